@@ -1,0 +1,25 @@
+# The README's two commands. Both install what is missing first.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test test-asan build deps clean
+
+deps:
+	bash scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	bash scripts/run-main
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+clean:
+	rm -rf build build-asan
