@@ -1,0 +1,15 @@
+// The module state of the block service: the schedules of K1, K2 and K3 as
+// the set-key operations left them. Shared by the single-block operations and
+// the many-blocks path; one thread only.
+#ifndef TRICIPH_DES_STATE_H
+#define TRICIPH_DES_STATE_H
+
+#include "triciph/des_schedule.h"
+
+namespace triciph {
+
+extern DesSchedule gKeySchedules[3];
+
+}  // namespace triciph
+
+#endif
