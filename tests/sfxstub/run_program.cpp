@@ -1,0 +1,148 @@
+#include "tests/sfxstub/run_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<char*> Argv(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+[[noreturn]] void ExecChild(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& cwd) {
+  if (chdir(cwd.c_str()) != 0) _exit(126);
+  std::vector<char*> argv = Argv(args);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+int ExitCodeOf(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& cwd, const std::string& input) {
+  int in[2], out[2], err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();  // no controlling terminal: keys come from standard input
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    ExecChild(program, args, cwd);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  // The child's input is small; a closed pipe (child already gone) is fine.
+  signal(SIGPIPE, SIG_IGN);
+  if (!input.empty()) {
+    ssize_t ignored = write(in[1], input.data(), input.size());
+    (void)ignored;
+  }
+  close(in[1]);
+  RunResult result;
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  int open = 2;
+  while (open > 0) {
+    if (poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buf[4096];
+      const ssize_t n = read(fds[i].fd, buf, sizeof buf);
+      if (n > 0) {
+        sinks[i]->append(buf, static_cast<size_t>(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  result.exitCode = ExitCodeOf(pid);
+  return result;
+}
+
+RunResult RunOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& cwd, const std::string& input) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid < 0) return {};
+  if (pid == 0) ExecChild(program, args, cwd);
+  RunResult result;
+  size_t typed = 0;
+  // Type the input a little at a time while collecting the output, so that
+  // every prompt is answered after it appears.
+  for (;;) {
+    pollfd fd = {master, POLLIN, 0};
+    const int ready = poll(&fd, 1, 200);
+    if (ready > 0) {
+      char buf[4096];
+      const ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) break;  // the child closed the terminal
+      result.out.append(buf, static_cast<size_t>(n));
+    } else if (ready == 0 && typed < input.size()) {
+      const size_t end = input.find('\r', typed);
+      const size_t len = (end == std::string::npos ? input.size() : end + 1) - typed;
+      ssize_t ignored = write(master, input.data() + typed, len);
+      (void)ignored;
+      typed += len;
+    } else if (ready == 0) {
+      if (waitpid(pid, nullptr, WNOHANG) != 0) break;
+    } else {
+      break;
+    }
+  }
+  close(master);
+  result.exitCode = ExitCodeOf(pid);
+  return result;
+}
+
+TempDir::TempDir() {
+  const char* base = getenv("TMPDIR");
+  std::string tmpl = std::string(base && *base ? base : "/tmp") + "/sfxtest.XXXXXX";
+  path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& data) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs programs as a user would, for the black-box tests of the stub.
+struct RunResult {
+  int exitCode = -1;  // exit status, or -1 when the child did not exit normally
+  std::string out;    // standard output
+  std::string err;    // standard error
+};
+
+// Runs program with args (args[0] is the name the program is started under) in
+// directory cwd, in a new session without a controlling terminal, with input
+// as its standard input.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& cwd, const std::string& input = "");
+
+// Runs the program on a pseudo-terminal that is its controlling terminal;
+// input is typed on it. Standard output and the terminal output both arrive in
+// out (err stays empty).
+RunResult RunOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& cwd, const std::string& input);
+
+// A fresh directory below the test temporary directory, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& data);
+bool FileExists(const std::string& path);
