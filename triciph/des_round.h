@@ -5,7 +5,8 @@
 // final permutation: then the expansion's 6-bit groups for S-boxes 2, 4, 6, 8
 // sit in the low bits of each byte of the half itself, and those for S-boxes
 // 1, 3, 5, 7 in the bytes of the half rotated right by four, so a round needs
-// two rotations and eight table look-ups. kSpBox is rotated the same way.
+// two rotations and eight table look-ups. The tables are rotated the same
+// way.
 #ifndef TRICIPH_DES_ROUND_H
 #define TRICIPH_DES_ROUND_H
 
@@ -69,9 +70,15 @@ inline void FinalPermutation(std::uint32_t& l, std::uint32_t& r) {
 inline std::uint32_t Feistel(std::uint32_t r, std::uint32_t oddKey, std::uint32_t evenKey) {
   const std::uint32_t u = r ^ oddKey;
   const std::uint32_t v = RotateRight(r, 4) ^ evenKey;
+#ifdef __OPTIMIZE_SIZE__
   return kSpBox[7][u & 0x3F] ^ kSpBox[5][(u >> 8) & 0x3F] ^ kSpBox[3][(u >> 16) & 0x3F] ^
          kSpBox[1][(u >> 24) & 0x3F] ^ kSpBox[6][v & 0x3F] ^ kSpBox[4][(v >> 8) & 0x3F] ^
          kSpBox[2][(v >> 16) & 0x3F] ^ kSpBox[0][(v >> 24) & 0x3F];
+#else
+  const auto& sp = kSpBoxByByte;
+  return sp[7][u & 0xFF] ^ sp[5][(u >> 8) & 0xFF] ^ sp[3][(u >> 16) & 0xFF] ^ sp[1][u >> 24] ^
+         sp[6][v & 0xFF] ^ sp[4][(v >> 8) & 0xFF] ^ sp[2][(v >> 16) & 0xFF] ^ sp[0][v >> 24];
+#endif
 }
 
 // Sixteen rounds of encryption or decryption. On return l and r hold L16 and

@@ -114,6 +114,17 @@ constexpr std::array<std::array<std::uint32_t, 64>, 8> BuildSpBox() {
 // 8 x 64 words, 2 KiB.
 inline constexpr std::array<std::array<std::uint32_t, 64>, 8> kSpBox = detail::BuildSpBox();
 
+// The same indexed by a whole byte whose top two bits are ignored, so a round
+// takes its groups as plain bytes without masking. 8 KiB; builds for size
+// use kSpBox instead.
+inline constexpr std::array<std::array<std::uint32_t, 256>, 8> kSpBoxByByte = [] {
+  std::array<std::array<std::uint32_t, 256>, 8> wide{};
+  for (int box = 0; box < 8; ++box) {
+    for (int x = 0; x < 256; ++x) wide[box][x] = kSpBox[box][x & 0x3F];
+  }
+  return wide;
+}();
+
 }  // namespace triciph
 
 #endif
