@@ -1,0 +1,84 @@
+#pragma once
+#include <span>
+
+// Dialog templates as data: a dialog is a number, a caption and its controls,
+// each with id, kind, text and a place in a grid. Controls sit in named
+// groups (a frame with a caption, or an unframed block when the caption is
+// empty); the groups themselves sit in the dialog's grid. Qt's layouts size
+// everything from the desktop font, so templates carry no coordinates.
+
+enum class ControlKind {
+  kButton,   // push button
+  kEdit,     // one-line edit field
+  kLabel,    // static text
+  kList,     // list box
+  kRadio,    // radio button
+  kCheck,    // check box
+  kPicture,  // information, warning or question picture
+  kCustom,   // a registered control class, named by className
+};
+
+// Style flags, combined with |.
+enum ControlStyle : unsigned {
+  kStyleNone = 0,
+  kStyleDefault = 1u << 0,      // default push button (Enter)
+  kStyleDisabled = 1u << 1,     // created disabled
+  kStyleReadOnly = 1u << 2,     // edit: read-only
+  kStylePassword = 1u << 3,     // edit: masked input
+  kStyleCentered = 1u << 4,     // label: centred, word-wrapped
+  kStyleSorted = 1u << 5,       // list: sorted without regard to case
+  kStyleMultiSel = 1u << 6,     // list: every click toggles a line
+  kStyleExtendedSel = 1u << 7,  // list: shift and control extend the selection
+  kStyleFixedFont = 1u << 8,    // fixed-pitch font
+  kStyleAutoRadio = 1u << 9,    // radio/check: a click changes the state itself
+  kStyleGroupStart = 1u << 10,  // radio: first button of a radio group
+  kStyleFrame = 1u << 11,       // label: sunken frame (value fields)
+  kStyleWrap = 1u << 12,        // label: word-wrapped
+};
+
+enum class PictureKind { kInformation, kWarning, kQuestion };
+
+struct ControlTemplate {
+  int id;
+  ControlKind kind;
+  const char* text;  // UTF-8; for kPicture the picture is named by picture
+  int row;
+  int column;
+  int rowSpan = 1;
+  int columnSpan = 1;
+  unsigned style = kStyleNone;
+  int maxLength = 0;  // edit: characters the user may type; 0 = no limit
+  PictureKind picture = PictureKind::kInformation;
+  const char* className = nullptr;  // kCustom
+};
+
+struct GroupTemplate {
+  const char* caption;  // "" for a block without frame
+  int row;
+  int column;
+  int rowSpan;
+  int columnSpan;
+  std::span<const ControlTemplate> controls;
+};
+
+struct DialogTemplate {
+  int number;
+  const char* caption;  // "" for none
+  std::span<const GroupTemplate> groups;
+  int helpContext = 0;  // F1 opens this help context; 0 = none
+};
+
+// Notification codes delivered with a command.
+enum Notification : int {
+  kBnClicked = 0,
+  kLbnSelChange = 1,
+  kLbnDblClk = 2,
+  kEnSetFocus = 0x100,
+  kEnKillFocus = 0x200,
+  kEnChange = 0x300,
+};
+
+// Commands the layer sends on its own: Enter without a default button, and
+// Escape or the window's close button.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
