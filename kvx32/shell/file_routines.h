@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// File routines shared by the dialogs and engines. Results that are not 0
+// are message ids for ReportError, unless stated otherwise.
+
+// Size of the first entry the path names (read-only, hidden, system,
+// directory and archive entries count), -1 when there is none.
+int64_t FileSizeOf(std::string_view path);
+
+// Copies source to target and gives the target the source's modification
+// time. 0, or 201 (no buffer), 3 (open source), 7 (read its time),
+// 4 (create target), 10 (write), 29 (set the target's time).
+int CopyFileKeepTime(std::string_view source, std::string_view target);
+
+// Renames within a drive (0, or -1 on failure); across drives copies with
+// CopyFileKeepTime (its id returned unchanged), clears a read-only source's
+// attribute (8 or 9 on failure) and deletes the source (-1 on failure).
+int MoveFile(std::string_view source, std::string_view target);
+
+// Deletes a file and keeps the current directory as it was. 0 deleted,
+// 1 no such file, 2 not writable and force clear, 3 directory not restored,
+// 4 deletion failed.
+int DeleteFileChecked(std::string_view path, bool force);

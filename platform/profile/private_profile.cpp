@@ -1,0 +1,84 @@
+#include "platform/profile/private_profile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+
+#include "platform/profile/profile_file.h"
+
+namespace {
+
+constexpr const char* kUserSettingsFile = "WIN.INI";
+
+std::string Cut(std::string text, size_t bufferSize) {
+  size_t room = bufferSize == 0 ? 0 : bufferSize - 1;
+  if (text.size() > room) text.resize(room);
+  return text;
+}
+
+long LeadingInteger(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    // Saturate instead of overflowing on absurdly long digit runs.
+    if (value > (std::numeric_limits<long>::max() - 9) / 10) break;
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::filesystem::path WindowsDirectory() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config == '/') return std::filesystem::path(config) / "kryvox";
+  const char* home = std::getenv("HOME");
+  std::filesystem::path base = (home && *home) ? home : "/";
+  return base / ".config" / "kryvox";
+}
+
+std::filesystem::path ProfilePath(const std::filesystem::path& file) {
+  if (!file.has_parent_path()) return WindowsDirectory() / file;
+  return file;
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, size_t bufferSize,
+                                    const std::filesystem::path& file) {
+  auto value = ProfileFile::Load(ProfilePath(file)).Get(section, key);
+  return Cut(value ? *value : std::string(defaultValue), bufferSize);
+}
+
+long GetPrivateProfileInt(std::string_view section, std::string_view key, long defaultValue,
+                          const std::filesystem::path& file) {
+  auto value = ProfileFile::Load(ProfilePath(file)).Get(section, key);
+  return value ? LeadingInteger(*value) : defaultValue;
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, const std::filesystem::path& file) {
+  std::filesystem::path path = ProfilePath(file);
+  // A file that exists but cannot be read is left alone rather than
+  // replaced by one holding only this key.
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::ifstream(path, std::ios::binary)) return false;
+  ProfileFile profile = ProfileFile::Load(path);
+  profile.Set(section, key, value);
+  return profile.Save(path);
+}
+
+std::string GetProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, size_t bufferSize) {
+  return GetPrivateProfileString(section, key, defaultValue, bufferSize, kUserSettingsFile);
+}
+
+long GetProfileInt(std::string_view section, std::string_view key, long defaultValue) {
+  return GetPrivateProfileInt(section, key, defaultValue, kUserSettingsFile);
+}
+
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
+  return WritePrivateProfileString(section, key, value, kUserSettingsFile);
+}
