@@ -1,0 +1,64 @@
+#include "core/archive_read.h"
+
+#include <unistd.h>
+
+#include "core/le_bytes.h"
+#include "core/member_crc.h"
+
+HeaderStatus ReadNextHeader(FdFile& archive, EntryHeader& header) {
+  unsigned char raw[kMaxMemberHeader];
+  if (archive.Read(raw, 1) != 1) return HeaderStatus::kDamaged;
+  if (raw[0] == 0) return HeaderStatus::kEnd;
+  std::size_t length = raw[0];
+  std::int64_t want = static_cast<std::int64_t>(1 + length);
+  if (archive.Read(raw + 1, 1 + length) != want) return HeaderStatus::kDamaged;
+  // Assign checks the sum and that the name fits the header, so no field is
+  // ever taken from beyond the bytes read.
+  if (!header.Assign(raw, 2 + length)) return HeaderStatus::kDamaged;
+  return HeaderStatus::kEntry;
+}
+
+bool SkipMember(FdFile& archive, std::uint32_t storedSize) {
+  return archive.Seek(storedSize, SEEK_CUR) >= 0;
+}
+
+bool SkipExtensionChain(FdFile& archive, std::uint16_t extraLength) {
+  std::uint16_t length = extraLength;
+  while (length != 0) {
+    // Only the block's last two bytes matter: skip the rest.
+    if (length < 2) return false;
+    if (archive.Seek(length - 2, SEEK_CUR) < 0) return false;
+    unsigned char next[2];
+    if (archive.Read(next, 2) != 2) return false;
+    length = LoadLe16(next);
+  }
+  return true;
+}
+
+CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& destination,
+                         std::uint16_t* crc) {
+  unsigned char buffer[8192];
+  MemberCrc sum;
+  std::uint32_t left = storedSize;
+  while (left > 0) {
+    std::size_t chunk = left < sizeof buffer ? left : sizeof buffer;
+    std::int64_t got = archive.Read(buffer, chunk);
+    if (got != static_cast<std::int64_t>(chunk)) return CopyStatus::kReadShort;
+    sum.Update(buffer, chunk);
+    if (!destination.WriteAll(buffer, chunk)) return CopyStatus::kWriteFailed;
+    left -= static_cast<std::uint32_t>(chunk);
+  }
+  if (crc) *crc = sum.value();
+  return CopyStatus::kOk;
+}
+
+bool IsArchiveStart(const unsigned char* bytes, std::size_t count) {
+  if (count < 2 + kSignatureLength) return false;
+  return IdentifyMethod(bytes + 2).has_value();
+}
+
+bool RecognizeArchive(FdFile& file) {
+  unsigned char start[2 + kSignatureLength];
+  std::int64_t got = file.ReadAt(0, start, sizeof start);
+  return got == static_cast<std::int64_t>(sizeof start) && IsArchiveStart(start, sizeof start);
+}

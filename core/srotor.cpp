@@ -1,0 +1,150 @@
+#include "core/srotor.h"
+
+#include <string.h>
+
+#include "core/le_bytes.h"
+#include "core/srotor_rotor.h"
+
+namespace {
+
+constexpr std::size_t kReportEvery = 17;
+
+// Pad bytes of the last block come from a generator seeded with the low 16
+// bits of the length; any sequence serves since decryption ignores them.
+class PadGenerator {
+ public:
+  explicit PadGenerator(std::uint32_t seed) : state_(seed & 0xFFFF) {}
+  unsigned char Next() {
+    state_ = state_ * 1103515245u + 12345u;
+    return static_cast<unsigned char>(state_ >> 16);
+  }
+
+ private:
+  std::uint32_t state_;
+};
+
+class Progress {
+ public:
+  Progress(TransformCounters* counters, TransformObserver* observer)
+      : counters_(counters ? counters : &unused_), observer_(observer) {}
+
+  void Count(std::int64_t bytes) {
+    counters_->fileDone += bytes;
+    counters_->doneTotal += bytes;
+    counters_->remaining -= bytes;
+  }
+  // After each block read; false when the observer cancelled.
+  bool BlockRead() { return ++blocks_ % kReportEvery != 0 || Report(); }
+  bool Report() { return !(observer_ && observer_->Report(*counters_)); }
+
+ private:
+  TransformCounters unused_;
+  TransformCounters* counters_;
+  TransformObserver* observer_;
+  std::size_t blocks_ = 0;
+};
+
+}  // namespace
+
+bool SRotorKeyUsable(const KeyMaterial& key) { return key.bytes[0] != 0; }
+
+int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                  TransformCounters* counters, TransformObserver* observer) {
+  if (!SRotorKeyUsable(key)) return kTransformBadKey;
+  std::int64_t start = source.Tell();
+  std::int64_t end = source.Size();
+  if (start < 0 || end < 0) return kTransformIoError;
+  std::uint64_t length = end > start ? static_cast<std::uint64_t>(end - start) : 0;
+  if (!StoredSizeFits(CipherMethod::kSRotor, length)) return kTransformTooLarge;
+  std::uint32_t n = static_cast<std::uint32_t>(length);
+
+  SRotorState state;
+  SRotorInit(state, key, n);
+  unsigned char head[4];
+  StoreLe32(head, n);
+  if (!destination.WriteAll(head, sizeof head)) return kTransformIoError;
+
+  PadGenerator pad(n);
+  Progress progress(counters, observer);
+  unsigned char block[kSRotorBlockSize];
+  // Exactly the N bytes measured are taken, so the blocks always match the
+  // length written in front of them.
+  std::uint32_t left = n;
+  int result = kTransformDone;
+  while (left > 0) {
+    std::size_t want = left < kSRotorBlockSize ? left : kSRotorBlockSize;
+    std::int64_t got = source.Read(block, want);
+    if (got < 0) {
+      result = kTransformIoError;
+      break;
+    }
+    // A source shorter than measured changed under us: its blocks would not
+    // match the length already written.
+    if (got < static_cast<std::int64_t>(want)) {
+      result = kTransformIoError;
+      break;
+    }
+    for (std::size_t i = want; i < kSRotorBlockSize; ++i) block[i] = pad.Next();
+    progress.Count(got);
+    left -= static_cast<std::uint32_t>(want);
+    SRotorProcessBlocks(state, block, 1);
+    if (!destination.WriteAll(block, sizeof block)) {
+      result = kTransformIoError;
+      break;
+    }
+    if (!progress.BlockRead()) {
+      result = kTransformCancelled;
+      break;
+    }
+  }
+  explicit_bzero(block, sizeof block);
+  explicit_bzero(&state, sizeof state);
+  if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
+  return result;
+}
+
+int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                  TransformCounters* counters, TransformObserver* observer) {
+  if (!SRotorKeyUsable(key)) return kTransformBadKey;
+  unsigned char head[4];
+  if (source.Read(head, sizeof head) != static_cast<std::int64_t>(sizeof head)) {
+    return kTransformIoError;
+  }
+  std::uint32_t n = LoadLe32(head);
+  Progress progress(counters, observer);
+  progress.Count(sizeof head);
+
+  SRotorState state;
+  SRotorInit(state, key, n);
+  unsigned char block[kSRotorBlockSize];
+  std::uint32_t remaining = n;
+  int result = kTransformDone;
+  for (;;) {
+    std::int64_t got = source.Read(block, sizeof block);
+    if (got < 0) {
+      result = kTransformIoError;
+      break;
+    }
+    if (got == 0) break;
+    progress.Count(got);
+    if (remaining > 0) {
+      // A short last block (damaged data) still yields what it holds.
+      std::size_t r = static_cast<std::size_t>(got);
+      SRotorProcessBlocks(state, block, 1);
+      std::size_t out = remaining < r ? remaining : r;
+      if (!destination.WriteAll(block, out)) {
+        result = kTransformIoError;
+        break;
+      }
+      remaining -= static_cast<std::uint32_t>(out);
+    }
+    if (!progress.BlockRead()) {
+      result = kTransformCancelled;
+      break;
+    }
+  }
+  explicit_bzero(block, sizeof block);
+  explicit_bzero(&state, sizeof state);
+  if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
+  return result;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "core/fd_file.h"
+#include "core/key_material.h"
+#include "core/transform_progress.h"
+
+// The S-Rotor stream cipher. Stored data: the file length N (32-bit
+// little-endian), then ceil(N/128) blocks of 128 bytes.
+
+// False when the key's first byte is zero: the rotor would have no bytes and
+// the cipher cannot run. Callers refuse such a key before starting.
+bool SRotorKeyUsable(const KeyMaterial& key);
+
+// Encrypts source from its current position to its end. Results:
+// kTransformDone, kTransformIoError, kTransformCancelled, kTransformBadKey
+// (empty key), kTransformTooLarge (the length does not fit 32 bits).
+// Reports progress after every 17th block and once at the end.
+int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                  TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+// Decrypts stored data back into the file's N bytes. Results as above; a
+// source too short to hold the length is kTransformIoError.
+int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                  TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
