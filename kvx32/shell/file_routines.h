@@ -12,7 +12,8 @@ int64_t FileSizeOf(std::string_view path);
 
 // Copies source to target and gives the target the source's modification
 // time. 0, or 201 (no buffer), 3 (open source), 7 (read its time),
-// 4 (create target), 10 (write), 29 (set the target's time).
+// 4 (create target, or the target is the source itself), 13 (read),
+// 10 (write), 29 (set the target's time).
 int CopyFileKeepTime(std::string_view source, std::string_view target);
 
 // Renames within a drive (0, or -1 on failure); across drives copies with

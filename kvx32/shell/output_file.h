@@ -33,7 +33,9 @@ struct OutputFileRules {
 // Creates `name` (relative to the current directory) empty with normal
 // attributes, truncating an existing file, and makes the directories of its
 // directory part when the first try fails. prefix + name is its full path
-// for the checks. Names that are absolute or climb with ".." are refused,
+// for the checks. The running program and the archive being read are never
+// replaced (skipped, with string 124 or 125), whether the overwrite question
+// is set or not. Names that are absolute or climb with ".." are refused,
 // so nothing is written outside the current directory. Returns an open
 // descriptor (the caller closes it), kOutputSkipped or kOutputFailed.
 int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileRules& rules);

@@ -1,0 +1,144 @@
+#include "kvx32/shell/file_routines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <system_error>
+
+#include "kvx32/shell/drive_routines.h"
+#include "platform/drives/drive_paths.h"
+#include "platform/fs/dos_attributes.h"
+#include "platform/fs/dos_names.h"
+#include "platform/fs/dos_time.h"
+
+namespace {
+
+constexpr size_t kLargestBuffer = 61440;
+constexpr size_t kSmallestBuffer = 120;
+
+// Closes its descriptor on every return.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// Halves the request down to the smallest size when memory is short.
+std::unique_ptr<char[]> TransferBuffer(size_t& size) {
+  for (size = kLargestBuffer; size >= kSmallestBuffer; size /= 2) {
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]);
+    if (buffer) return buffer;
+  }
+  return nullptr;
+}
+
+ssize_t ReadSome(int fd, char* buffer, size_t size) {
+  ssize_t n;
+  do {
+    n = ::read(fd, buffer, size);
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+bool SameDrive(const std::string& a, const std::string& b) {
+  auto da = DriveOfPath(a);
+  auto db = DriveOfPath(b);
+  return da && db && da->letter == db->letter;
+}
+
+}  // namespace
+
+int64_t FileSizeOf(std::string_view path) {
+  char disk[4096];
+  std::string p(path);
+  struct stat st {};
+  if (!DiskName(p.c_str(), disk, sizeof disk) || ::lstat(disk, &st) != 0) return -1;
+  return S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+}
+
+int CopyFileKeepTime(std::string_view source, std::string_view target) {
+  const std::string from(source), to(target);
+  size_t size = 0;
+  std::unique_ptr<char[]> buffer = TransferBuffer(size);
+  if (!buffer) return 201;
+  Fd in(OpenDos(from.c_str(), O_RDONLY));
+  if (!in.ok()) return 3;
+  struct stat st {};
+  if (::fstat(in.get(), &st) != 0) return 7;
+  // Creating the target would truncate the source when both are one file.
+  if (SameFile(from, to)) return 4;
+  Fd out(OpenDos(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
+  if (!out.ok()) return 4;
+  for (;;) {
+    ssize_t n = ReadSome(in.get(), buffer.get(), size);
+    if (n < 0) return 13;
+    if (n == 0) break;
+    if (!WriteAll(out.get(), buffer.get(), static_cast<size_t>(n))) return 10;
+  }
+  const struct timespec times[2] = {st.st_atim, st.st_mtim};
+  if (::futimens(out.get(), times) != 0) return 29;
+  return 0;
+}
+
+int MoveFile(std::string_view source, std::string_view target) {
+  const std::string from(source), to(target);
+  if (SameDrive(from, to)) return DosRename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+  if (int result = CopyFileKeepTime(from, to); result != 0) return result;
+  char disk[4096];
+  if (!DiskName(from.c_str(), disk, sizeof disk)) return 8;
+  unsigned attributes = 0;
+  if (!GetDosAttributes(disk, &attributes)) return 8;
+  if ((attributes & kDosReadOnly) && !ClearReadOnly(disk)) return 9;
+  return DosUnlink(from.c_str()) == 0 ? 0 : -1;
+}
+
+int DeleteFileChecked(std::string_view path, bool force) {
+  std::error_code ec;
+  const std::filesystem::path remembered = std::filesystem::current_path(ec);
+  auto resolved = ResolveDrivePath(path);
+  if (!resolved) return 1;
+  const std::string file = resolved->string();
+  if (!DosExists(file.c_str())) return 1;
+  if (auto letter = DrivePrefix(path)) SetCurrentDrive(*letter);
+  char disk[4096];
+  unsigned attributes = 0;
+  if (!DiskName(file.c_str(), disk, sizeof disk)) return 4;
+  if (GetDosAttributes(disk, &attributes) && (attributes & kDosReadOnly)) {
+    if (!force) return 2;
+    ClearReadOnly(disk);
+  }
+  const bool deleted = DosUnlink(file.c_str()) == 0;
+  if (ec || ChangeDirectory(remembered.string()) != 0) return 3;
+  return deleted ? 0 : 4;
+}

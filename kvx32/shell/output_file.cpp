@@ -1,0 +1,84 @@
+#include "kvx32/shell/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <system_error>
+
+#include "platform/fs/dos_names.h"
+
+namespace {
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// Absolute names and names that climb with ".." would leave the current
+// directory; a leading "X:" is a drive prefix.
+bool Escapes(std::string_view name) {
+  if (name.empty() || name.front() == '/') return true;
+  if (name.size() >= 2 && name[1] == ':') return true;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+int CreateEmpty(const std::string& name) {
+  return OpenDos(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+}
+
+// Makes every missing directory of the name's directory part, in order.
+bool MakeDirectories(const std::string& name) {
+  for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', at + 1)) {
+    const std::string seen = name.substr(0, at);
+    struct stat st {};
+    if (::stat(seen.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return false;
+    } else if (::mkdir(seen.c_str(), 0777) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileRules& rules) {
+  const std::string file(name);
+  if (Escapes(name)) return kOutputFailed;
+  const std::filesystem::path full = std::string(prefix) + file;
+  if (DosExists(full.c_str())) {
+    // Never written over, asked or not: the archive is being read and the
+    // program is running.
+    const bool isProgram = SameFile(full, rules.programPath);
+    if (isProgram || SameFile(full, rules.archivePath)) {
+      return rules.prompt && rules.prompt->ShowSkipped(isProgram ? 124 : 125) ? kOutputSkipped
+                                                                              : kOutputFailed;
+    }
+    if (rules.overwriteQuestion && *rules.overwriteQuestion) {
+      switch (rules.prompt ? rules.prompt->AskOverwrite(file) : -1) {
+        case 0:
+          break;
+        case 2:
+          *rules.overwriteQuestion = false;
+          break;
+        case 1:
+          return kOutputSkipped;
+        default:
+          return kOutputFailed;
+      }
+    }
+  }
+  int fd = CreateEmpty(file);
+  if (fd >= 0) return fd;
+  if (!MakeDirectories(file)) return kOutputFailed;
+  fd = CreateEmpty(file);
+  return fd >= 0 ? fd : kOutputFailed;
+}
