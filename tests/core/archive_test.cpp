@@ -1,0 +1,240 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/archive_read.h"
+#include "core/archive_write.h"
+#include "core/le_bytes.h"
+#include "core/member_crc.h"
+#include "core/sfx_layout.h"
+#include "gtest/gtest.h"
+#include "tests/core/test_files.h"
+
+namespace {
+
+class ArchiveTest : public ::testing::Test {
+ protected:
+  // Appends a member whose stored data is `data` to the open archive.
+  WriteStatus Append(FdFile& archive, const Bytes& data, CipherMethod method,
+                     const std::string& name, std::uint32_t time,
+                     std::size_t chunk = kKvdChunkSize) {
+    WriteFile(dir_.Path("data"), data);
+    FdFile stored = OpenRead(dir_.Path("data"));
+    return WriteMember(archive, stored, method, name, time, chunk);
+  }
+  TempDir dir_;
+};
+
+TEST_F(ArchiveTest, MembersWrittenReadBackSkippedAndCopiedOut) {
+  Bytes first = RandomBytes(3000, 1), second = RandomBytes(17, 2);
+  {
+    FdFile archive = OpenWrite(dir_.Path("a.kx3"));
+    ASSERT_EQ(Append(archive, first, CipherMethod::kDes3, "DIR\\FIRST.TXT", 0x12345678),
+              WriteStatus::kOk);
+    ASSERT_EQ(Append(archive, second, CipherMethod::kSRotor, "B", 7, kKvx32ChunkSize),
+              WriteStatus::kOk);
+    ASSERT_TRUE(WriteEndMarker(archive));
+  }
+  Bytes bytes = ReadFile(dir_.Path("a.kx3"));
+  ASSERT_EQ(bytes.size(), (2 + 13 + 25 + 3000) + (2 + 1 + 25 + 17) + 1u);
+  // The first header byte by byte.
+  const unsigned char* h = bytes.data() + 2;
+  EXPECT_EQ(bytes[0], 38);
+  EXPECT_EQ(bytes[1], HeaderSum(h, 38));
+  EXPECT_EQ(std::memcmp(h, "-DE3-", 5), 0);
+  EXPECT_EQ(LoadLe32(h + 5), 3000u);
+  EXPECT_EQ(LoadLe32(h + 9), 3000u);
+  EXPECT_EQ(LoadLe32(h + 13), 0x12345678u);
+  EXPECT_EQ(h[17], 0x20);
+  EXPECT_EQ(h[18], 0x01);
+  EXPECT_EQ(h[19], 13);
+  EXPECT_EQ(std::memcmp(h + 20, "DIR\\FIRST.TXT", 13), 0);
+  EXPECT_EQ(LoadLe16(h + 33), MemberCrcUpdate(0, first.data(), first.size()));
+  EXPECT_EQ(h[35], 0x20);
+  EXPECT_EQ(LoadLe16(h + 36), 0);
+  EXPECT_EQ(bytes.back(), 0);
+
+  FdFile archive = OpenRead(dir_.Path("a.kx3"));
+  EntryHeader header;
+  ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
+  EXPECT_EQ(header.method(), CipherMethod::kDes3);
+  EXPECT_EQ(header.memberName(), "DIR\\FIRST.TXT");
+  EXPECT_EQ(header.fileTime(), 0x12345678u);
+  EXPECT_EQ(header.storedSize(), 3000u);
+  EXPECT_EQ(header.extraLength(), 0);
+  ASSERT_TRUE(SkipMember(archive, header.storedSize()));
+
+  ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
+  EXPECT_EQ(header.method(), CipherMethod::kSRotor);
+  EXPECT_EQ(header.memberName(), "B");
+  FdFile out = OpenWrite(dir_.Path("out"));
+  std::uint16_t crc = 0;
+  ASSERT_EQ(CopyMemberOut(archive, header.storedSize(), out, &crc), CopyStatus::kOk);
+  EXPECT_EQ(crc, header.dataCrc());
+  EXPECT_EQ(ReadFile(dir_.Path("out")), second);
+  EXPECT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEnd);
+}
+
+TEST_F(ArchiveTest, EmptyStoredDataAndCopyUnchanged) {
+  {
+    FdFile archive = OpenWrite(dir_.Path("old"));
+    ASSERT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, "EMPTY.", 1), WriteStatus::kOk);
+    ASSERT_EQ(Append(archive, RandomBytes(1000, 3), CipherMethod::kDes2, "X", 2), WriteStatus::kOk);
+    ASSERT_TRUE(WriteEndMarker(archive));
+  }
+  // Merge: every member copied verbatim gives the same archive.
+  {
+    FdFile source = OpenRead(dir_.Path("old"));
+    FdFile merged = OpenWrite(dir_.Path("new"));
+    EntryHeader header;
+    int members = 0;
+    while (ReadNextHeader(source, header) == HeaderStatus::kEntry) {
+      ASSERT_EQ(CopyMemberUnchanged(header, source, merged), CopyStatus::kOk);
+      ++members;
+    }
+    EXPECT_EQ(members, 2);
+    ASSERT_TRUE(WriteEndMarker(merged));
+  }
+  EXPECT_EQ(ReadFile(dir_.Path("new")), ReadFile(dir_.Path("old")));
+}
+
+TEST_F(ArchiveTest, MemberNameLimits) {
+  FdFile archive = OpenWrite(dir_.Path("a"));
+  ASSERT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, std::string(230, 'N'), 0),
+            WriteStatus::kOk);
+  EXPECT_EQ(ReadFile(dir_.Path("a"))[0], 255);
+  std::int64_t size = archive.Size();
+  // Longer names are refused, never cut; nothing is written.
+  EXPECT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, std::string(231, 'N'), 0),
+            WriteStatus::kNameInvalid);
+  EXPECT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, "", 0), WriteStatus::kNameInvalid);
+  EXPECT_EQ(archive.Size(), size);
+  EXPECT_EQ(archive.Tell(), size);
+}
+
+TEST_F(ArchiveTest, FailedWritesLeaveNoHalfMember) {
+  FdFile archive = OpenWrite(dir_.Path("a"));
+  ASSERT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, "ONE", 0), WriteStatus::kOk);
+  std::int64_t size = archive.Size();
+  // Stored data that cannot be read.
+  FdFile unreadable(open(dir_.Path("w").c_str(), O_WRONLY | O_CREAT, 0600));
+  ASSERT_TRUE(unreadable.WriteAll("abc", 3));
+  EXPECT_EQ(WriteMember(archive, unreadable, CipherMethod::kDes1, "TWO", 0, 1024),
+            WriteStatus::kReadFailed);
+  EXPECT_EQ(archive.Size(), size);
+  EXPECT_EQ(archive.Tell(), size);
+  // Stored data longer than storedSize can hold (a sparse file).
+  FdFile huge = OpenWrite(dir_.Path("huge"));
+  ASSERT_TRUE(huge.Truncate(0x100000000ll));
+  EXPECT_EQ(WriteMember(archive, huge, CipherMethod::kDes1, "TWO", 0, 1024),
+            WriteStatus::kStoredTooLarge);
+  EXPECT_EQ(archive.Size(), size);
+}
+
+// Raw member bytes for the damage cases: a header of the given name whose
+// sum is made correct after the changes.
+Bytes MemberBytes(const std::string& name, const Bytes& data) {
+  EntryHeader header;
+  EXPECT_TRUE(header.Build(CipherMethod::kDes1, name, 0, static_cast<std::uint32_t>(data.size()),
+                           MemberCrcUpdate(0, data.data(), data.size())));
+  Bytes bytes(header.rawBytes(), header.rawBytes() + header.rawSize());
+  bytes.insert(bytes.end(), data.begin(), data.end());
+  return bytes;
+}
+
+void FixSum(Bytes& member) { member[1] = HeaderSum(member.data() + 2, member[0]); }
+
+TEST_F(ArchiveTest, DamagedAndTruncatedHeaders) {
+  Bytes good = MemberBytes("NAME.TXT", Bytes(9, 1));
+  Bytes badSum = good;
+  badSum[10] ^= 0x40;
+  Bytes nameTooLong = good;  // nameLength claims more than the header holds
+  nameTooLong[2 + 19] = 40;
+  FixSum(nameTooLong);
+  Bytes nameTooShort = good;
+  nameTooShort[2 + 19] = 3;
+  FixSum(nameTooShort);
+  Bytes shortHeader = good;  // L below the smallest header
+  shortHeader[0] = 25;
+  FixSum(shortHeader);
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"empty file, no end marker", {}},
+      {"sum mismatch", badSum},
+      {"name length past the header", nameTooLong},
+      {"name length short of the header", nameTooShort},
+      {"header length 25", shortHeader},
+      {"only the length byte", Bytes(good.begin(), good.begin() + 1)},
+      {"header cut short", Bytes(good.begin(), good.begin() + 20)},
+  };
+  for (const Case& c : cases) {
+    WriteFile(dir_.Path("a"), c.bytes);
+    FdFile archive = OpenRead(dir_.Path("a"));
+    EntryHeader header;
+    EXPECT_EQ(ReadNextHeader(archive, header), HeaderStatus::kDamaged) << c.what;
+  }
+}
+
+TEST_F(ArchiveTest, TruncatedStoredDataAndUnknownSignature) {
+  Bytes data = RandomBytes(100, 5);
+  Bytes unknown = MemberBytes("U", data);
+  std::memcpy(unknown.data() + 2, "-XYZ-", 5);
+  FixSum(unknown);
+  Bytes bytes = unknown;
+  Bytes good = MemberBytes("G", data);
+  bytes.insert(bytes.end(), good.begin(), good.end() - 10);  // cut inside the data
+  WriteFile(dir_.Path("a"), bytes);
+
+  FdFile archive = OpenRead(dir_.Path("a"));
+  EntryHeader header;
+  ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
+  EXPECT_FALSE(header.method().has_value());
+  EXPECT_EQ(header.signature(), "-XYZ-");
+  ASSERT_TRUE(SkipMember(archive, header.storedSize()));
+  ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
+  EXPECT_EQ(header.memberName(), "G");
+  FdFile out = OpenWrite(dir_.Path("out"));
+  EXPECT_EQ(CopyMemberOut(archive, header.storedSize(), out, nullptr), CopyStatus::kReadShort);
+}
+
+TEST_F(ArchiveTest, ExtensionChainIsSkipped) {
+  // Blocks of 6 and 4 bytes, each ending in the next block's length.
+  Bytes bytes = {9, 9, 9, 9, 4, 0, 7, 7, 0, 0, 'D'};
+  WriteFile(dir_.Path("a"), bytes);
+  FdFile archive = OpenRead(dir_.Path("a"));
+  ASSERT_TRUE(SkipExtensionChain(archive, 6));
+  EXPECT_EQ(archive.Tell(), 10);
+  EXPECT_TRUE(SkipExtensionChain(archive, 0));
+  EXPECT_EQ(archive.Tell(), 10);
+  EXPECT_FALSE(SkipExtensionChain(archive, 300));  // runs past the end
+}
+
+TEST_F(ArchiveTest, RecognitionBySignatureAtBytes2To6) {
+  Bytes member = MemberBytes("A", Bytes{8});
+  Bytes selfDecrypting(kSfxArchiveOffset, 0x7F);
+  selfDecrypting.insert(selfDecrypting.end(), member.begin(), member.end());
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool archive;
+  } cases[] = {
+      {"archive", member, true},
+      {"end marker only", Bytes{0}, false},
+      {"too short", Bytes(member.begin(), member.begin() + 6), false},
+      {"self-decrypting file", selfDecrypting, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsArchiveStart(c.bytes.data(), c.bytes.size()), c.archive) << c.what;
+    WriteFile(dir_.Path("f"), c.bytes);
+    FdFile file = OpenRead(dir_.Path("f"));
+    ASSERT_EQ(file.Seek(1, SEEK_SET), 1);
+    EXPECT_EQ(RecognizeArchive(file), c.archive) << c.what;
+    EXPECT_EQ(file.Tell(), 1) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "core/member_crc.h"
+
+#include <cstring>
+
+#include "gtest/gtest.h"
+#include "tests/core/test_files.h"
+
+namespace {
+
+// Bit by bit from the definition: reflected 0x8005, init 0, no final XOR.
+std::uint16_t CrcByDefinition(const unsigned char* data, std::size_t count) {
+  unsigned crc = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+  }
+  return static_cast<std::uint16_t>(crc);
+}
+
+TEST(MemberCrcTest, CheckValues) {
+  struct Case {
+    const char* text;
+    std::uint16_t crc;
+  } cases[] = {{"123456789", 0xBB3D}, {"abc", 0x9738}, {"", 0x0000}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MemberCrcUpdate(0, c.text, std::strlen(c.text)), c.crc) << c.text;
+    EXPECT_EQ(MemberCrcUpdateBytewise(0, c.text, std::strlen(c.text)), c.crc) << c.text;
+  }
+}
+
+TEST(MemberCrcTest, FastPathEqualsDefinitionOnRandomLengthsAndSplits) {
+  Bytes data = RandomBytes(5000, 7);
+  for (std::size_t length : {1u, 15u, 16u, 17u, 31u, 255u, 1024u, 4093u, 5000u}) {
+    std::uint16_t expected = CrcByDefinition(data.data(), length);
+    EXPECT_EQ(MemberCrcUpdate(0, data.data(), length), expected) << length;
+    EXPECT_EQ(MemberCrcUpdateBytewise(0, data.data(), length), expected) << length;
+    // Continuing across an odd split gives the same as one pass.
+    std::size_t split = length / 3;
+    MemberCrc crc;
+    crc.Update(data.data(), split);
+    crc.Update(data.data() + split, length - split);
+    EXPECT_EQ(crc.value(), expected) << length;
+  }
+}
+
+}  // namespace

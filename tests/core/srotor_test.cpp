@@ -1,0 +1,253 @@
+#include "core/srotor.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/le_bytes.h"
+#include "core/srotor_rotor.h"
+#include "gtest/gtest.h"
+#include "tests/core/test_files.h"
+
+namespace {
+
+// The cipher written out step by step over a 1024-byte work block, kept apart
+// from the code under test. Returns the stored data with zero pad bytes.
+Bytes ReferenceEncrypt(const std::string& password, const Bytes& plain) {
+  unsigned char r[8];
+  int n = 0;
+  while (n < 8 && n < static_cast<int>(password.size()) && password[n] != 0) {
+    r[n] = static_cast<unsigned char>(password[n]);
+    ++n;
+  }
+  std::uint32_t size = static_cast<std::uint32_t>(plain.size());
+  int p = static_cast<int>(size % n);
+  Bytes out(4);
+  StoreLe32(out.data(), size);
+  for (std::size_t at = 0; at < plain.size(); at += 128) {
+    unsigned char work[1024] = {};
+    std::size_t count = std::min<std::size_t>(128, plain.size() - at);
+    std::memcpy(work, plain.data() + at, count);
+    for (int j = 0; j < 32; ++j) {
+      for (int k = 0; k < 32; ++k) {
+        unsigned char key = static_cast<unsigned char>(r[p] ^ ((r[0] * p) % 256));
+        work[32 * k + j] ^= key;
+        r[p] = static_cast<unsigned char>(r[p] + (p < n - 1 ? r[p + 1] : r[0]));
+        if (r[p] == 0) r[p] = 1;
+        if (++p == n) p = 0;
+      }
+    }
+    out.insert(out.end(), work, work + 128);
+  }
+  return out;
+}
+
+struct Recorder : TransformObserver {
+  std::vector<std::int64_t> reportedDone;
+  std::size_t cancelAt = 0;
+  bool Report(const TransformCounters& counters) override {
+    reportedDone.push_back(counters.fileDone);
+    return reportedDone.size() == cancelAt;
+  }
+};
+
+class SRotorTest : public ::testing::Test {
+ protected:
+  int Encrypt(const std::string& password, const Bytes& plain, Bytes& stored,
+              TransformCounters* counters = nullptr, TransformObserver* observer = nullptr) {
+    return RunOn(password, plain, stored, true, counters, observer);
+  }
+  int Decrypt(const std::string& password, const Bytes& stored, Bytes& plain,
+              TransformCounters* counters = nullptr, TransformObserver* observer = nullptr) {
+    return RunOn(password, stored, plain, false, counters, observer);
+  }
+  TempDir dir_;
+
+ private:
+  int RunOn(const std::string& password, const Bytes& input, Bytes& output, bool encrypt,
+            TransformCounters* counters, TransformObserver* observer) {
+    WriteFile(dir_.Path("in"), input);
+    KeyMaterial key = PrepareKeyMaterial(password.c_str(), CipherMethod::kSRotor);
+    int result;
+    {
+      FdFile source = OpenRead(dir_.Path("in"));
+      FdFile destination = OpenWrite(dir_.Path("out"));
+      result = encrypt ? SRotorEncrypt(source, destination, key, counters, observer)
+                       : SRotorDecrypt(source, destination, key, counters, observer);
+    }
+    output = ReadFile(dir_.Path("out"));
+    return result;
+  }
+};
+
+// Compares stored data with the reference, pad bytes excluded.
+void ExpectMatchesReference(const Bytes& stored, const std::string& password, const Bytes& plain) {
+  Bytes expected = ReferenceEncrypt(password, plain);
+  ASSERT_EQ(stored.size(), expected.size());
+  for (std::size_t i = 0; i < 4 + plain.size(); ++i) {
+    ASSERT_EQ(stored[i], expected[i]) << "byte " << i;
+  }
+}
+
+TEST_F(SRotorTest, MatchesTheReferenceForEveryRotorLengthAndStartPosition) {
+  const char* passwords[] = {"A",
+                             "k2",
+                             "x\xff"
+                             "y",
+                             "pass",
+                             "fives",
+                             "\x80\x01\x02\x03\x04\x05",
+                             "seven77",
+                             "password"};
+  for (const char* password : passwords) {
+    for (std::size_t size : {1u, 127u, 128u, 129u, 1000u, 3 * 128u + 5}) {
+      SCOPED_TRACE(testing::Message() << "key " << password << " size " << size);
+      Bytes plain = RandomBytes(size, static_cast<std::uint32_t>(size));
+      Bytes stored, back;
+      ASSERT_EQ(Encrypt(password, plain, stored), kTransformDone);
+      ExpectMatchesReference(stored, password, plain);
+      ASSERT_EQ(Decrypt(password, stored, back), kTransformDone);
+      EXPECT_EQ(back, plain);
+    }
+  }
+}
+
+TEST(SRotorRotorTest, FastPathEqualsStepByStepOverManyBlocks) {
+  KeyMaterial key = PrepareKeyMaterial("\x01\x02\x03\x04\x05\x06\x07\x08", CipherMethod::kSRotor);
+  for (int n = 1; n <= 8; ++n) {
+    KeyMaterial shorter = key;
+    std::memset(shorter.bytes + n, 0, 8 - n);
+    for (std::uint32_t length : {0u, 1u, 2u, 3u, 5u, 7u}) {
+      SRotorState fast, slow;
+      ASSERT_TRUE(SRotorInit(fast, shorter, length));
+      ASSERT_TRUE(SRotorInit(slow, shorter, length));
+      Bytes a = RandomBytes(37 * 128, n), b = a;
+      SRotorProcessBlocks(fast, a.data(), 37);
+      SRotorProcessBlocksSlow(slow, b.data(), 37);
+      ASSERT_EQ(a, b) << "n " << n << " length " << length;
+      EXPECT_EQ(fast.position, slow.position);
+      EXPECT_EQ(std::memcmp(fast.rotor, slow.rotor, 8), 0);
+    }
+  }
+}
+
+TEST_F(SRotorTest, HandWorkedKeystreams) {
+  Bytes stored;
+  // One-byte rotor "A": keystream 0x41, 0x82, 0x04, 0x08, ... doubling, a 0
+  // becoming 1. Data byte i takes value 32*(i%32) + i/32.
+  ASSERT_EQ(Encrypt("A", Bytes(128, 0), stored), kTransformDone);
+  const unsigned char* block = stored.data() + 4;
+  EXPECT_EQ(block[0], 0x41);
+  EXPECT_EQ(block[32], 0x82);
+  EXPECT_EQ(block[64], 0x04);
+  EXPECT_EQ(block[96], 0x08);
+  EXPECT_EQ(block[1], 0x01);  // value 32: the cycle 1, 2, 4, ..., 128 from value 8
+  EXPECT_EQ(block[33], 0x02);
+  // Two bytes {1, 2}, even length so p starts at 0: steps give 1, 2^3, 3,
+  // 5^8; position 1 mixes in the R[0] just updated.
+  ASSERT_EQ(Encrypt("\x01\x02", Bytes(128, 0), stored), kTransformDone);
+  block = stored.data() + 4;
+  EXPECT_EQ(block[0], 1);
+  EXPECT_EQ(block[32], 1);
+  EXPECT_EQ(block[64], 3);
+  EXPECT_EQ(block[96], 13);
+}
+
+TEST_F(SRotorTest, SizesOfStoredData) {
+  struct Case {
+    std::size_t size, stored;
+  } cases[] = {{0, 4}, {1, 132}, {128, 132}, {129, 260}};
+  for (const Case& c : cases) {
+    Bytes plain = RandomBytes(c.size, 1), stored, back;
+    ASSERT_EQ(Encrypt("key", plain, stored), kTransformDone);
+    ASSERT_EQ(stored.size(), c.stored) << c.size;
+    EXPECT_EQ(LoadLe32(stored.data()), c.size);
+    ASSERT_EQ(Decrypt("key", stored, back), kTransformDone);
+    EXPECT_EQ(back, plain) << c.size;
+  }
+}
+
+TEST_F(SRotorTest, OnlyEightKeyBytesCountAndTheLengthMovesTheStart) {
+  Bytes plain = RandomBytes(300, 2), a, b;
+  ASSERT_EQ(Encrypt("ABCDEFGHIJKL", plain, a), kTransformDone);
+  ASSERT_EQ(Encrypt("ABCDEFGH", plain, b), kTransformDone);
+  EXPECT_EQ(Bytes(a.begin(), a.begin() + 304), Bytes(b.begin(), b.begin() + 304));
+  // The same first 100 bytes under lengths 100 and 101 start at other
+  // positions, so their keystreams differ.
+  Bytes shortPlain(plain.begin(), plain.begin() + 100),
+      longPlain(plain.begin(), plain.begin() + 101);
+  ASSERT_EQ(Encrypt("ABCDEFGH", shortPlain, a), kTransformDone);
+  ASSERT_EQ(Encrypt("ABCDEFGH", longPlain, b), kTransformDone);
+  EXPECT_NE(Bytes(a.begin() + 4, a.begin() + 104), Bytes(b.begin() + 4, b.begin() + 104));
+}
+
+TEST_F(SRotorTest, EmptyKeyIsRefusedWithoutWriting) {
+  EXPECT_FALSE(SRotorKeyUsable(PrepareKeyMaterial("", CipherMethod::kSRotor)));
+  EXPECT_FALSE(SRotorKeyUsable(PrepareKeyMaterial("\0abc", CipherMethod::kSRotor)));
+  EXPECT_TRUE(SRotorKeyUsable(PrepareKeyMaterial("a", CipherMethod::kSRotor)));
+  Bytes out;
+  EXPECT_EQ(Encrypt("", RandomBytes(10, 1), out), kTransformBadKey);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(Decrypt("", Bytes{10, 0, 0, 0}, out), kTransformBadKey);
+  EXPECT_TRUE(out.empty());
+  SRotorState state;
+  EXPECT_FALSE(SRotorInit(state, PrepareKeyMaterial("", CipherMethod::kSRotor), 5));
+}
+
+TEST_F(SRotorTest, DamagedBlockCounts) {
+  Bytes plain = RandomBytes(300, 3), stored, back;
+  ASSERT_EQ(Encrypt("key", plain, stored), kTransformDone);
+  // An extra block yields no more than N bytes.
+  Bytes longer = stored;
+  longer.insert(longer.end(), 128, 0x55);
+  ASSERT_EQ(Decrypt("key", longer, back), kTransformDone);
+  EXPECT_EQ(back, plain);
+  // A missing block yields fewer bytes.
+  Bytes shorter(stored.begin(), stored.end() - 128);
+  ASSERT_EQ(Decrypt("key", shorter, back), kTransformDone);
+  EXPECT_EQ(back, Bytes(plain.begin(), plain.begin() + 256));
+  // Not even the length field.
+  EXPECT_EQ(Decrypt("key", Bytes{1, 2}, back), kTransformIoError);
+}
+
+TEST_F(SRotorTest, ReportsEvery17thBlockAndAtTheEndAndCancels) {
+  Bytes plain = RandomBytes(40 * 128, 4), stored, back;
+  TransformCounters counters;
+  counters.total = counters.remaining = 100000;
+  Recorder recorder;
+  ASSERT_EQ(Encrypt("key", plain, stored, &counters, &recorder), kTransformDone);
+  EXPECT_EQ(recorder.reportedDone, (std::vector<std::int64_t>{17 * 128, 34 * 128, 40 * 128}));
+  EXPECT_EQ(counters.doneTotal, 40 * 128);
+  EXPECT_EQ(counters.remaining, 100000 - 40 * 128);
+
+  TransformCounters decryptCounters;
+  Recorder decryptRecorder;
+  ASSERT_EQ(Decrypt("key", stored, back, &decryptCounters, &decryptRecorder), kTransformDone);
+  // Decryption counts the four length bytes too.
+  EXPECT_EQ(decryptRecorder.reportedDone,
+            (std::vector<std::int64_t>{4 + 17 * 128, 4 + 34 * 128, 4 + 40 * 128}));
+  EXPECT_EQ(back, plain);
+
+  Recorder canceller;
+  canceller.cancelAt = 1;
+  EXPECT_EQ(Encrypt("key", plain, stored, nullptr, &canceller), kTransformCancelled);
+  EXPECT_EQ(stored.size(), 4u + 17 * 128);
+}
+
+TEST_F(SRotorTest, SourceTooLongForTheLengthFieldIsRefused) {
+  // A sparse file one byte longer than 32 bits can count.
+  {
+    FdFile big = OpenWrite(dir_.Path("big"));
+    ASSERT_TRUE(big.Truncate(0x100000000ll));
+  }
+  FdFile source = OpenRead(dir_.Path("big"));
+  FdFile destination = OpenWrite(dir_.Path("out"));
+  KeyMaterial key = PrepareKeyMaterial("key", CipherMethod::kSRotor);
+  EXPECT_EQ(SRotorEncrypt(source, destination, key), kTransformTooLarge);
+  EXPECT_EQ(destination.Size(), 0);
+}
+
+}  // namespace
