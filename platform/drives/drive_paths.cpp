@@ -35,7 +35,8 @@ bool Contains(const fs::path& mount, const fs::path& path) {
 fs::path DriveDirectory(const Drive& drive) {
   auto& last = LastDirectories();
   auto it = last.find(drive.letter);
-  if (it != last.end()) return it->second;
+  // Only while it still lies on that drive: a test may install another table.
+  if (it != last.end() && Contains(drive.mountPoint, it->second)) return it->second;
   return drive.mountPoint;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/profile/private_profile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <limits>
+#include <optional>
 
 #include "platform/profile/profile_file.h"
 
@@ -64,8 +64,9 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   // A file that exists but cannot be read is left alone rather than
   // replaced by one holding only this key.
   std::error_code ec;
-  if (std::filesystem::exists(path, ec) && !std::ifstream(path, std::ios::binary)) return false;
-  ProfileFile profile = ProfileFile::Load(path);
+  std::optional<std::string> text = ReadProfileText(path);
+  if (!text && std::filesystem::exists(path, ec)) return false;
+  ProfileFile profile = ProfileFile::Parse(text.value_or(""));
   profile.Set(section, key, value);
   return profile.Save(path);
 }
