@@ -6,3 +6,6 @@ extern const DialogTemplate kDialog1Main;         // the main dialog
 extern const DialogTemplate kDialog4Warning;      // "Warnung"
 extern const DialogTemplate kDialog5Information;  // "Information"
 extern const DialogTemplate kDialog11Question;    // yes / all / no question
+
+// Control ids of dialog 1 that the shell uses as well.
+inline constexpr int kMainHintLine = 245;

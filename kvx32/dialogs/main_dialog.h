@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/ui/ui_dialog.h"
+
+// Dialog 1, the working surface: the user picks an input file, an archive
+// or a selection, sees its size, date and status, chooses method and output
+// format, names the output and starts the operations.
+class MAINDLGPROC : public UiDialog {
+ public:
+  explicit MAINDLGPROC(QWidget* parent);
+
+  // Shows a string-table text in the hint line (245); a text that cannot be
+  // loaded is reported as message 203.
+  void ShowHint(int stringId);
+
+  // Command 333: the file named on the command line becomes the input.
+  void OpenCommandLineFile(std::string_view path);
+
+ protected:
+  bool OnInitDialog() override;
+  void OnCommand(int id, int notification) override;
+  void OnHover(int id) override;
+
+ private:
+  void Navigate();
+  void FilePicked();
+  void DirectoryPicked(int notification);
+  void ShowFileInformation(const std::string& name);
+  void SetInputOriginal();
+  void SetInputEncrypted();
+  void ShowSelectionState();
+  void SetMethod(int buttonId);
+  void CheckMethodButton();
+  void SetOutputFormat(bool selfDecrypting);
+  void Reset();
+  std::string OutputExtension() const;
+};
+
+// Radio button ids of the methods, S-Rotor to DES III (0 to 3).
+int MethodButtonId(int methodNumber);

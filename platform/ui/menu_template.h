@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <span>
+
+class QMenuBar;
+class QWidget;
+
+// Menus and accelerator tables as data.
+struct MenuItemTemplate {
+  int id;
+  const char* text;  // UTF-8; "\t" separates the shortcut text shown on the right
+};
+
+struct PopupTemplate {
+  const char* text;
+  std::span<const MenuItemTemplate> items;
+};
+
+struct MenuTemplate {
+  const char* name;
+  std::span<const PopupTemplate> popups;
+};
+
+struct AcceleratorTemplate {
+  int key;  // a Qt key code
+  int command;
+};
+
+struct AcceleratorTable {
+  const char* name;
+  std::span<const AcceleratorTemplate> keys;
+};
+
+// Builds the menu bar of `window`. Choosing an item calls onCommand(id);
+// highlighting one calls onHighlight(id), and a popup title, the closing of
+// a popup or anything without an id calls onHighlight(0).
+QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window,
+                       std::function<void(int)> onCommand, std::function<void(int)> onHighlight);
+
+// Installs the table's keys on `window`: each key becomes its command.
+void InstallAccelerators(const AcceleratorTable& table, QWidget* window,
+                         std::function<void(int)> onCommand);
