@@ -1,0 +1,84 @@
+#include "kvd/file_commands.h"
+
+#include <stdio.h>
+
+#include "kvd/kvd_options.h"
+#include "kvd/walk_directory.h"
+#include "kvd/wipe_file.h"
+#include "platform/console/console.h"
+#include "platform/fs/dos_attributes.h"
+
+namespace {
+
+bool LocateFile(const char* prefix, const char* foundName, const char*) {
+  printf("%s%s\n", prefix, foundName);
+  return true;
+}
+
+bool Yes(int key) { return key == 'Y' || key == 'y'; }
+
+int AskKey() {
+  fflush(stdout);
+  return ReadKey();
+}
+
+void WipeAndReport(const char* shown, const char* disk, const char* wipedText) {
+  unsigned attributes = 0;
+  if (CurrentOptions().force && GetDosAttributes(disk, &attributes) &&
+      (attributes & kDosReadOnly)) {
+    ClearReadOnly(disk);
+  }
+  if (WipeOneFile(disk)) {
+    printf("%s", wipedText);
+  } else {
+    fflush(stdout);
+    fprintf(stderr, "Can't wipe %s", shown);
+  }
+}
+
+bool WipeFile(const char* prefix, const char* foundName, const char* diskName) {
+  char shown[8192], disk[8192];
+  snprintf(shown, sizeof shown, "%s%s", prefix, foundName);
+  snprintf(disk, sizeof disk, "%s%s", prefix, diskName);
+  if (CurrentOptions().interactive) {
+    printf("\nWipe %s (Y/N) ?: ", shown);
+    if (Yes(AskKey())) {
+      WipeAndReport(shown, disk, " wiped ...");
+    } else {
+      printf(" not wiped ...");
+    }
+  } else {
+    printf("\nTrying to wipe %s -> ", shown);
+    WipeAndReport(shown, disk, "wiped ...");
+  }
+  return true;
+}
+
+int WalkOperands(char** operands, int operandCount, const WalkOperation& operation) {
+  for (int i = 0; i < operandCount; ++i) {
+    MaskOperand split;
+    SplitMaskOperand(operands[i], &split);
+    WalkDirectory(split.prefix, split.mask, operation);
+  }
+  return MatchCount();
+}
+
+}  // namespace
+
+int LocateCommand(char** operands, int operandCount) {
+  WalkOperation operation;
+  operation.onFile = LocateFile;
+  operation.recurse = CurrentOptions().recurse;
+  if (operandCount == 0) return WalkDirectory("", "*.*", operation);
+  return WalkOperands(operands, operandCount, operation);
+}
+
+int WipeCommand(char** operands, int operandCount) {
+  printf("Selected files will be irreversible lost. Do you want to continue (Y/N) ?:");
+  if (!Yes(AskKey())) return 0;
+  WalkOperation operation;
+  operation.onFile = WipeFile;
+  operation.recurse = CurrentOptions().recurse;
+  operation.removeVisitedDirectories = CurrentOptions().recurse;
+  return WalkOperands(operands, operandCount, operation);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The settings of one kvd run, filled by the driver from the command line.
+struct KvdOptions {
+  char command = 0;
+  long method = 1;  // CipherMethod number; checked by the encrypt command
+  const char* key = nullptr;
+  bool hexKey = false;
+  bool force = false;
+  bool interactive = false;
+  bool quiet = false;
+  bool recurse = false;
+  bool selfDecrypting = false;
+};
+
+// The options of the current run; set by the driver before a command runs.
+KvdOptions& CurrentOptions();

@@ -1,0 +1,101 @@
+// kvd: encrypts files into archives, lists and decrypts them, locates and
+// wipes files. One command per run.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "kvd/archive_commands.h"
+#include "kvd/encrypt_command.h"
+#include "kvd/file_commands.h"
+#include "kvd/kvd_options.h"
+#include "kvd/kvd_texts.h"
+#include "kvd/reader/messages.h"
+#include "kvd/reader/option_scanner.h"
+#include "platform/console/console.h"
+
+namespace {
+
+// Banner, usage and help screens are framed by line breaks like fatal errors.
+void Framed(const char* text) { fprintf(stderr, "\n%s\n", text); }
+
+[[noreturn]] void Help() {
+  Framed(kKvdBanner);
+  Framed(kKvdHelp1);
+  ReadKey();
+  Framed(kKvdHelp2);
+  ReadKey();
+  Fatal("%s", kKvdHelp3);
+}
+
+}  // namespace
+
+KvdOptions& CurrentOptions() {
+  static KvdOptions options;
+  return options;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    Framed(kKvdBanner);
+    Framed(kKvdUsage);
+    return 1;
+  }
+  KvdOptions& options = CurrentOptions();
+  OptionScanner scanner;
+  scanner.argc = argc;
+  scanner.argv = argv;
+  scanner.options = "k:m:rfhiqs";
+  const int command = NextOption(scanner);
+  if (command == 0 || strchr("edvlw?", command) == nullptr) {
+    Fatal("\nInvalid command: %c\n", command);
+  }
+  options.command = static_cast<char>(command);
+  if (command == '?') Help();
+
+  for (int option = NextOption(scanner); option != kOptionsEnd; option = NextOption(scanner)) {
+    switch (option) {
+      case 'k':
+        options.key = scanner.value;
+        break;
+      case 'm':
+        options.method = strtol(scanner.value, nullptr, 10);
+        break;
+      case 'r':
+        options.recurse = true;
+        break;
+      case 'f':
+        options.force = true;
+        break;
+      case 'h':
+        options.hexKey = true;
+        break;
+      case 'i':
+        options.interactive = true;
+        break;
+      case 'q':
+        options.quiet = true;
+        break;
+      case 's':
+        options.selfDecrypting = true;
+        break;
+      default:
+        fprintf(stderr, "Invalid switch: %c\n", '?');
+        return 1;
+    }
+  }
+  char** operands = argv + scanner.index;
+  const int operandCount = argc - scanner.index;
+
+  if (command == 'l') return LocateCommand(operands, operandCount) & 0xFF;
+  if (operandCount <= 0) Fatal("Parameter is required");
+  if (command == 'v') {
+    ListCommand(operands[0], operands + 1, operandCount - 1);
+  } else if (command == 'w') {
+    return WipeCommand(operands, operandCount) & 0xFF;
+  } else if (command == 'e') {
+    EncryptCommand(operands[0], operands + 1, operandCount - 1);
+  } else {
+    DecryptCommand(operands[0], operands + 1, operandCount - 1);
+  }
+  return 0;
+}

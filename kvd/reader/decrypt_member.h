@@ -1,0 +1,26 @@
+#pragma once
+#include "core/entry_header.h"
+#include "core/fd_file.h"
+#include "kvd/reader/enter_key.h"
+
+struct DecryptSettings {
+  bool force = false;  // overwrite without asking; the answer "All" sets it
+  bool quiet = false;  // no "Decrypting" lines and no progress dots
+};
+
+// Turns the member whose header was just read into a file under its name,
+// relative to the current directory; the archive stands at the member's
+// stored data and is left at the next member. The stored data and the
+// decrypted contents live in temporary files beside the output, and only the
+// complete decrypted file takes the output name, so a failure never leaves
+// stored data or a partial file there nor loses a file being overwritten.
+void DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey& key,
+                   DecryptSettings& settings);
+
+// Deletes the member's temporary files when the run ends early (a fatal
+// error, SIGINT, SIGTERM, SIGHUP). Called once before the first member.
+void InstallDecryptCleanup();
+
+// The refusal of an empty S-Rotor key.
+inline constexpr const char kEmptySRotorKey[] =
+    "Empty key: the S-Rotor method needs a key of at least one character";

@@ -1,0 +1,29 @@
+#pragma once
+#include <stddef.h>
+
+// Each of the two key-entry buffers holds this many characters.
+inline constexpr size_t kKeyBufferChars = 49;
+// A hexadecimal key has an even number of digits, at most this many.
+inline constexpr size_t kMaxHexDigits = 48;
+
+// The key a command uses: its bytes up to the first zero byte. Wiped when it
+// goes away.
+struct EnteredKey {
+  unsigned char bytes[kKeyBufferChars + 1] = {};
+  size_t length = 0;
+
+  EnteredKey() = default;
+  EnteredKey(const EnteredKey&) = delete;
+  EnteredKey& operator=(const EnteredKey&) = delete;
+  ~EnteredKey();
+};
+
+// The key text given with -k, or asked for twice on the keyboard ("Enter
+// key: ", "Enter key again: ", answered with "*") until both agree. With hex
+// the text is taken as pairs of hexadecimal digits; a bad one ends the
+// program with "Invalid hex key" or "Non-hex character in key".
+void EnterKey(const char* given, bool hex, EnteredKey* key);
+
+// Reads one typed line of at most kKeyBufferChars characters into buffer
+// (zero-terminated), echoing "*" per character, then a line break.
+void ReadKeyLine(const char* prompt, char* buffer);

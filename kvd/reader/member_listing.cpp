@@ -1,0 +1,21 @@
+#include "kvd/reader/member_listing.h"
+
+#include <stdio.h>
+#include <time.h>
+
+void PrintListingHeader(const char* archivePath) {
+  printf("\nListing: %s\n", archivePath);
+  fputs("      Size Method   Date     Time    CRC Name\n", stdout);
+}
+
+void PrintListingLine(const EntryHeader& header) {
+  const time_t when = static_cast<time_t>(header.fileTime());
+  struct tm local = {};
+  localtime_r(&when, &local);
+  const auto signature = header.signature();
+  const auto name = header.memberName();
+  printf("%10lu  %5.5s %.2d/%.2d/%.2d %.2d:%.2d:%.2d %04X %.*s\n",
+         static_cast<unsigned long>(header.storedSize()), signature.data(), local.tm_mon + 1,
+         local.tm_mday, local.tm_year, local.tm_hour, local.tm_min, local.tm_sec,
+         static_cast<unsigned>(header.dataCrc()), static_cast<int>(name.size()), name.data());
+}

@@ -1,0 +1,25 @@
+#include "kvd/reader/member_select.h"
+
+#include <string.h>
+
+#include "select/match_mask.h"
+
+void UpperCaseAscii(char* text) {
+  for (; *text != '\0'; ++text) {
+    if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 'a' + 'A');
+  }
+}
+
+bool MemberSelected(const EntryHeader& header, char* const* masks, int maskCount) {
+  if (maskCount <= 0) return true;
+  const auto name = header.memberName();
+  char upper[kMaxMemberName + 1];
+  const size_t length = name.size() < kMaxMemberName ? name.size() : kMaxMemberName;
+  memcpy(upper, name.data(), length);
+  upper[length] = '\0';
+  UpperCaseAscii(upper);
+  for (int i = 0; i < maskCount; ++i) {
+    if (MatchMask(masks[i], upper)) return true;
+  }
+  return false;
+}

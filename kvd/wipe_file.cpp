@@ -1,0 +1,63 @@
+#include "kvd/wipe_file.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/fd_file.h"
+#include "platform/fs/dos_time.h"
+
+namespace {
+
+constexpr size_t kWipeChunk = 16384;
+constexpr size_t kPathCapacity = 4096;
+
+// The rename target: the file's directory followed by the byte 0xFF.
+bool RenameTarget(const char* path, char* target, size_t capacity) {
+  const char* slash = strrchr(path, '/');
+  const int directoryLength = slash ? static_cast<int>(slash - path) + 1 : 0;
+  const int n = snprintf(target, capacity, "%.*s\xFF", directoryLength, path);
+  return n > 0 && static_cast<size_t>(n) < capacity;
+}
+
+struct ZeroBuffer {
+  unsigned char* data = static_cast<unsigned char*>(calloc(kWipeChunk, 1));
+  ~ZeroBuffer() { free(data); }
+};
+
+}  // namespace
+
+bool WipeOneFile(const char* path) {
+  char target[kPathCapacity];
+  if (!RenameTarget(path, target, sizeof target)) return false;
+  ZeroBuffer zeros;
+  if (zeros.data == nullptr) return false;
+
+  struct stat st;
+  if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return false;
+  {
+    FdFile file(open(path, O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.IsOpen()) return false;
+    const std::int64_t length = file.Seek(0, SEEK_END);
+    if (length < 0) return false;
+    std::int64_t chunk = length < static_cast<std::int64_t>(kWipeChunk) ? length : kWipeChunk;
+    std::int64_t position = 0;
+    do {
+      if (file.Seek(position, SEEK_SET) != position) return false;
+      if (!file.WriteAll(zeros.data, static_cast<size_t>(chunk))) return false;
+      position += chunk;
+      if (position + chunk > length) chunk = length - position;
+    } while (position < length);
+    // Without this the zeros may never reach the disk before the file is gone.
+    if (fdatasync(file.fd()) != 0) return false;
+    if (!file.Close()) return false;
+  }
+  SetFileTime(path, 0);
+  struct stat old;
+  if (lstat(target, &old) == 0) unlink(target);
+  if (rename(path, target) != 0) return false;
+  return unlink(target) == 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Overwrites the file at path with zero bytes over its present length in
+// chunks of 16384 bytes, forces the zeros to the disk, sets its modification
+// time to 0, renames it to the byte 0xFF in its own directory (deleting a
+// file of that name first) and deletes it. A file whose owner write bit is
+// clear (read-only) is not wiped. False on any failure.
+bool WipeOneFile(const char* path);

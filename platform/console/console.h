@@ -1,0 +1,26 @@
+#pragma once
+#include <stddef.h>
+
+// Keyboard and screen of the command-line programs. The keyboard is the
+// controlling terminal, read one key at a time without echo; the screen is
+// the terminal too. Without a controlling terminal keys come from standard
+// input and screen output goes to standard error.
+
+// Whether a controlling terminal could be opened.
+bool ConsoleHasTerminal();
+
+// One key for a one-key answer, without echo and without waiting for Enter.
+// From standard input, line ends are skipped, so "y\n" and "yes" both answer
+// "y". -1 at end of input.
+int ReadKey();
+// One key of a typed line: a line end is returned as '\r' (Enter). -1 at end
+// of input.
+int ReadLineKey();
+
+// Writes straight to the screen, not through standard output.
+void ScreenWrite(const char* text);
+void ScreenWriteChar(char c);
+
+// Puts the terminal back as it was before a key was read. Safe to call from
+// a signal handler.
+void ConsoleRestoreTerminal();

@@ -1,0 +1,43 @@
+#include "platform/console/interrupt.h"
+
+#include <signal.h>
+#include <string.h>
+
+#include "platform/console/console.h"
+
+namespace {
+
+void (*volatile gCleanup)() = nullptr;
+
+void OnSignal(int signalNumber) {
+  ConsoleRestoreTerminal();
+  if (gCleanup) gCleanup();
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+}
+
+}  // namespace
+
+void InstallInterruptCleanup(void (*cleanup)()) {
+  gCleanup = cleanup;
+  struct sigaction action;
+  memset(&action, 0, sizeof action);
+  action.sa_handler = cleanup ? OnSignal : SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGINT);
+  sigaddset(&action.sa_mask, SIGTERM);
+  sigaddset(&action.sa_mask, SIGHUP);
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+  for (const int s : signals) sigaction(s, &action, nullptr);
+}
+
+InterruptHold::InterruptHold() {
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGINT);
+  sigaddset(&held, SIGTERM);
+  sigaddset(&held, SIGHUP);
+  sigprocmask(SIG_BLOCK, &held, &saved_);
+}
+
+InterruptHold::~InterruptHold() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }

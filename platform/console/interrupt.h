@@ -1,0 +1,21 @@
+#pragma once
+#include <signal.h>
+
+// Runs cleanup when the program is interrupted (SIGINT, the Ctrl+Break of
+// old), terminated (SIGTERM) or loses its terminal (SIGHUP), then ends the
+// program by that signal. cleanup must be async-signal-safe (close, unlink).
+// Also restores the terminal if a key was being read. nullptr removes it.
+void InstallInterruptCleanup(void (*cleanup)());
+
+// Holds SIGINT, SIGTERM and SIGHUP back while a temporary file is created and
+// recorded for the clean-up, so that the clean-up never sees half of it.
+class InterruptHold {
+ public:
+  InterruptHold();
+  ~InterruptHold();
+  InterruptHold(const InterruptHold&) = delete;
+  InterruptHold& operator=(const InterruptHold&) = delete;
+
+ private:
+  sigset_t saved_;
+};
