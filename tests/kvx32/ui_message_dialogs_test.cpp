@@ -1,0 +1,98 @@
+// ReportError and the information, warning and question dialogs, answered
+// by control id when they open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <string>
+#include <vector>
+
+#include "kvx32/shell/report_error.h"
+#include "platform/ui/ui_dialog.h"
+#include "platform/ui/ui_services.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "ui_message_dialogs_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+struct Shown {
+  int dialog;
+  std::string text;
+};
+
+class MessageDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { App(); }
+  void TearDown() override { ClearDialogAnswers(); }
+
+  // Answers dialog `number` by reading its text control and clicking `button`.
+  void Answer(int number, int textId, int button) {
+    SetDialogAnswer(number, [this, number, textId, button](UiDialog& dialog) {
+      shown_.push_back({number, dialog.ItemText(textId)});
+      dialog.ClickItem(button);
+    });
+  }
+  std::vector<Shown> shown_;
+};
+
+TEST_F(MessageDialogsTest, ResultsOfTheButtons) {
+  struct Case {
+    int dialog, textId, button, expected;
+  };
+  const Case cases[] = {
+      {5, 256, 1, 0},                // Information, OK
+      {4, 255, 6, kWarningYes},      // Warnung, Ja = 1
+      {4, 255, 7, kWarningNo},       // Warnung, Nein = 0
+      {11, 275, 6, kQuestionYes},    // question, Ja = 0
+      {11, 275, 7, kQuestionNo},     // question, Nein = 1
+      {11, 275, 224, kQuestionAll},  // question, Alle = 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << " button " << c.button);
+    Answer(c.dialog, c.textId, c.button);
+    int result = -1;
+    if (c.dialog == 5) result = ShowInformation("Text");
+    if (c.dialog == 4) result = ShowWarning("Text");
+    if (c.dialog == 11) result = ShowQuestion("Text");
+    EXPECT_EQ(result, c.expected);
+    ASSERT_FALSE(shown_.empty());
+    EXPECT_EQ(shown_.back().text, "Text");
+  }
+}
+
+TEST_F(MessageDialogsTest, EscapeDoesNotEndAMessageDialog) {
+  SetDialogAnswer(4, [](UiDialog& dialog) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    dialog.close();
+    EXPECT_FALSE(dialog.Ended());
+    dialog.ClickItem(6);
+  });
+  EXPECT_EQ(ShowWarning("Weiter?"), kWarningYes);
+}
+
+TEST_F(MessageDialogsTest, ReportErrorShowsMessageFollowedByDetail) {
+  Answer(5, 256, 1);
+  EXPECT_EQ(ReportError(3, "C:\\X.DAT"), 1);
+  EXPECT_EQ(ReportError(15, " !"), 1);
+  EXPECT_EQ(ReportError(201, " !"), 1);
+  ASSERT_EQ(shown_.size(), 3u);
+  EXPECT_EQ(shown_[0].text, "Fehler beim Öffnen der Datei C:\\X.DAT");
+  EXPECT_EQ(shown_[1].text, "Geben Sie den Namen der Ausgabedatei ein !");
+  EXPECT_EQ(shown_[2].text, "Fehler beim Allocieren von Speicher !");
+}
+
+TEST_F(MessageDialogsTest, ReportErrorIgnoresIdsOutsideItsTable) {
+  Answer(5, 256, 1);
+  // 14 is no message; 27 and 34 are string-table texts but not messages.
+  for (int id : {0, 14, 27, 34, 37, 200, 204}) EXPECT_EQ(ReportError(id, " !"), 0) << id;
+  EXPECT_TRUE(shown_.empty());
+}
+
+}  // namespace

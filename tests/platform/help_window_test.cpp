@@ -1,0 +1,82 @@
+// The help window: a help file shown at a numeric context's anchor.
+#include "platform/help/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "help_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    dir_ = fs::temp_directory_path() / ("kvx-help-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    file_ = dir_ / "KVX32G.HLP";
+    std::ofstream out(file_);
+    out << "<html><body><h1>Inhalt</h1>";
+    // Enough text between the topics that the later one needs scrolling.
+    for (int topic : {107, 108}) {
+      out << "<a name=\"" << topic << "\"></a><h2>Thema " << topic << "</h2>";
+      for (int i = 0; i < 200; ++i) out << "<p>Zeile " << i << "</p>";
+    }
+    out << "</body></html>";
+  }
+  void TearDown() override {
+    QuitHelp(file_);
+    QuitHelp(dir_ / "WinHelp.hlp");
+    QCoreApplication::processEvents();
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+  fs::path file_;
+};
+
+TEST_F(HelpWindowTest, ShowsTheFileAtTheContextsAnchor) {
+  ASSERT_TRUE(ShowHelp(file_, std::nullopt));
+  QTextBrowser* browser = HelpBrowser();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->toPlainText().contains("Thema 108"));
+  EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+
+  ASSERT_TRUE(ShowHelp(file_, 108));
+  const int at108 = browser->verticalScrollBar()->value();
+  ASSERT_TRUE(ShowHelp(file_, 107));
+  const int at107 = browser->verticalScrollBar()->value();
+  EXPECT_GT(at107, 0);
+  EXPECT_GT(at108, at107);
+}
+
+TEST_F(HelpWindowTest, ReleasingTheFileClosesTheWindow) {
+  ASSERT_TRUE(ShowHelp(file_, 107));
+  QuitHelp(dir_ / "OTHER.HLP");  // another file leaves the window open
+  EXPECT_NE(HelpBrowser(), nullptr);
+  QuitHelp(file_);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(HelpBrowser(), nullptr);
+}
+
+TEST_F(HelpWindowTest, UsingHelpPageIsBuiltInAndMissingFilesSaySo) {
+  ASSERT_TRUE(ShowHelp(dir_ / "WinHelp.hlp", std::nullopt));
+  EXPECT_TRUE(HelpBrowser()->toPlainText().contains("Hilfe benutzen"));
+  EXPECT_FALSE(ShowHelp(dir_ / "MISSING.HLP", 107));
+  EXPECT_TRUE(HelpBrowser()->toPlainText().contains("MISSING.HLP"));
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The window-system layer: dialogs built from templates and driven by id.
+#include "platform/ui/ui_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "platform/ui/charset.h"
+#include "platform/ui/ui_services.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "ui_dialog_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+void Key(QWidget* widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+}
+
+void Type(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+template <typename Done>
+void WaitFor(Done done, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
+
+using K = ControlKind;
+
+constexpr ControlTemplate kControls[] = {
+    {10, K::kEdit, "", 0, 0, 1, 1, kStyleNone, 5},
+    {11, K::kLabel, "Wert", 1, 0},
+    {20, K::kList, "", 2, 0, 1, 1, kStyleSorted},
+    {21, K::kList, "", 2, 1, 1, 1, kStyleExtendedSel},
+    {30, K::kRadio, "A", 3, 0, 1, 1, kStyleGroupStart | kStyleAutoRadio},
+    {31, K::kRadio, "B", 3, 1, 1, 1, kStyleAutoRadio},
+    {32, K::kRadio, "Program only", 4, 0, 1, 1, kStyleGroupStart},
+    {40, K::kButton, "&Los", 5, 0},
+    {41, K::kButton, "&Anders", 5, 1},
+};
+constexpr GroupTemplate kGroups[] = {{"Gruppe", 0, 0, 1, 1, kControls}};
+constexpr DialogTemplate kTemplate{77, "Probe", kGroups, 0};
+
+constexpr ControlTemplate kDefaultControls[] = {
+    {10, K::kEdit, "", 0, 0},
+    {50, K::kButton, "OK", 1, 0, 1, 1, kStyleDefault},
+};
+constexpr GroupTemplate kDefaultGroups[] = {{"", 0, 0, 1, 1, kDefaultControls}};
+constexpr DialogTemplate kDefaultTemplate{78, "", kDefaultGroups, 0};
+
+// A procedure that records what it receives and ends on button 40.
+class RecordingDialog : public UiDialog {
+ public:
+  explicit RecordingDialog(const DialogTemplate& t = kTemplate) : UiDialog(t, nullptr) {}
+  std::vector<std::pair<int, int>> commands;
+  std::vector<int> ticks;
+
+ protected:
+  void OnCommand(int id, int notification) override {
+    commands.emplace_back(id, notification);
+    if (id == 40) EndDialog(123);
+  }
+  void OnTimer(int id) override { ticks.push_back(id); }
+};
+
+class UiDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { App(); }
+  void TearDown() override { ClearDialogAnswers(); }
+};
+
+TEST_F(UiDialogTest, ControlsAreFoundByIdAndCommandsCarryIdAndNotification) {
+  RecordingDialog dialog;
+  EXPECT_TRUE(dialog.HasItem(10));
+  EXPECT_FALSE(dialog.HasItem(99));
+  EXPECT_EQ(dialog.ItemText(11), "Wert");
+  dialog.ClickItem(41);
+  dialog.EnableItem(41, false);
+  dialog.ClickItem(41);  // a disabled button does nothing
+  dialog.ListAddString(20, "x");
+  dialog.PickListLine(20, 0);
+  dialog.DoubleClickListLine(20, 0);
+  const std::vector<std::pair<int, int>> expected = {
+      {41, kBnClicked}, {20, kLbnSelChange}, {20, kLbnDblClk}};
+  EXPECT_EQ(dialog.commands, expected);
+}
+
+TEST_F(UiDialogTest, ModalRunAnsweredByNumberReturnsEndValue) {
+  int answered = 0;
+  SetDialogAnswer(77, [&](UiDialog& open) {
+    answered = open.Number();
+    EXPECT_TRUE(open.isVisible());
+    open.ClickItem(40);
+  });
+  RecordingDialog dialog;
+  EXPECT_EQ(dialog.RunModal(), 123);
+  EXPECT_EQ(answered, 77);
+}
+
+TEST_F(UiDialogTest, EscapeAndEnterBecomeCommands) {
+  RecordingDialog dialog;
+  dialog.show();
+  dialog.SetFocusItem(10);
+  Key(dialog.Item(10), Qt::Key_Escape);
+  Key(dialog.Item(10), Qt::Key_Return);
+  dialog.SetFocusItem(41);
+  Key(dialog.Item(41), Qt::Key_Return);
+  const std::vector<std::pair<int, int>> expected = {{kIdCancel, 0}, {kIdOk, 0}, {41, 0}};
+  EXPECT_EQ(dialog.commands, expected);
+  EXPECT_FALSE(dialog.Ended());  // Escape alone ends nothing
+
+  RecordingDialog withDefault(kDefaultTemplate);
+  withDefault.show();
+  withDefault.SetFocusItem(10);
+  Key(withDefault.Item(10), Qt::Key_Return);
+  ASSERT_EQ(withDefault.commands.size(), 1u);
+  EXPECT_EQ(withDefault.commands[0].first, 50);
+}
+
+TEST_F(UiDialogTest, SortedListIgnoresCaseAndKeepsNameBytes) {
+  RecordingDialog dialog;
+  for (const char* name : {"beta", "Alpha", "GAMMA", "alpha2", "[..]"})
+    dialog.ListAddString(20, name);
+  std::vector<std::string> lines;
+  for (int i = 0; i < dialog.ListCount(20); ++i) lines.push_back(dialog.ListText(20, i));
+  EXPECT_EQ(lines, (std::vector<std::string>{"[..]", "Alpha", "alpha2", "beta", "GAMMA"}));
+  EXPECT_EQ(dialog.ListFindExact(20, "gamma"), 4);
+  EXPECT_TRUE(dialog.commands.empty());  // the program's own changes notify nothing
+
+  // A name that is not UTF-8 shows as Latin-1 and reads back as its bytes.
+  const std::string latin1("caf\xe9.txt");
+  const int row = dialog.ListAddString(20, latin1);
+  EXPECT_EQ(dialog.ListText(20, row), latin1);
+  dialog.SetItemText(10, latin1);
+  EXPECT_EQ(dialog.ItemText(10), latin1);
+}
+
+TEST_F(UiDialogTest, ExtendedSelectionAndEditLimit) {
+  RecordingDialog dialog;
+  for (const char* name : {"a", "b", "c"}) dialog.ListAddString(21, name);
+  dialog.ListSetSel(21, 0, true);
+  dialog.ListSetSel(21, 2, true);
+  EXPECT_EQ(dialog.ListSelItems(21), (std::vector<int>{0, 2}));
+  dialog.ListSetSel(21, -1, false);
+  EXPECT_TRUE(dialog.ListSelItems(21).empty());
+
+  // The user types at most the limit; the program may set more.
+  dialog.show();
+  dialog.SetFocusItem(10);
+  Type(dialog.Item(10), QStringLiteral("ABCDEFGH"));
+  EXPECT_EQ(dialog.ItemText(10), "ABCDE");
+  dialog.SetItemText(10, "LONGERTEXT");
+  EXPECT_EQ(dialog.ItemText(10), "LONGERTEXT");
+}
+
+TEST_F(UiDialogTest, RadioButtonsChangeOnlyAsTheirStyleSays) {
+  RecordingDialog dialog;
+  dialog.show();
+  dialog.ClickItem(30);
+  EXPECT_TRUE(dialog.IsButtonChecked(30));
+  dialog.ClickItem(31);
+  EXPECT_TRUE(dialog.IsButtonChecked(31));
+  EXPECT_FALSE(dialog.IsButtonChecked(30));
+  EXPECT_FALSE(dialog.IsButtonChecked(32));  // another radio group
+
+  // A program-only button reports the click but keeps its state.
+  dialog.ClickItem(32);
+  EXPECT_FALSE(dialog.IsButtonChecked(32));
+  EXPECT_EQ(dialog.commands.back(), std::make_pair(32, 0));
+  dialog.CheckRadioButton(30, 32, 32);
+  EXPECT_TRUE(dialog.IsButtonChecked(32));
+  EXPECT_FALSE(dialog.IsButtonChecked(31));
+}
+
+TEST_F(UiDialogTest, TimersTickUntilKilled) {
+  RecordingDialog dialog;
+  dialog.SetTimer(5, 1);
+  WaitFor([&] { return dialog.ticks.size() >= 2; }, 2000);
+  dialog.KillTimer(5);
+  const auto seen = dialog.ticks.size();
+  WaitFor([] { return false; }, 20);
+  EXPECT_GE(seen, 2u);
+  EXPECT_EQ(dialog.ticks.size(), seen);
+}
+
+TEST_F(UiDialogTest, PumpEventsStopsWhenAsked) {
+  int delivered = 0;
+  QTimer::singleShot(0, [&] { ++delivered; });
+  PumpEvents([] { return true; });
+  EXPECT_EQ(delivered, 0);
+  PumpEvents([] { return false; });
+  EXPECT_EQ(delivered, 1);
+}
+
+TEST(Charset, InvalidBytesShowAsLatin1) {
+  EXPECT_EQ(ToDisplay("Gr\xc3\xb6\xc3\x9f"
+                      "e"),
+            QString::fromUtf8("Größe"));
+  EXPECT_EQ(ToDisplay("a\xff"
+                      "b"),
+            QString::fromLatin1("a\xff"
+                                "b"));
+  // An overlong form and a cut sequence are not UTF-8 either.
+  EXPECT_EQ(ToDisplay("\xc0\xaf"), QString::fromLatin1("\xc0\xaf"));
+  EXPECT_EQ(ToDisplay("x\xe2\x82"), QString::fromLatin1("x\xe2\x82"));
+}
+
+}  // namespace
