@@ -1,6 +1,10 @@
 // The many-blocks path: groups of blocks side by side, the rest one by one.
 #include "triciph/des_blocks.h"
 
+#ifdef TRICIPH_BITSLICE_AVX2
+#include "triciph/des_bitslice.h"
+#endif
+
 #include "triciph/des_export.h"
 #include "triciph/des_state.h"
 #include "triciph/des_transform.h"
@@ -15,8 +19,23 @@ constexpr int kWidth = 1;
 constexpr int kWidth = 4;
 #endif
 
+#ifdef TRICIPH_BITSLICE_AVX2
+bool BitsliceAvailable() {
+  static const bool available = __builtin_cpu_supports("avx2");
+  return available;
+}
+#endif
+
 template <int Stages, bool Decrypt>
 void TransformBlocks(unsigned char* data, size_t blockCount) {
+#ifdef TRICIPH_BITSLICE_AVX2
+  if (blockCount >= kBitsliceBlocks && BitsliceAvailable()) {
+    const size_t batches = blockCount / kBitsliceBlocks;
+    BitsliceTransformAvx2(gKeySchedules, Stages, Decrypt, data, batches);
+    data += 8 * kBitsliceBlocks * batches;
+    blockCount -= kBitsliceBlocks * batches;
+  }
+#endif
   for (; blockCount >= kWidth; blockCount -= kWidth, data += 8 * kWidth) {
     DesTransform<Stages, Decrypt, kWidth>(gKeySchedules, data, data);
   }

@@ -28,7 +28,8 @@ TEST_P(DesBlocks, EqualsSingleBlockOperationsForAnyCount) {
   std::mt19937_64 rng(variant);
   const auto key = RandomBytes(rng, 24);
   DesSetKey3(key.data());
-  const std::size_t counts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16, 17, 31, 33, 63, 65, 1001};
+  const std::size_t counts[] = {0,  1,  2,  3,  4,   5,   6,   7,   8,   9,   11,   15,   16,  17,
+                                31, 33, 63, 65, 255, 256, 257, 511, 512, 513, 1001, 2048, 2049};
   const std::size_t kGuard = 8;
   for (std::size_t count : counts) {
     SCOPED_TRACE("blocks " + std::to_string(count));

@@ -1,0 +1,167 @@
+// Compiled with -mavx2; called only after BitsliceAvailable() said yes.
+#include <immintrin.h>
+
+#include <array>
+#include <cstdint>
+
+#include "triciph/des_bitslice.h"
+#include "triciph/des_tables.h"
+
+namespace triciph {
+namespace {
+
+// Four 64-bit lanes; unsigned so that >> is a logical shift.
+typedef std::uint64_t Slice __attribute__((vector_size(32)));
+
+#include "triciph/des_bitslice_sboxes.inc"
+
+// The initial permutation as 0-based source bits: state bit i (L1..L32,
+// R1..R32) is block bit kIp[i].
+constexpr std::uint8_t kIp[64] = {57, 49, 41, 33, 25, 17, 9,  1, 59, 51, 43, 35, 27, 19, 11, 3,
+                                  61, 53, 45, 37, 29, 21, 13, 5, 63, 55, 47, 39, 31, 23, 15, 7,
+                                  56, 48, 40, 32, 24, 16, 8,  0, 58, 50, 42, 34, 26, 18, 10, 2,
+                                  60, 52, 44, 36, 28, 20, 12, 4, 62, 54, 46, 38, 30, 22, 14, 6};
+
+// Expansion: kExpansion[6s + k] is the 0-based bit of R that feeds input k
+// of S-box s.
+constexpr auto kExpansion = [] {
+  std::array<std::uint8_t, 48> e{};
+  for (int s = 0; s < 8; ++s) {
+    for (int k = 0; k < 6; ++k) e[6 * s + k] = static_cast<std::uint8_t>((4 * s + k + 31) % 32);
+  }
+  return e;
+}();
+
+// P: kPTarget[4s + m] is the 0-based bit of L that output m of S-box s is
+// added to.
+constexpr auto kPTarget = [] {
+  std::array<std::uint8_t, 32> t{};
+  for (int j = 0; j < 32; ++j) t[kP[j] - 1] = static_cast<std::uint8_t>(j);
+  return t;
+}();
+
+Slice Broadcast(std::uint64_t mask) { return Slice{mask, mask, mask, mask}; }
+
+// Round keys as all-zero or all-one lane masks: masks[n][b] for round n
+// and key bit b (0 to 47) of the subkey.
+struct KeyMasks {
+  std::uint64_t masks[16][48];
+};
+
+void BuildKeyMasks(const DesSchedule& schedule, KeyMasks& out) {
+  for (int n = 0; n < 16; ++n) {
+    for (int b = 0; b < 48; ++b) {
+      const int box = b / 6;
+      const std::uint32_t word = schedule.words[2 * n + (box % 2 == 0 ? 1 : 0)];
+      const std::uint32_t group = (word >> (24 - 8 * (box / 2))) & 0x3Fu;
+      out.masks[n][b] = std::uint64_t{0} - ((group >> (5 - b % 6)) & 1u);
+    }
+  }
+}
+
+// One round: l ^= f(r, K_n), with every S-box's six inputs taken from r
+// through the expansion and its outputs placed through P.
+[[gnu::always_inline]] inline void Round(Slice* l, const Slice* r, const std::uint64_t* key) {
+#define TRICIPH_IN(box, bit) (r[kExpansion[6 * (box) + (bit)]] ^ Broadcast(key[6 * (box) + (bit)]))
+#define TRICIPH_SBOX(s, fn)                                                                      \
+  fn(TRICIPH_IN(s, 0), TRICIPH_IN(s, 1), TRICIPH_IN(s, 2), TRICIPH_IN(s, 3), TRICIPH_IN(s, 4),   \
+     TRICIPH_IN(s, 5), l[kPTarget[4 * (s)]], l[kPTarget[4 * (s) + 1]], l[kPTarget[4 * (s) + 2]], \
+     l[kPTarget[4 * (s) + 3]])
+  TRICIPH_SBOX(0, SBox1);
+  TRICIPH_SBOX(1, SBox2);
+  TRICIPH_SBOX(2, SBox3);
+  TRICIPH_SBOX(3, SBox4);
+  TRICIPH_SBOX(4, SBox5);
+  TRICIPH_SBOX(5, SBox6);
+  TRICIPH_SBOX(6, SBox7);
+  TRICIPH_SBOX(7, SBox8);
+#undef TRICIPH_SBOX
+#undef TRICIPH_IN
+}
+
+// Transposes each lane's 64 x 64 bit matrix: rows[i] lane q bit 63 - j
+// becomes rows[j] lane q bit 63 - i. Its own inverse.
+void Transpose(Slice rows[64]) {
+  static constexpr std::uint64_t kMasks[6] = {0x00000000FFFFFFFFull, 0x0000FFFF0000FFFFull,
+                                              0x00FF00FF00FF00FFull, 0x0F0F0F0F0F0F0F0Full,
+                                              0x3333333333333333ull, 0x5555555555555555ull};
+  int level = 0;
+  for (int width = 32; width > 0; width >>= 1, ++level) {
+    const Slice mask = Broadcast(kMasks[level]);
+    for (int i = 0; i < 64; ++i) {
+      if (i & width) continue;
+      const Slice t = ((rows[i + width] >> width) ^ rows[i]) & mask;
+      rows[i] ^= t;
+      rows[i + width] ^= t << width;
+    }
+  }
+}
+
+// Loads 256 blocks as 64 rows of four blocks each (block 4i + q in lane q of
+// row i), with each block's first byte in the lane's top bits.
+void LoadRows(const unsigned char* data, Slice rows[64]) {
+  const __m256i swap = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6,
+                                        5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+  for (int i = 0; i < 64; ++i) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32 * i));
+    rows[i] = reinterpret_cast<Slice>(_mm256_shuffle_epi8(v, swap));
+  }
+}
+
+void StoreRows(const Slice rows[64], unsigned char* data) {
+  const __m256i swap = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6,
+                                        5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+  for (int i = 0; i < 64; ++i) {
+    const __m256i v = _mm256_shuffle_epi8(reinterpret_cast<__m256i>(rows[i]), swap);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(data + 32 * i), v);
+  }
+}
+
+void WipeMasks(KeyMasks* masks, int count) {
+  volatile unsigned char* p = reinterpret_cast<volatile unsigned char*>(masks);
+  for (std::size_t i = 0; i < sizeof(KeyMasks) * count; ++i) p[i] = 0;
+}
+
+}  // namespace
+
+void BitsliceTransformAvx2(const DesSchedule* keys, int stages, bool decrypt, unsigned char* data,
+                           std::size_t batchCount) {
+  KeyMasks masks[3];
+  for (int s = 0; s < stages; ++s) BuildKeyMasks(keys[s], masks[s]);
+
+  for (; batchCount > 0; --batchCount, data += 8 * kBitsliceBlocks) {
+    // After the transpose, slice j holds bit j of every block (bit 0 being
+    // the top bit of the first byte).
+    Slice bits[64];
+    LoadRows(data, bits);
+    Transpose(bits);
+    Slice state[64];
+    for (int i = 0; i < 64; ++i) state[i] = bits[kIp[i]];
+
+    Slice* l = state;
+    Slice* r = state + 32;
+    for (int stage = 0; stage < stages; ++stage) {
+      const KeyMasks& k = masks[decrypt ? stages - 1 - stage : stage];
+      if (stage > 0) {
+        Slice* t = l;
+        l = r;
+        r = t;
+      }
+      for (int n = 0; n < 16; n += 2) {
+        Round(l, r, k.masks[decrypt ? 15 - n : n]);
+        Round(r, l, k.masks[decrypt ? 14 - n : n + 1]);
+      }
+    }
+    // The block before the final permutation is (R16, L16); the final
+    // permutation puts state bit i back on block bit kIp[i].
+    for (int i = 0; i < 32; ++i) {
+      bits[kIp[i]] = r[i];
+      bits[kIp[32 + i]] = l[i];
+    }
+    Transpose(bits);
+    StoreRows(bits, data);
+  }
+  WipeMasks(masks, stages);
+}
+
+}  // namespace triciph
