@@ -1,31 +1,107 @@
 // The self-decrypting stub: lists or decrypts the archive behind it in its own
 // program file. Commands d (the default), v and ?; switches "k:fhq".
 #include <stdio.h>
-#include <unistd.h>
+#include <stdlib.h>
 
+#include "core/fd_file.h"
+#include "kvd/reader/archive_reader.h"
+#include "kvd/reader/decrypt_member.h"
+#include "kvd/reader/enter_key.h"
+#include "kvd/reader/messages.h"
+#include "kvd/reader/option_scanner.h"
 #include "sfxstub/own_archive.h"
 #include "sfxstub/stub_texts.h"
 
-int main(int argc, char** argv) {
-  const char* self = argc > 0 ? argv[0] : "";
-  char command = 'd';
-  if (argc > 1) {
-    command = argv[1][0];
-    if (command != 'd' && command != 'v' && command != '?') {
-      printf("\nInvalid command: %c\n", command);
-      command = 0;
+namespace {
+
+// What the command line asks for.
+struct StubOptions {
+  char command = 'd';  // 0: an invalid command letter, nothing is run
+  const char* key = nullptr;
+  bool hex = false;
+  bool force = false;
+  bool quiet = false;
+  int firstOperand = 1;
+};
+
+// Reads the command and the switches; ends the program for help and for an
+// invalid switch.
+StubOptions ParseCommandLine(int argc, char** argv) {
+  StubOptions options;
+  if (argc <= 1) return options;  // no arguments: decrypt everything
+  OptionScanner scanner;
+  scanner.argc = argc;
+  scanner.argv = argv;
+  scanner.options = "k:fhq";
+  const int command = NextOption(scanner);
+  if (command == 'd' || command == 'v' || command == '?') {
+    options.command = static_cast<char>(command);
+  } else {
+    printf("\nInvalid command: %c\n", command);
+    options.command = 0;
+  }
+  if (options.command == '?') {
+    printf("%s\n%s", kSfxBanner, kSfxHelp);
+    exit(1);
+  }
+  for (int c; (c = NextOption(scanner)) != kOptionsEnd;) {
+    switch (c) {
+      case 'k':
+        options.key = scanner.value;
+        break;
+      case 'h':
+        options.hex = true;
+        break;
+      case 'f':
+        options.force = true;
+        break;
+      case 'q':
+        options.quiet = true;
+        break;
+      default:
+        Fatal("Invalid switch: %c\n", c);
     }
   }
-  if (command == '?') {
-    printf("%s\n%s", kSfxBanner, kSfxHelp);
-    return 1;
-  }
+  options.firstOperand = scanner.index;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  MessageStyle style;
+  style.stub = true;
+  style.warningPrefix = "KSFX";
+  style.tempPrefix = "KSFX";
+  SetMessageStyle(style);
+
+  const StubOptions options = ParseCommandLine(argc, argv);
   printf("%s\n", kSfxBanner);
-  const int archive = OpenOwnArchive();
-  if (archive < 0) {
-    printf("Can't open %s\n", self);
-    return 1;
+
+  // Shown under the name the program was started by, found by its real path.
+  const char* self = argc > 0 ? argv[0] : "";
+  FdFile archive(OpenOwnArchive());
+  if (!archive.IsOpen()) Fatal("Can't open %s\n", self);
+
+  char** masks = argv + options.firstOperand;
+  const int maskCount = argc > options.firstOperand ? argc - options.firstOperand : 0;
+  switch (options.command) {
+    case 'v':
+      return ListMembers(archive, self, masks, maskCount);
+    case 'd': {
+      // Ctrl+Break (and SIGTERM, SIGHUP) from here on removes the member's
+      // temporary files before the program ends.
+      InstallDecryptCleanup();
+      EnteredKey key;
+      EnterKey(options.key, options.hex, &key);
+      DecryptSettings settings;
+      settings.force = options.force;
+      settings.quiet = options.quiet;
+      DecryptMembers(archive, key, masks, maskCount, settings);
+      break;
+    }
+    default:
+      break;
   }
-  close(archive);
-  return 1;
+  return options.firstOperand;
 }

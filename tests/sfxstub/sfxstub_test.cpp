@@ -1,0 +1,252 @@
+// Black-box tests of self-decrypting files: written by kvd -s, run as a user
+// runs them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/sfxstub/run_program.h"
+
+namespace {
+
+constexpr size_t kStubSize = 31460;
+const std::string kBanner = "KRYVOX SFX Modul.\t\t\t\t\t Version 1.1  07/31/95\n";
+
+std::vector<std::string> Ls(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+    names.push_back(std::filesystem::relative(e.path(), dir).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Source files and a self-decrypting file made of them, plus an empty
+// directory to run it in.
+class SfxFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(src_ / "README.TXT", "read me first\n");
+    WriteFile(src_ / "DATA.BIN", std::string("\0\1\2\3\xff binary\r\n", 14));
+    WriteFile(src_ / "SUB/NOTE.TXT", "a note in a directory\n");
+    std::filesystem::create_directories(run_.path());
+  }
+
+  // kvd e [-s] -m method -k key archive files; returns kvd's result.
+  RunResult Kvd(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"kvd"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(KVD_PROGRAM, argv, src_.path());
+  }
+
+  // Writes src/OUT.EXE with the given method and moves it into run/ as name.
+  std::string MakeSfx(int method = 1, const std::string& name = "OUT.EXE",
+                      const std::string& key = "secret") {
+    const RunResult r = Kvd({"e", "-s", "-q", "-m" + std::to_string(method), "-k", key, "OUT.EXE",
+                             "README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string target = run_ / name;
+    std::filesystem::rename(src_ / "OUT.EXE", target);
+    return target;
+  }
+
+  // Runs the self-decrypting file at path, started as argv0, in run/.
+  RunResult Run(const std::string& path, const std::string& argv0,
+                const std::vector<std::string>& args, const std::string& input = "") {
+    std::vector<std::string> argv = {argv0};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(path, argv, run_.path(), input);
+  }
+  RunResult Run(const std::vector<std::string>& args, const std::string& input = "") {
+    return Run(run_ / "OUT.EXE", "./OUT.EXE", args, input);
+  }
+
+  void ExpectDecrypted(const std::vector<std::string>& names) {
+    for (const std::string& n : names) EXPECT_EQ(ReadFile(run_ / n), ReadFile(src_ / n)) << n;
+  }
+
+  TempDir src_;
+  TempDir run_;
+};
+
+class SfxEveryMethod : public SfxFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SfxEveryMethod, StubThenArchiveAndDecryptsItself) {
+  const int method = GetParam();
+  const RunResult plain = Kvd({"e", "-q", "-m" + std::to_string(method), "-k", "secret",
+                               "PLAIN.KX3", "README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.out << plain.err;
+  const std::string sfxPath = MakeSfx(method);
+
+  const std::string sfx = ReadFile(sfxPath);
+  const std::string archive = ReadFile(src_ / "PLAIN.KX3");
+  EXPECT_EQ(sfx.size(), archive.size() + kStubSize);
+  EXPECT_EQ(sfx.substr(0, kStubSize), ReadFile(SFXSTUB_PROGRAM));
+  struct stat st;
+  ASSERT_EQ(stat(sfxPath.c_str(), &st), 0);
+  EXPECT_EQ(
+      st.st_mode & 0111, 0111 & ~[] {
+        const mode_t m = umask(0);
+        umask(m);
+        return m;
+      }());
+
+  // What follows the stub is an archive that kvd itself lists.
+  WriteFile(src_ / "TAIL.KX3", sfx.substr(kStubSize));
+  const RunResult list = Kvd({"v", "TAIL.KX3"});
+  EXPECT_NE(list.out.find(" README.TXT\n"), std::string::npos) << list.out << list.err;
+  EXPECT_NE(list.out.find(" SUB\\NOTE.TXT\n"), std::string::npos) << list.out;
+
+  const RunResult r = Run({"d", "-k", "secret"});
+  EXPECT_EQ(r.exitCode, 4) << r.out << r.err;  // index of the first argument behind the switches
+  EXPECT_EQ(r.out.rfind(kBanner, 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nDecrypting README.TXT  "), std::string::npos) << r.out;
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+  EXPECT_EQ(Ls(run_.path()),
+            (std::vector<std::string>{"DATA.BIN", "OUT.EXE", "README.TXT", "SUB", "SUB/NOTE.TXT"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, SfxEveryMethod, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(SfxFile, ListsMembersUnderAHeaderNamingItself) {
+  MakeSfx(3);
+  RunResult r = Run({"v"});
+  EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+  const std::string header =
+      kBanner + "(c) 1995 The Kryvox developers. All rights reserved.\n" +
+      "\nListing: ./OUT.EXE\n      Size Method   Date     Time    CRC Name\n";
+  EXPECT_EQ(r.out.substr(0, header.size()), header);
+  EXPECT_NE(r.out.find(" -DE3- "), std::string::npos);
+  EXPECT_NE(r.out.find(" SUB\\NOTE.TXT\n"), std::string::npos);
+
+  // One mask, in lower case: only that member is listed.
+  r = Run({"v", "sub?note.*"});
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_NE(r.out.find(" SUB\\NOTE.TXT\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("README"), std::string::npos);
+
+  // No member matches: not even the listing header.
+  r = Run({"v", "*.DOC"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.find("Listing"), std::string::npos) << r.out;
+}
+
+TEST_F(SfxFile, DecryptsOnlyMembersMatchingAMaskInEitherCase) {
+  MakeSfx(1);
+  for (const char* mask : {"readme.txt", "README.TXT", "r*.t?t"}) {
+    std::filesystem::remove(run_ / "README.TXT");
+    const RunResult r = Run({"d", "-q", "-k", "secret", mask});
+    EXPECT_EQ(r.exitCode, 5) << mask << r.out << r.err;
+    EXPECT_EQ(r.out.find("Decrypting"), std::string::npos) << "quiet";
+    ExpectDecrypted({"README.TXT"});
+    EXPECT_FALSE(FileExists(run_ / "DATA.BIN")) << mask;
+    EXPECT_FALSE(FileExists(run_ / "SUB")) << mask;
+  }
+}
+
+TEST_F(SfxFile, AsksBeforeOverwritingUnlessForced) {
+  MakeSfx(0);
+  WriteFile(run_ / "README.TXT", "keep me");
+  RunResult r = Run({"d", "-k", "secret", "README.TXT"}, "n");
+  EXPECT_NE(r.out.find("\nKSFX: Warning! README.TXT already exists.  Overwrite (Yes/No/All)? n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(ReadFile(run_ / "README.TXT"), "keep me");
+
+  r = Run({"d", "-k", "secret", "README.TXT"}, "y");
+  EXPECT_NE(r.out.find("Overwrite (Yes/No/All)? y"), std::string::npos) << r.out;
+  ExpectDecrypted({"README.TXT"});
+
+  // "All" answers every later question too.
+  WriteFile(run_ / "README.TXT", "old");
+  WriteFile(run_ / "DATA.BIN", "old");
+  r = Run({"d", "-k", "secret"}, "a");
+  EXPECT_EQ(r.out.find("Warning! DATA.BIN"), std::string::npos) << r.out;
+  ExpectDecrypted({"README.TXT", "DATA.BIN"});
+
+  WriteFile(run_ / "README.TXT", "old");
+  r = Run({"d", "-f", "-k", "secret"});
+  EXPECT_EQ(r.out.find("Warning!"), std::string::npos) << r.out;
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+}
+
+TEST_F(SfxFile, WithoutArgumentsAsksTheKeyTwiceAndDecryptsEverything) {
+  MakeSfx(2, "OUT.EXE", "pass word");
+  const RunResult r =
+      RunOnTerminal(run_ / "OUT.EXE", {"./OUT.EXE"}, run_.path(), "pass word\rpass word\r");
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_NE(r.out.find("Enter key: *********"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Enter key again: *********"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("pass word"), std::string::npos) << "the key is never echoed";
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+}
+
+TEST_F(SfxFile, KeyFromStandardInputWithoutATerminal) {
+  MakeSfx(1);
+  const RunResult r = Run({}, "wrong\nagain\nsecret\nsecret\n");
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("Key mistyped, try again\n"), std::string::npos) << r.out;
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+}
+
+TEST_F(SfxFile, CommandLineErrors) {
+  MakeSfx(1);
+  // An invalid switch ends the run after the parser's own message.
+  RunResult r = Run({"d", "-x", "-k", "secret"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "Invalid switch: ?\n");
+  EXPECT_EQ(r.err, "./OUT.EXE: illegal option -- x\n");
+
+  r = Run({"v", "-k"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "Invalid switch: ?\n");
+  EXPECT_EQ(r.err, "./OUT.EXE: option requires an argument -- k\n");
+
+  // A file name in place of the command: the message, the banner, nothing
+  // decrypted; the exit code is the index of the first operand.
+  for (const auto& [args, letter, code] :
+       std::vector<std::tuple<std::vector<std::string>, char, int>>{
+           {{"README.TXT"}, 'R', 2}, {{"x", "-f", "A"}, 'x', 3}, {{"-k", "secret"}, '-', 2}}) {
+    r = Run(args);
+    EXPECT_EQ(r.exitCode, code) << args[0];
+    EXPECT_EQ(r.out.rfind(std::string("\nInvalid command: ") + letter + "\n" + kBanner, 0), 0u)
+        << r.out;
+    EXPECT_EQ(Ls(run_.path()), std::vector<std::string>{"OUT.EXE"});
+  }
+
+  r = Run({"?"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out.rfind(kBanner, 0), 0u);
+  EXPECT_NE(
+      r.out.find("\nUsage: sfx_file [<cmd>] [-<sw> [-<sw>...]] [-k <key>] [<file_names>...]\n"),
+      std::string::npos)
+      << r.out;
+}
+
+TEST_F(SfxFile, FindsItselfAfterBeingRenamedAndMoved) {
+  const std::string first = MakeSfx(1);
+  const std::string moved = run_ / "deep/er/My Archive";
+  std::filesystem::create_directories(run_ / "deep/er");
+  std::filesystem::rename(first, moved);
+  const RunResult r = Run(moved, "deep/er/My Archive", {"v"});
+  EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+  EXPECT_NE(r.out.find("\nListing: deep/er/My Archive\n"), std::string::npos) << r.out;
+
+  const RunResult d = Run(moved, "deep/er/My Archive", {"d", "-k", "secret"});
+  EXPECT_EQ(d.exitCode, 4) << d.out;
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+}
+
+TEST_F(SfxFile, StubWithoutArchiveReportsAMissingEndMarker) {
+  std::filesystem::copy_file(SFXSTUB_PROGRAM, run_ / "BARE.EXE");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"v"}, std::vector<std::string>{"d", "-k", "secret"}}) {
+    const RunResult r = Run(run_ / "BARE.EXE", "BARE.EXE", args);
+    EXPECT_EQ(r.exitCode, 1) << args[0];
+    EXPECT_NE(r.out.find("Header sum error\n"), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(Ls(run_.path()), std::vector<std::string>{"BARE.EXE"});
+  }
+}
+
+}  // namespace
