@@ -48,6 +48,30 @@ class Progress {
 
 bool SRotorKeyUsable(const KeyMaterial& key) { return key.bytes[0] != 0; }
 
+namespace {
+
+// Blocks are read, transformed and written a chunk at a time; progress is
+// still counted and reported block by block.
+constexpr std::size_t kChunkBlocks = 64;
+
+// Counts blocks of a chunk up to the one where the observer cancels.
+// Returns how many of them are to be written: all, or up to and including
+// the block whose report cancelled (cancelled is then set).
+std::size_t CountBlocks(Progress& progress, std::size_t bytes, bool& cancelled) {
+  std::size_t blocks = (bytes + kSRotorBlockSize - 1) / kSRotorBlockSize;
+  for (std::size_t i = 0; i < blocks; ++i) {
+    std::size_t in = i + 1 < blocks ? kSRotorBlockSize : bytes - i * kSRotorBlockSize;
+    progress.Count(static_cast<std::int64_t>(in));
+    if (!progress.BlockRead()) {
+      cancelled = true;
+      return i + 1;
+    }
+  }
+  return blocks;
+}
+
+}  // namespace
+
 int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
                   TransformCounters* counters, TransformObserver* observer) {
   if (!SRotorKeyUsable(key)) return kTransformBadKey;
@@ -66,38 +90,30 @@ int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
 
   PadGenerator pad(n);
   Progress progress(counters, observer);
-  unsigned char block[kSRotorBlockSize];
+  unsigned char chunk[kChunkBlocks * kSRotorBlockSize];
   // Exactly the N bytes measured are taken, so the blocks always match the
   // length written in front of them.
   std::uint32_t left = n;
   int result = kTransformDone;
-  while (left > 0) {
-    std::size_t want = left < kSRotorBlockSize ? left : kSRotorBlockSize;
-    std::int64_t got = source.Read(block, want);
-    if (got < 0) {
-      result = kTransformIoError;
-      break;
-    }
+  while (left > 0 && result == kTransformDone) {
+    std::size_t want = left < sizeof chunk ? left : sizeof chunk;
+    std::int64_t got = source.Read(chunk, want);
     // A source shorter than measured changed under us: its blocks would not
     // match the length already written.
-    if (got < static_cast<std::int64_t>(want)) {
+    if (got != static_cast<std::int64_t>(want)) {
       result = kTransformIoError;
       break;
     }
-    for (std::size_t i = want; i < kSRotorBlockSize; ++i) block[i] = pad.Next();
-    progress.Count(got);
     left -= static_cast<std::uint32_t>(want);
-    SRotorProcessBlocks(state, block, 1);
-    if (!destination.WriteAll(block, sizeof block)) {
-      result = kTransformIoError;
-      break;
-    }
-    if (!progress.BlockRead()) {
-      result = kTransformCancelled;
-      break;
-    }
+    std::size_t blocks = (want + kSRotorBlockSize - 1) / kSRotorBlockSize;
+    for (std::size_t i = want; i < blocks * kSRotorBlockSize; ++i) chunk[i] = pad.Next();
+    SRotorProcessBlocks(state, chunk, blocks);
+    bool cancelled = false;
+    std::size_t keep = CountBlocks(progress, want, cancelled);
+    if (!destination.WriteAll(chunk, keep * kSRotorBlockSize)) result = kTransformIoError;
+    if (cancelled) result = kTransformCancelled;
   }
-  explicit_bzero(block, sizeof block);
+  explicit_bzero(chunk, sizeof chunk);
   explicit_bzero(&state, sizeof state);
   if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
   return result;
@@ -116,34 +132,31 @@ int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
 
   SRotorState state;
   SRotorInit(state, key, n);
-  unsigned char block[kSRotorBlockSize];
+  unsigned char chunk[kChunkBlocks * kSRotorBlockSize];
   std::uint32_t remaining = n;
   int result = kTransformDone;
-  for (;;) {
-    std::int64_t got = source.Read(block, sizeof block);
+  while (result == kTransformDone) {
+    std::int64_t got = source.Read(chunk, sizeof chunk);
     if (got < 0) {
       result = kTransformIoError;
       break;
     }
     if (got == 0) break;
-    progress.Count(got);
-    if (remaining > 0) {
-      // A short last block (damaged data) still yields what it holds.
-      std::size_t r = static_cast<std::size_t>(got);
-      SRotorProcessBlocks(state, block, 1);
-      std::size_t out = remaining < r ? remaining : r;
-      if (!destination.WriteAll(block, out)) {
-        result = kTransformIoError;
-        break;
-      }
+    std::size_t bytes = static_cast<std::size_t>(got);
+    bool cancelled = false;
+    std::size_t blocks = CountBlocks(progress, bytes, cancelled);
+    // Blocks beyond N are read and counted but yield nothing; a short last
+    // block (damaged data) still yields what it holds.
+    std::size_t out = blocks * kSRotorBlockSize < bytes ? blocks * kSRotorBlockSize : bytes;
+    if (out > remaining) out = remaining;
+    if (out > 0) {
+      SRotorProcessBlocks(state, chunk, (out + kSRotorBlockSize - 1) / kSRotorBlockSize);
+      if (!destination.WriteAll(chunk, out)) result = kTransformIoError;
       remaining -= static_cast<std::uint32_t>(out);
     }
-    if (!progress.BlockRead()) {
-      result = kTransformCancelled;
-      break;
-    }
+    if (cancelled) result = kTransformCancelled;
   }
-  explicit_bzero(block, sizeof block);
+  explicit_bzero(chunk, sizeof chunk);
   explicit_bzero(&state, sizeof state);
   if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
   return result;

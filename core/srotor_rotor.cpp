@@ -2,9 +2,12 @@
 
 #include <string.h>
 
+#include <utility>
+
 namespace {
 
-constexpr int kStepsPerBlock = 1024;
+constexpr int kGroups = 32;    // a block's 1024 steps: 32 groups of 32
+constexpr int kUsedSteps = 4;  // the first 4 steps of a group meet data bytes
 
 // A stepped rotor byte never stays 0.
 inline unsigned char Fix(unsigned v) {
@@ -16,64 +19,59 @@ inline unsigned char Fix(unsigned v) {
 inline unsigned char Step(unsigned char* r, int n, int& p) {
   unsigned char k = static_cast<unsigned char>(r[p] ^ (r[0] * p));
   r[p] = Fix(r[p] + r[p < n - 1 ? p + 1 : 0]);
-  if (++p == n) p = 0;
+  p = p + 1 == n ? 0 : p + 1;
   return k;
 }
 
-// Data byte i takes keystream value 32*(i mod 32) + i/32 of its block.
-inline void Apply(unsigned char* block, const unsigned char* keystream) {
-  for (int j = 0; j < 32; ++j) {
-    for (int k = 0; k < 4; ++k) block[32 * k + j] ^= keystream[32 * j + k];
-  }
+#ifndef __OPTIMIZE_SIZE__
+// The fast path. Step K of a group starting at position P, for a rotor of N
+// bytes, has its position fixed at build time, so the whole rotor lives in
+// registers and the compiler sees that R[p] += R[p+1] of one round only
+// read values of the round before, and overlaps them. Group step K < 4
+// meets data byte 32*K + j of group j; the other 28 only advance the rotor.
+//
+// Rotor bytes are held in wider words of which only the low byte counts, so
+// an addition needs no masking; the rare zero takes a branch instead of
+// lengthening every step's dependency chain.
+template <int N, int P, int K>
+inline void GroupStep(unsigned (&r)[N], unsigned char* column) {
+  constexpr int p = (P + K) % N;
+  if constexpr (K < kUsedSteps) column[32 * K] ^= static_cast<unsigned char>(r[p] ^ (r[0] * p));
+  r[p] += r[(p + 1) % N];
+  if (__builtin_expect((r[p] & 0xFF) == 0, 0)) r[p] = 1;
 }
 
-// One round over positions 0..N-1. Every R[p] += R[p+1] for p < N-1 reads the
-// R[p+1] of before the round, so these are independent; only R[N-1] reads the
-// new R[0], and so does the keystream of positions 1..N-1.
-template <int N>
-inline void Round(unsigned char (&r)[N], unsigned char* ks) {
-  unsigned char old[N];
-  for (int p = 0; p < N; ++p) old[p] = r[p];
-  for (int p = 0; p < N - 1; ++p) r[p] = Fix(old[p] + old[p + 1]);
-  r[N - 1] = Fix(old[N - 1] + r[0]);
-  ks[0] = old[0];
-  for (int p = 1; p < N; ++p) ks[p] = static_cast<unsigned char>(old[p] ^ (r[0] * p));
+template <int N, int P, int... K>
+inline void Group(unsigned (&r)[N], unsigned char* column, std::integer_sequence<int, K...>) {
+  (GroupStep<N, P, K>(r, column), ...);
 }
 
-// Step for a rotor length known at build time.
-template <int N>
-inline unsigned char StepN(unsigned char (&r)[N], int& p) {
-  if constexpr (N == 1) {
-    unsigned char k = r[0];
-    r[0] = Fix(r[0] + r[0]);
-    return k;
-  } else {
-    return Step(r, N, p);
-  }
+template <int N, int... P>
+inline void GroupAt(int position, unsigned (&r)[N], unsigned char* column,
+                    std::integer_sequence<int, P...>) {
+  // One branch per group picks the variant for the group's start position.
+  ((position == P ? Group<N, P>(r, column, std::make_integer_sequence<int, 32>{}) : void()), ...);
 }
 
 template <int N>
 void ProcessFast(SRotorState& state, unsigned char* data, std::size_t blockCount) {
-  unsigned char r[N];
-  for (int p = 0; p < N; ++p) r[p] = state.rotor[p];
+  unsigned r[N];
+#pragma GCC unroll 8
+  for (int i = 0; i < N; ++i) r[i] = state.rotor[i];
   int p = state.position;
-  unsigned char ks[kStepsPerBlock + N];
   for (std::size_t b = 0; b < blockCount; ++b) {
-    int s = 0;
-    // Steps one by one up to the next round start, then whole rounds.
-    while (p != 0 && s < kStepsPerBlock) ks[s++] = StepN<N>(r, p);
-    while (s + N <= kStepsPerBlock) {
-      Round<N>(r, ks + s);
-      s += N;
+    unsigned char* block = data + b * kSRotorBlockSize;
+    for (int j = 0; j < kGroups; ++j) {
+      GroupAt<N>(p, r, block + j, std::make_integer_sequence<int, N>{});
+      p = (p + 32) % N;
     }
-    while (s < kStepsPerBlock) ks[s++] = StepN<N>(r, p);
-    Apply(data + b * kSRotorBlockSize, ks);
   }
-  for (int i = 0; i < N; ++i) state.rotor[i] = r[i];
+#pragma GCC unroll 8
+  for (int i = 0; i < N; ++i) state.rotor[i] = static_cast<unsigned char>(r[i]);
   state.position = p;
-  explicit_bzero(ks, sizeof ks);
   explicit_bzero(r, sizeof r);
 }
+#endif
 
 }  // namespace
 
@@ -92,21 +90,23 @@ bool SRotorInit(SRotorState& state, const KeyMaterial& key, std::uint32_t fileLe
 
 void SRotorProcessBlocksSlow(SRotorState& state, unsigned char* data, std::size_t blockCount) {
   if (state.length < 1 || state.length > 8) return;
-  unsigned char work[kStepsPerBlock] = {};
   for (std::size_t b = 0; b < blockCount; ++b) {
     unsigned char* block = data + b * kSRotorBlockSize;
-    memcpy(work, block, kSRotorBlockSize);
-    for (int j = 0; j < 32; ++j) {
+    // Step 32*j + k goes to work byte 32*k + j; only bytes below 128 are data.
+    for (int j = 0; j < kGroups; ++j) {
       for (int k = 0; k < 32; ++k) {
-        work[32 * k + j] ^= Step(state.rotor, state.length, state.position);
+        unsigned char key = Step(state.rotor, state.length, state.position);
+        if (k < kUsedSteps) block[32 * k + j] ^= key;
       }
     }
-    memcpy(block, work, kSRotorBlockSize);
   }
-  explicit_bzero(work, sizeof work);
 }
 
 void SRotorProcessBlocks(SRotorState& state, unsigned char* data, std::size_t blockCount) {
+#ifdef __OPTIMIZE_SIZE__
+  // Built for size (the self-decrypting stub): the compact loop.
+  SRotorProcessBlocksSlow(state, data, blockCount);
+#else
   switch (state.length) {
     case 1:
       return ProcessFast<1>(state, data, blockCount);
@@ -127,4 +127,5 @@ void SRotorProcessBlocks(SRotorState& state, unsigned char* data, std::size_t bl
     default:
       return;
   }
+#endif
 }

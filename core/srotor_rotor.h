@@ -12,7 +12,7 @@ inline constexpr std::size_t kSRotorBlockSize = 128;
 struct SRotorState {
   unsigned char rotor[8] = {};
   int length = 0;    // n, 1..8 (0: unusable key)
-  int position = 0;  // p, 0..n-1
+  int position = 0;  // p, 0..n-1, of the next step
 };
 
 // Sets the rotor from the key's bytes before its first zero byte and the
