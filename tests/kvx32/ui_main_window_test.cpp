@@ -1,0 +1,311 @@
+// kvx32 started as a user starts it, offscreen: start-up defaults, closing,
+// picking files and archives, browsing, hints and the command line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kvx32/dialogs/main_dialog.h"
+#include "kvx32/dialogs/operation_state.h"
+#include "kvx32/shell/app_settings.h"
+#include "kvx32/shell/help_path.h"
+#include "kvx32/shell/main_window.h"
+#include "platform/help/help_window.h"
+#include "platform/profile/private_profile.h"
+#include "platform/ui/ui_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "ui_main_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    root_ = fs::temp_directory_path() /
+            ("kvx-main-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "config");
+    fs::create_directories(root_ / "work" / "sub1");
+    fs::create_directories(root_ / "work" / "Sub2");
+    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    previous_ = fs::current_path();
+    fs::current_path(root_ / "work");
+    work_ = fs::current_path();
+    Operation() = OperationState{};
+    SetDialogAnswer(5, [this](UiDialog& d) {
+      infoTexts_.push_back(d.ItemText(256));
+      d.ClickItem(1);
+    });
+  }
+  void TearDown() override {
+    window_.reset();
+    QCoreApplication::processEvents();
+    ClearDialogAnswers();
+    fs::current_path(previous_);
+    fs::remove_all(root_);
+  }
+
+  void SetIni(const char* key, const char* value) {
+    WritePrivateProfileString("KVX32", key, value, "KVX32.INI");
+  }
+  std::string Ini(const char* key) {
+    return GetPrivateProfileString("KVX32", key, "<none>", 256, "KVX32.INI");
+  }
+
+  MAINDLGPROC& Start(const std::string& commandLine = "") {
+    window_ = StartKvx32(commandLine);
+    EXPECT_NE(window_, nullptr);
+    return *window_->MainDialog();
+  }
+
+  std::vector<std::string> Lines(int listId) {
+    std::vector<std::string> lines;
+    auto& dialog = *window_->MainDialog();
+    for (int i = 0; i < dialog.ListCount(listId); ++i) lines.push_back(dialog.ListText(listId, i));
+    return lines;
+  }
+
+  void Pick(const std::string& name) {
+    auto& dialog = *window_->MainDialog();
+    const int line = dialog.ListFindExact(310, name);
+    ASSERT_GE(line, 0) << name;
+    dialog.PickListLine(310, line);
+  }
+
+  void OpenDirectory(const std::string& line) {
+    auto& dialog = *window_->MainDialog();
+    const int index = dialog.ListFindExact(311, line);
+    ASSERT_GE(index, 0) << line;
+    dialog.DoubleClickListLine(311, index);
+  }
+
+  fs::path root_, work_, previous_;
+  std::unique_ptr<WNDPROC> window_;
+  std::vector<std::string> infoTexts_;
+};
+
+TEST_F(MainWindowTest, StartWithoutIniGivesTheBuiltInDefaults) {
+  MAINDLGPROC& dialog = Start();
+  EXPECT_EQ(window_->pos(), QPoint(0, 0));
+  EXPECT_EQ(window_->windowTitle(), QString::fromUtf8("Kryvox für Windows"));
+  EXPECT_TRUE(dialog.IsButtonChecked(375));  // DES III
+  EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes3);
+  EXPECT_TRUE(dialog.IsButtonChecked(401));  // EXE
+  EXPECT_FALSE(dialog.IsButtonChecked(402));
+  EXPECT_EQ(Settings().DAE, "KX3");
+  EXPECT_EQ(Settings().DAN, "ARCHIV");
+  EXPECT_EQ(dialog.ItemText(240), "*.*");
+  EXPECT_EQ(dialog.ItemText(241), "*.EXE");
+  for (int id : {200, 201, 204}) EXPECT_FALSE(dialog.IsItemEnabled(id)) << id;
+  EXPECT_EQ(dialog.ItemText(242), work_.string());
+  // The associations name this program.
+  EXPECT_EQ(GetProfileString("EXTENSIONS", "KX3", "", 512), ProgramFilePath().string() + " ^.KX3");
+  EXPECT_EQ(GetProfileString("EXTENSIONS", "KX2", "", 512), ProgramFilePath().string() + " ^.KX2");
+}
+
+TEST_F(MainWindowTest, StoredMethodAndFormatAreShown) {
+  SetIni("DEA", "0");
+  SetIni("SFX", "0");
+  SetIni("L", "40");
+  SetIni("T", "30");
+  MAINDLGPROC& dialog = Start();
+  EXPECT_TRUE(dialog.IsButtonChecked(376));  // XOR
+  EXPECT_EQ(Operation().currentMethod, CipherMethod::kSRotor);
+  EXPECT_TRUE(dialog.IsButtonChecked(402));
+  EXPECT_EQ(dialog.ItemText(241), "*.KX3");
+  EXPECT_EQ(window_->pos(), QPoint(40, 30));
+}
+
+TEST_F(MainWindowTest, ClosingStoresPositionAndWithSwdTheLastDirectory) {
+  Start();
+  window_->move(120, 80);
+  window_->close();
+  EXPECT_EQ(Ini("L"), "120");
+  EXPECT_EQ(Ini("T"), "80");
+  EXPECT_EQ(Ini("LWD"), "<none>");
+
+  SetIni("SWD", "1");
+  Start();
+  OpenDirectory("[sub1]");
+  window_->Command(214);  // "&Beenden"
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(Ini("LWD"), (work_ / "sub1").string());
+
+  // The next start begins there.
+  fs::current_path(work_);
+  MAINDLGPROC& dialog = Start();
+  EXPECT_EQ(fs::current_path(), work_ / "sub1");
+  EXPECT_EQ(dialog.ItemText(242), (work_ / "sub1").string());
+}
+
+TEST_F(MainWindowTest, PickingAnArchiveSelectsItsMethod) {
+  WriteFile(work_ / "SECRET.KX3", std::string("\x01\x02-DE2-rest of the archive", 26));
+  MAINDLGPROC& dialog = Start();
+  dialog.ClickItem(376);  // the user chose XOR before
+  Pick("SECRET.KX3");
+  EXPECT_EQ(dialog.ItemText(240), "SECRET.KX3");
+  EXPECT_TRUE(dialog.IsButtonChecked(374));  // DES II
+  EXPECT_FALSE(dialog.IsButtonChecked(376));
+  EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes2);
+  EXPECT_TRUE(Operation().inputIsArchive);
+  EXPECT_TRUE(dialog.IsButtonChecked(378));  // "Chiffriert"
+  EXPECT_FALSE(dialog.IsButtonChecked(377));
+  EXPECT_TRUE(dialog.IsItemEnabled(200));
+  EXPECT_TRUE(dialog.IsItemEnabled(204));
+  EXPECT_FALSE(dialog.IsItemEnabled(201));
+  EXPECT_FALSE(dialog.IsItemEnabled(241));
+  EXPECT_EQ(dialog.ItemText(243), "26");
+}
+
+TEST_F(MainWindowTest, PickingAPlainFileResetsTheMethodFromDea) {
+  WriteFile(work_ / "report.1995.txt", "plain text, no signature");
+  WriteFile(work_ / "tiny", "-DE3");  // too short to hold a signature
+  struct tm when {};
+  when.tm_year = 95, when.tm_mon = 2, when.tm_mday = 15, when.tm_hour = 12;
+  const utimbuf times{std::mktime(&when), std::mktime(&when)};
+  ::utime((work_ / "report.1995.txt").c_str(), &times);
+  WriteProfileString("intl", "iDate", "2");
+
+  MAINDLGPROC& dialog = Start();
+  dialog.ClickItem(373);  // DES chosen by hand
+  EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes1);
+  Pick("report.1995.txt");
+  EXPECT_TRUE(dialog.IsButtonChecked(375));
+  EXPECT_FALSE(dialog.IsButtonChecked(373));
+  EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes3);
+  EXPECT_TRUE(dialog.IsButtonChecked(377));  // "Original"
+  EXPECT_FALSE(Operation().inputIsArchive);
+  EXPECT_EQ(dialog.ItemText(241), "report.EXE");
+  EXPECT_EQ(dialog.ItemText(243), "24");
+  EXPECT_EQ(dialog.ItemText(244), "1995/03/15");
+  EXPECT_TRUE(dialog.IsItemEnabled(201));
+  EXPECT_TRUE(dialog.IsItemEnabled(204));
+  EXPECT_FALSE(dialog.IsItemEnabled(200));
+
+  // The output format buttons rename the output.
+  dialog.ClickItem(402);
+  EXPECT_FALSE(Settings().SFX);
+  EXPECT_EQ(dialog.ItemText(241), "report.KX3");
+  Pick("tiny");
+  EXPECT_TRUE(dialog.IsButtonChecked(377));
+  EXPECT_EQ(dialog.ItemText(241), "tiny.KX3");
+}
+
+TEST_F(MainWindowTest, NavigationWithMasksAndParentDirectory) {
+  for (const char* name : {"a.txt", "B.TXT", "c.doc", "README"}) WriteFile(work_ / name, "x");
+  WriteFile(work_ / "sub1" / "inner.txt", "x");
+  WriteFile(work_ / "sub1" / "other.bin", "x");
+  MAINDLGPROC& dialog = Start();
+  EXPECT_EQ(Lines(310), (std::vector<std::string>{"a.txt", "B.TXT", "c.doc", "README"}));
+  const auto dirs = Lines(311);
+  EXPECT_NE(std::find(dirs.begin(), dirs.end(), "[..]"), dirs.end());
+  EXPECT_NE(std::find(dirs.begin(), dirs.end(), "[sub1]"), dirs.end());
+  EXPECT_NE(std::find(dirs.begin(), dirs.end(), "[Sub2]"), dirs.end());
+  EXPECT_NE(std::find(dirs.begin(), dirs.end(), "[-c-]"), dirs.end());
+
+  // A mask typed by the program into 240 and Enter (command 1).
+  dialog.SetItemText(240, "*.txt");
+  dialog.Command(1);
+  EXPECT_EQ(Lines(310), (std::vector<std::string>{"a.txt", "B.TXT"}));
+  EXPECT_EQ(dialog.ItemText(240), "*.txt");
+
+  // Into a directory and back up; the mask stays.
+  OpenDirectory("[sub1]");
+  EXPECT_EQ(fs::current_path(), work_ / "sub1");
+  EXPECT_EQ(Lines(310), (std::vector<std::string>{"inner.txt"}));
+  EXPECT_EQ(dialog.ItemText(240), "*.txt");
+  EXPECT_EQ(dialog.ItemText(242), (work_ / "sub1").string());
+  OpenDirectory("[..]");
+  EXPECT_EQ(fs::current_path(), work_);
+  EXPECT_EQ(dialog.ItemText(240), "*.txt");
+
+  // A mask with a directory part that does not exist changes nothing.
+  dialog.SetItemText(240, "nowhere/*.*");
+  dialog.Command(1);
+  EXPECT_EQ(fs::current_path(), work_);
+  EXPECT_EQ(Lines(310), (std::vector<std::string>{"a.txt", "B.TXT"}));
+
+  // A directory name without a mask is entered with the current mask.
+  dialog.SetItemText(240, "sub1");
+  dialog.Command(1);
+  EXPECT_EQ(fs::current_path(), work_ / "sub1");
+  EXPECT_EQ(dialog.ItemText(240), "*.txt");
+}
+
+TEST_F(MainWindowTest, HintLineFollowsMouseAndMenu) {
+  MAINDLGPROC& dialog = Start();
+  auto hover = [&](int id) {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(dialog.Item(id), &enter);
+    return dialog.ItemText(245);
+  };
+  EXPECT_EQ(hover(201), "Ausgewählte Dateien chiffrieren ");
+  EXPECT_EQ(hover(375), "Markiert, wenn Dateien nach Dreifach-DES (de) chiffriert werden sollen");
+  EXPECT_EQ(hover(243), "Betätigen Sie die Taste F1 um weitere Hilfe zu erhalten !");
+  window_->MenuHint(214);
+  EXPECT_EQ(dialog.ItemText(245), "Kryvox für Windows beenden");
+  window_->MenuHint(58);
+  EXPECT_EQ(dialog.ItemText(245), "Hilfe zum Thema Dateien auswählen");
+  window_->MenuHint(0);
+  EXPECT_EQ(dialog.ItemText(245), std::string(60, ' '));
+}
+
+TEST_F(MainWindowTest, CommandLineFileBecomesTheInput) {
+  WriteFile(work_ / "sub1" / "X.KX3", std::string("\0\0-DE3-", 7));
+  MAINDLGPROC& dialog = Start((work_ / "sub1" / "X.KX3").string());
+  EXPECT_EQ(fs::current_path(), work_ / "sub1");
+  EXPECT_EQ(dialog.ItemText(240), "X.KX3");
+  EXPECT_TRUE(dialog.IsButtonChecked(375));
+  EXPECT_TRUE(dialog.IsButtonChecked(378));
+  EXPECT_EQ(dialog.ItemText(242), (work_ / "sub1").string());
+  EXPECT_TRUE(infoTexts_.empty());
+
+  Start((work_ / "gone" / "Y.KX3").string());
+  ASSERT_EQ(infoTexts_.size(), 1u);
+  EXPECT_EQ(infoTexts_[0], "Kann nicht in das ausgewählte Directory wechseln, Abbruch ...");
+}
+
+TEST_F(MainWindowTest, UnreadableInputIsReported) {
+  WriteFile(work_ / "locked.dat", "data");
+  fs::permissions(work_ / "locked.dat", fs::perms::none);
+  MAINDLGPROC& dialog = Start();
+  if (::access("locked.dat", R_OK) == 0) GTEST_SKIP() << "running with rights to read anything";
+  Pick("locked.dat");
+  ASSERT_EQ(infoTexts_.size(), 1u);
+  EXPECT_EQ(infoTexts_[0], "Fehler beim Öffnen der Datei locked.dat");
+  (void)dialog;
+}
+
+TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
+  Start();
+  window_->Command(58);
+  EXPECT_NE(HelpBrowser(), nullptr);
+  window_->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(HelpBrowser(), nullptr);
+}
+
+}  // namespace
