@@ -143,8 +143,10 @@ void DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey&
   if (*method == CipherMethod::kSRotor && !SRotorKeyUsable(material)) Fatal(kEmptySRotorKey);
 
   // Where the output would be created: an existing entry must be a writable
-  // file, and the temporaries go into the output's directory.
-  if (exists && (S_ISDIR(existing.st_mode) || access(disk, W_OK) != 0)) {
+  // file (a read-only one refuses, as creating over it would), and the
+  // temporaries go into the output's directory.
+  if (exists &&
+      (S_ISDIR(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0 || access(disk, W_OK) != 0)) {
     CantCreate(archive, header, name);
     return;
   }

@@ -1,0 +1,190 @@
+// Round trips through kvd e and kvd d, the listing, member selection and the
+// overwrite questions.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <regex>
+
+#include "core/sfx_layout.h"
+#include "tests/kvd/archive_fixture.h"
+#include "tests/kvd/kvd_runner.h"
+
+namespace {
+
+std::string Pattern(size_t size, unsigned seed) {
+  std::string data(size, '\0');
+  for (size_t i = 0; i < size; ++i)
+    data[i] = static_cast<char>((i * 131 + seed * 7 + i / 251) & 0xFF);
+  return data;
+}
+
+void SetTime(const std::string& path, time_t when) {
+  struct utimbuf times = {when, when};
+  utime(path.c_str(), &times);
+}
+
+time_t ModTime(const std::string& path) {
+  struct stat st;
+  stat(path.c_str(), &st);
+  return st.st_mtime;
+}
+
+class KvdArchive : public testing::Test {
+ protected:
+  void SetUp() override { setenv("TZ", "UTC", 1); }
+};
+
+TEST_F(KvdArchive, RoundTripEveryMethodAndSize) {
+  const size_t sizes[] = {0, 1, 7, 8, 9, 127, 128, 129, 16377, 16384, 16385, 100000};
+  for (int method = 0; method <= 3; ++method) {
+    ScratchDir src, dst;
+    for (size_t size : sizes) {
+      const std::string name = "f" + std::to_string(size) + ".bin";
+      WriteBytes(src / name, Pattern(size, size + method));
+      SetTime(src / name, 900000000 + static_cast<time_t>(size));
+    }
+    const std::string m = "-m" + std::to_string(method);
+    KvdRun run = RunKvd({"e", m, "-k", "Key-" + m, "arch", "*.BIN"}, src.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    run = RunKvd({"d", "-k", "Key-" + m, src / "arch"}, dst.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (size_t size : sizes) {
+      const std::string name = "f" + std::to_string(size) + ".bin";
+      EXPECT_EQ(ReadBytes(dst / name), Pattern(size, size + method)) << name << " " << m;
+      EXPECT_EQ(ModTime(dst / name), 900000000 + static_cast<time_t>(size)) << name;
+      EXPECT_NE(run.out.find("\nDecrypting " + name + "  "), std::string::npos);
+    }
+    EXPECT_EQ(ListDir(dst.path()).size(), std::size(sizes));
+  }
+}
+
+TEST_F(KvdArchive, ListingFormat) {
+  ScratchDir dir;
+  WriteBytes(dir / "a.txt", "hello");
+  WriteBytes(dir / "README", "");
+  SetTime(dir / "a.txt", 794293567);    // 1995-03-04 05:06:07
+  SetTime(dir / "README", 1009843199);  // 2001-12-31 23:59:59
+  KvdRun run = RunKvd({"e", "-q", "-m0", "-k", "k", "arch", "a.txt", "readme."}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  run = RunKvd({"v", "arch"}, dir.path());
+  EXPECT_EQ(run.status, 0);
+  const std::regex expected(
+      "\nListing: arch\n"
+      "      Size Method   Date     Time    CRC Name\n"
+      "       132  -SRT- 03/04/95 05:06:07 [0-9A-F]{4} a\\.txt\n"
+      "         4  -SRT- 12/31/101 23:59:59 0000 README\\.\n");
+  EXPECT_TRUE(std::regex_match(run.out, expected)) << run.out;
+
+  // Masks select by the whole name, in upper case; no match prints nothing.
+  run = RunKvd({"v", "arch", "*.TX?"}, dir.path());
+  EXPECT_NE(run.out.find(" a.txt\n"), std::string::npos);
+  EXPECT_EQ(run.out.find("README"), std::string::npos);
+  run = RunKvd({"v", "arch", "*.c"}, dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(KvdArchive, MasksRecursionAndNames) {
+  ScratchDir dir, out;
+  WriteBytes(dir / "top.c", "top");
+  WriteBytes(dir / "NOEXT", "plain");
+  mkdir((dir / "sub").c_str(), 0755);
+  WriteBytes(dir / "sub/deep.c", "deep");
+  WriteBytes(dir / "sub/other.h", "other");
+
+  // Without -r no subdirectory is entered; "*.*" takes a file without extension.
+  KvdRun run = RunKvd({"e", "-q", "-k", "k", "flat", "*.*"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  run = RunKvd({"v", "flat"}, dir.path());
+  EXPECT_NE(run.out.find(" NOEXT.\n"), std::string::npos);
+  EXPECT_NE(run.out.find(" top.c\n"), std::string::npos);
+  EXPECT_EQ(run.out.find("deep"), std::string::npos);
+
+  // With -r, files come before the subdirectory's, under "\"-separated names;
+  // a directory part may use either separator; a file found twice is stored twice.
+  run = RunKvd({"e", "-r", "-k", "k", "deep", "*.C", "sub\\*.c"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "\nEncrypting top.c \nEncrypting sub\\deep.c \nEncrypting sub\\deep.c ");
+  run = RunKvd({"d", "-q", "-k", "k", dir / "deep", "sub?*"}, out.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(out / "sub/deep.c"), "deep");
+  EXPECT_FALSE(Exists(out / "top.c"));
+
+  // The file without extension comes back under its own name.
+  run = RunKvd({"d", "-q", "-k", "k", dir / "flat", "noext."}, out.path());
+  EXPECT_EQ(ReadBytes(out / "NOEXT"), "plain");
+  EXPECT_FALSE(Exists(out / "NOEXT."));
+}
+
+TEST_F(KvdArchive, OverwriteQuestions) {
+  ScratchDir dir;
+  WriteBytes(dir / "arch", EncryptedMember("a", "new a", "k", CipherMethod::kDes1) +
+                               EncryptedMember("b", "new b", "k", CipherMethod::kDes1) +
+                               EncryptedMember("c", "new c", "k", CipherMethod::kDes1) +
+                               EndMarker());
+  auto reset = [&] {
+    for (const char* n : {"a", "b", "c"}) WriteBytes(dir / n, std::string("old ") + n);
+  };
+  reset();
+  KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path(), "nyx");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "\nKVD: Warning! a already exists.  Overwrite (Yes/No/All)? n"
+            "\nKVD: Warning! b already exists.  Overwrite (Yes/No/All)? y"
+            "\nKVD: Warning! c already exists.  Overwrite (Yes/No/All)? x");
+  EXPECT_EQ(ReadBytes(dir / "a"), "old a");
+  EXPECT_EQ(ReadBytes(dir / "b"), "new b");
+  EXPECT_EQ(ReadBytes(dir / "c"), "old c");
+
+  // "All" answers every later question; the answers may come line by line.
+  reset();
+  run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path(), "n\nA\n");
+  EXPECT_EQ(run.out.find("c already"), std::string::npos);
+  EXPECT_EQ(ReadBytes(dir / "a"), "old a");
+  EXPECT_EQ(ReadBytes(dir / "c"), "new c");
+
+  reset();
+  run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadBytes(dir / "a"), "new a");
+  EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"a", "arch", "b", "c"}));
+}
+
+TEST_F(KvdArchive, WrongKeyGivesWrongContentsSilently) {
+  ScratchDir dir;
+  WriteBytes(dir / "arch",
+             EncryptedMember("a", "the contents", "right", CipherMethod::kDes2) + EndMarker());
+  const KvdRun run = RunKvd({"d", "-q", "-k", "wrong", "arch"}, dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(ReadBytes(dir / "a"), "the contents");
+}
+
+TEST_F(KvdArchive, SelfDecryptingOutput) {
+#if KVD_HAS_STUB_IMAGE
+  ScratchDir dir;
+  WriteBytes(dir / "a.txt", "alpha");
+  umask(022);
+  KvdRun run = RunKvd({"e", "-s", "-q", "-k", "k", "prog", "a.txt"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  struct stat st;
+  ASSERT_EQ(stat((dir / "prog").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0755u);
+  const std::string image = ReadBytes(dir / "prog");
+  ASSERT_GT(image.size(), kSfxArchiveOffset);
+  // kvd's own reader does not take it; the archive behind the stub is whole.
+  run = RunKvd({"v", "prog"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "\nHeader sum error\n");
+  WriteBytes(dir / "tail", image.substr(kSfxArchiveOffset));
+  run = RunKvd({"v", "tail"}, dir.path());
+  EXPECT_NE(run.out.find(" a.txt\n"), std::string::npos);
+#else
+  GTEST_SKIP() << "built without the stub image";
+#endif
+}
+
+}  // namespace

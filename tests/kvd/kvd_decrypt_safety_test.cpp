@@ -1,0 +1,123 @@
+// What kvd d does with hostile or damaged archives: nothing is written
+// outside the current directory, and a failing member never leaves its
+// stored data or a partial file under the output name, nor destroys the file
+// it was to replace.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "tests/kvd/archive_fixture.h"
+#include "tests/kvd/kvd_runner.h"
+
+namespace {
+
+TEST(KvdDecryptSafety, TraversalNamesAreRefused) {
+  ScratchDir root;
+  mkdir((root / "work").c_str(), 0755);
+  const std::string work = root / "work";
+  const std::string names[] = {"..\\evil", "../evil",  "sub\\..\\..\\evil",     "\\abs", "/abs",
+                               "C:evil",   "c:\\evil", std::string("nul\0x", 5)};
+  std::string archive;
+  for (const std::string& name : names) {
+    archive += EncryptedMember(name, "bad", "k", CipherMethod::kDes1);
+  }
+  archive += EncryptedMember("ok\\fine.txt", "good", "k", CipherMethod::kDes1) + EndMarker();
+  WriteBytes(work + "/arch", archive);
+
+  const KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, work);
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* shown :
+       {"..\\evil", "../evil", "sub\\..\\..\\evil", "\\abs", "/abs", "C:evil", "c:\\evil", "nul"}) {
+    EXPECT_NE(run.out.find(std::string("\nCan't create ") + shown + " . Not decrypted ..."),
+              std::string::npos)
+        << shown;
+  }
+  EXPECT_EQ(ReadBytes(work + "/ok/fine.txt"), "good");
+  EXPECT_EQ(ListDir(root.path()), std::vector<std::string>{"work"});
+  EXPECT_EQ(ListDir(work), (std::vector<std::string>{"arch", "ok"}));
+  EXPECT_FALSE(Exists("/abs"));
+}
+
+struct Damage {
+  const char* what;
+  std::string archive;
+  const char* err;
+};
+
+// Each damaged archive holds one good member first, then the member "a",
+// which already exists and is to be overwritten.
+std::vector<Damage> Damages() {
+  const std::string good = EncryptedMember("first", "first", "k", CipherMethod::kDes3);
+  const std::string member =
+      EncryptedMember("a", std::string(40000, 'n'), "k", CipherMethod::kDes3);
+  std::string flipped = member;
+  flipped[flipped.size() - 100] ^= 0x01;  // stored data no longer fits its CRC
+  std::string badSum = member;
+  badSum[1] ^= 0x01;
+  return {
+      {"crc", good + flipped + EndMarker(), "\nCRC error\n"},
+      {"short", good + member.substr(0, member.size() - 500), "\nCan't read\n"},
+      {"header", good + badSum + EndMarker(), "\nHeader sum error\n"},
+      {"no end marker", good, "\nHeader sum error\n"},
+  };
+}
+
+TEST(KvdDecryptSafety, FailingMemberLeavesExistingFileAndNoTemporaries) {
+  for (const Damage& d : Damages()) {
+    ScratchDir dir;
+    WriteBytes(dir / "arch", d.archive);
+    WriteBytes(dir / "a", "precious");
+    const KvdRun run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
+    EXPECT_EQ(run.status, 1) << d.what;
+    EXPECT_EQ(run.err, d.err) << d.what;
+    EXPECT_EQ(ReadBytes(dir / "a"), "precious") << d.what;
+    EXPECT_EQ(ReadBytes(dir / "first"), "first") << d.what;
+    EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"a", "arch", "first"})) << d.what;
+  }
+}
+
+TEST(KvdDecryptSafety, FailingNewMemberLeavesNoFile) {
+  const Damage d = Damages()[0];
+  ScratchDir dir;
+  WriteBytes(dir / "arch", d.archive);
+  const KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"arch", "first"}));
+}
+
+TEST(KvdDecryptSafety, UnknownMethodIsSkipped) {
+  ScratchDir dir;
+  std::string odd = RawMember("odd", std::string(9, 'x'), CipherMethod::kDes1);
+  odd[2 + 2] = 'X';  // "-DXS-"
+  odd[1] = static_cast<char>(odd[1] + ('X' - 'E'));
+  WriteBytes(dir / "arch",
+             odd + EncryptedMember("next", "next", "k", CipherMethod::kDes1) + EndMarker());
+  const KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "Unknown method !\n");
+  EXPECT_EQ(ReadBytes(dir / "next"), "next");
+  EXPECT_FALSE(Exists(dir / "odd"));
+}
+
+TEST(KvdDecryptSafety, OutputThatCannotBeCreated) {
+  ScratchDir dir;
+  WriteBytes(dir / "arch", EncryptedMember("file\\x", "x", "k", CipherMethod::kDes1) +
+                               EncryptedMember("ro", "new", "k", CipherMethod::kDes1) +
+                               EncryptedMember("empty", "", "k", CipherMethod::kSRotor) +
+                               EndMarker());
+  WriteBytes(dir / "file", "a file, not a directory");
+  WriteBytes(dir / "ro", "read-only");
+  chmod((dir / "ro").c_str(), 0444);
+  KvdRun run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nCan't create file\\x . Not decrypted ..."), std::string::npos);
+  EXPECT_NE(run.out.find("\nCan't create ro . Not decrypted ..."), std::string::npos);
+  EXPECT_EQ(ReadBytes(dir / "ro"), "read-only");
+  EXPECT_EQ(ReadBytes(dir / "empty"), "");
+
+  // An S-Rotor member with an empty key is refused before anything is written.
+  run = RunKvd({"d", "-f", "-q", "-k", "", "arch", "EMPTY"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("S-Rotor"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// A failed or interrupted kvd e leaves neither an archive nor a temporary
+// file, and never touches an existing archive.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/kvd/kvd_runner.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(KvdEncryptFailure, RefusedBeforeAnythingIsWritten) {
+  struct Case {
+    Names args;
+    std::string input;
+    std::string err;
+  } cases[] = {
+      // The key is not even asked for when the archive exists.
+      {{"e", "old", "*"}, "", "\nOutput file already exist old\n\n"},
+      {{"e", "-k", "k", "new", "*.NONE"}, "", "\nNo files found !\n\n"},
+      {{"e", "-m7", "-k", "k", "new", "a.txt"}, "", "\nInvalid method 7: use 0 to 3\n"},
+      {{"e", "-m", "-1", "-k", "k", "new", "a.txt"}, "", "\nInvalid method -1: use 0 to 3\n"},
+      {{"e", "-m0", "new", "a.txt"},
+       "\n\n",
+       "Enter key: \r\nEnter key again: \r\n"
+       "\nEmpty key: the S-Rotor method needs a key of at least one character\n"},
+      {{"e", "-h", "-k", "123", "new", "a.txt"}, "", "Invalid hex key\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    WriteBytes(dir / "a.txt", "alpha");
+    WriteBytes(dir / "old", "an old archive");
+    const KvdRun run = RunKvd(c.args, dir.path(), c.input);
+    EXPECT_EQ(run.status, 1) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(ListDir(dir.path()), (Names{"a.txt", "old"})) << c.err;
+    EXPECT_EQ(ReadBytes(dir / "old"), "an old archive");
+  }
+}
+
+// "m" with a value that is no number selects S-Rotor.
+TEST(KvdEncryptFailure, NonNumericMethodIsSRotor) {
+  ScratchDir dir;
+  WriteBytes(dir / "a.txt", "alpha");
+  ASSERT_EQ(RunKvd({"e", "-mx", "-q", "-k", "k", "arch", "a.txt"}, dir.path()).status, 0);
+  EXPECT_NE(RunKvd({"v", "arch"}, dir.path()).out.find(" -SRT- "), std::string::npos);
+}
+
+TEST(KvdEncryptFailure, RenameFailureRemovesTemporary) {
+  ScratchDir dir;
+  WriteBytes(dir / "a.txt", "alpha");
+  const KvdRun run = RunKvd({"e", "-q", "-k", "k", "nodir/arch", "a.txt"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "Error number is 2\n");
+  EXPECT_NE(run.err.find(" to nodir/arch.\n"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.rfind("\nCan't rename KVD", 0), 0u) << run.err;
+  EXPECT_EQ(ListDir(dir.path()), Names{"a.txt"});
+}
+
+TEST(KvdEncryptFailure, OverlongMemberNameIsRefused) {
+  ScratchDir dir;
+  std::string path = dir.path();
+  std::string relative;
+  for (int i = 0; i < 5; ++i) {
+    const std::string part(50, static_cast<char>('a' + i));
+    path += "/" + part;
+    relative += part + "/";
+    mkdir(path.c_str(), 0755);
+  }
+  WriteBytes(path + "/x.txt", "deep");
+  const KvdRun run = RunKvd({"e", "-q", "-k", "k", "arch", relative + "*"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Name too long"), std::string::npos) << run.err;
+  EXPECT_EQ(ListDir(dir.path()), Names{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"});
+}
+
+// Waits until a temporary file shows up in dir, so that the signal lands
+// mid-run.
+bool WaitForTemporary(const std::string& dir) {
+  for (int i = 0; i < 2000; ++i) {
+    for (const std::string& name : ListDir(dir)) {
+      if (name.rfind("KVD", 0) == 0) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST(KvdEncryptFailure, InterruptedRunLeavesNothing) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    ScratchDir dir;
+    // Large enough that triple DES takes a while.
+    WriteBytes(dir / "big.dat", std::string(48 << 20, 'b'));
+    const KvdChild child = StartKvd({"e", "-m3", "-k", "k", "arch", "big.dat"}, dir.path());
+    ASSERT_TRUE(WaitForTemporary(dir.path()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(child.pid, sig);
+    const KvdRun run = FinishKvd(child);
+    EXPECT_EQ(run.status, 128 + sig) << run.err;
+    EXPECT_EQ(ListDir(dir.path()), Names{"big.dat"}) << sig;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// kvd l and kvd w on real directory trees.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/kvd/kvd_runner.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A small tree: two files and a subdirectory with one file and an empty one.
+void MakeTree(const ScratchDir& dir) {
+  WriteBytes(dir / "README", "read me");
+  WriteBytes(dir / "a.c", "int a;");
+  mkdir((dir / "sub").c_str(), 0755);
+  WriteBytes(dir / "sub/b.c", "int b;");
+  mkdir((dir / "sub/empty").c_str(), 0755);
+  WriteBytes(dir / ".hidden.c", "hidden");
+  symlink("a.c", (dir / "link.c").c_str());
+}
+
+TEST(KvdLocate, ListsMatchesAndCountsThem) {
+  ScratchDir dir;
+  MakeTree(dir);
+  KvdRun run = RunKvd({"l"}, dir.path());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.out == "README.\na.c\n" || run.out == "a.c\nREADME.\n") << run.out;
+
+  // Files of a directory come before those of its subdirectories; the mask is
+  // matched in upper case; hidden files and symlinks are never found.
+  run = RunKvd({"l", "-r", "*.C"}, dir.path());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "a.c\nsub/b.c\n");
+
+  // Two masks that both match count twice; a directory part walks there.
+  run = RunKvd({"l", "*", "sub\\[AB].?", "./a.c"}, dir.path());
+  EXPECT_EQ(run.status, 4);
+  EXPECT_NE(run.out.find("sub/b.c\n"), std::string::npos);
+  EXPECT_NE(run.out.find("./a.c\n"), std::string::npos);
+
+  // No match: a trailing separator (empty mask), a drive-like mask, a missing directory.
+  run = RunKvd({"l", "sub/", "C:*.*", "nowhere/*"}, dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(KvdWipe, DeclinedTouchesNothing) {
+  ScratchDir dir;
+  MakeTree(dir);
+  const KvdRun run = RunKvd({"w", "*.*"}, dir.path(), "n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Selected files will be irreversible lost. Do you want to continue (Y/N) ?:");
+  EXPECT_EQ(ListDir(dir.path()), (Names{".hidden.c", "README", "a.c", "link.c", "sub"}));
+}
+
+TEST(KvdWipe, WipesAndRemovesVisitedDirectories) {
+  ScratchDir dir;
+  MakeTree(dir);
+  chmod((dir / "a.c").c_str(), 0444);
+  // Without -f the read-only file stays.
+  KvdRun run = RunKvd({"w", "-r", "*.C"}, dir.path(), "y");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out,
+            "Selected files will be irreversible lost. Do you want to continue (Y/N) ?:"
+            "\nTrying to wipe a.c -> "
+            "\nTrying to wipe sub/b.c -> wiped ..."
+            "\nDirectory sub/empty removed ..."
+            "\nDirectory sub removed ...");
+  EXPECT_EQ(run.err, "Can't wipe a.c");
+  EXPECT_EQ(ReadBytes(dir / "a.c"), "int a;");
+
+  // With -f it goes; the start directory itself is never removed.
+  run = RunKvd({"w", "-r", "-f", "*.C"}, dir.path(), "Y");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("\nTrying to wipe a.c -> wiped ..."), std::string::npos) << run.out;
+  EXPECT_EQ(ListDir(dir.path()), (Names{".hidden.c", "README", "link.c"}));
+  struct stat st;
+  EXPECT_EQ(lstat((dir / "link.c").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST(KvdWipe, InteractiveAsksPerFile) {
+  ScratchDir dir;
+  WriteBytes(dir / "one.bak", "1");
+  WriteBytes(dir / "two.bak", "2");
+  WriteBytes(dir / "keep.txt", "k");
+  // One answer per line, as a script would give them.
+  const KvdRun run = RunKvd({"w", "-i", "*.BAK"}, dir.path(), "y\ny\nn\n");
+  EXPECT_EQ(run.status, 2);
+  const bool oneFirst = run.out.find("one.bak") < run.out.find("two.bak");
+  const std::string first = oneFirst ? "one.bak" : "two.bak";
+  const std::string second = oneFirst ? "two.bak" : "one.bak";
+  EXPECT_EQ(run.out,
+            "Selected files will be irreversible lost. Do you want to continue (Y/N) ?:"
+            "\nWipe " +
+                first + " (Y/N) ?:  wiped ...\nWipe " + second + " (Y/N) ?:  not wiped ...");
+  EXPECT_EQ(ListDir(dir.path()), (Names{"keep.txt", second}));
+}
+
+// The zeros reach the file before it goes: a second link to it shows them.
+TEST(KvdWipe, ContentsAreZeroed) {
+  ScratchDir dir;
+  mkdir((dir / "w").c_str(), 0755);
+  const std::string data(40000, 'S');
+  WriteBytes(dir / "w/secret.txt", data);
+  ASSERT_EQ(link((dir / "w/secret.txt").c_str(), (dir / "witness").c_str()), 0);
+  WriteBytes(dir / "w/\xFF", "stale");
+  const KvdRun run = RunKvd({"w", "secret.txt"}, dir / "w", "y");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(ReadBytes(dir / "witness"), std::string(data.size(), '\0'));
+  struct stat st;
+  stat((dir / "witness").c_str(), &st);
+  EXPECT_EQ(st.st_mtime, 0);
+  EXPECT_EQ(ListDir(dir / "w"), Names{});
+}
+
+}  // namespace
