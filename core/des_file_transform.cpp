@@ -27,20 +27,31 @@ class DesRun {
         counters_(counters),
         observer_(observer) {}
 
-  // Transforms the groups of one read of readBytes bytes, reporting at every
+  // Transforms the groups of one read of readBytes bytes and reports at every
   // point where the bytes still to process are a multiple of the variant's
-  // interval. False when the observer cancelled.
+  // interval, with the counters as they stand there. The block service is
+  // called once for the whole read (it is much faster on long runs); the
+  // reports follow with the same counts and cancel before anything is
+  // written. False when the observer cancelled.
   bool ProcessRead(unsigned char* data, std::size_t readBytes, std::size_t groups) {
-    std::size_t done = 0;
+    if (groups > 0) {
+      if (encrypt_) {
+        DesEncryptBlocks(variant_, data, groups);
+      } else {
+        DesDecryptBlocks(variant_, data, groups);
+      }
+    }
+    std::size_t counted = 0;
     // Report points lie on group starts only when the read is whole groups.
     if (readBytes % 8 == 0) {
       for (std::size_t point = readBytes % interval_; point < readBytes; point += interval_) {
-        Blocks(data + done * 8, point / 8 - done);
-        done = point / 8;
+        Count(point / 8 - counted);
+        counted = point / 8;
         if (!(firstGroup_ && point == 0) && !Report()) return false;
       }
     }
-    Blocks(data + done * 8, groups - done);
+    Count(groups - counted);
+    if (groups > 0) firstGroup_ = false;
     return true;
   }
 
@@ -48,18 +59,12 @@ class DesRun {
   bool Report() { return !(observer_ && observer_->Report(*counters_)); }
 
  private:
-  void Blocks(unsigned char* data, std::size_t count) {
-    if (count == 0) return;
-    if (encrypt_) {
-      DesEncryptBlocks(variant_, data, count);
-    } else {
-      DesDecryptBlocks(variant_, data, count);
-    }
-    std::int64_t bytes = static_cast<std::int64_t>(count) * 8;
+  // Each processed group adds 8 to the done counts and takes 8 from remaining.
+  void Count(std::size_t groups) {
+    std::int64_t bytes = static_cast<std::int64_t>(groups) * 8;
     counters_->fileDone += bytes;
     counters_->doneTotal += bytes;
     counters_->remaining -= bytes;
-    firstGroup_ = false;
   }
 
   int variant_;
