@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,40 +30,42 @@ std::vector<char*> Argv(const std::vector<std::string>& args) {
   _exit(127);
 }
 
-int ExitCodeOf(pid_t pid) {
+void Reap(pid_t pid, RunResult& result) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
-}  // namespace
-
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& cwd, const std::string& input) {
-  int in[2], out[2], err[2];
-  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+// Starts the child in a new session with pipes for its three streams.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
+            const std::string& cwd, int& in, int& out, int& err) {
+  int i[2], o[2], e[2];
+  if (pipe(i) != 0 || pipe(o) != 0 || pipe(e) != 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
     setsid();  // no controlling terminal: keys come from standard input
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    dup2(i[0], 0);
+    dup2(o[1], 1);
+    dup2(e[1], 2);
+    for (int fd : {i[0], i[1], o[0], o[1], e[0], e[1]}) close(fd);
     ExecChild(program, args, cwd);
   }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  // The child's input is small; a closed pipe (child already gone) is fine.
-  signal(SIGPIPE, SIG_IGN);
-  if (!input.empty()) {
-    ssize_t ignored = write(in[1], input.data(), input.size());
-    (void)ignored;
-  }
-  close(in[1]);
-  RunResult result;
-  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  close(i[0]);
+  close(o[1]);
+  close(e[1]);
+  in = i[1];
+  out = o[0];
+  err = e[0];
+  return pid;
+}
+
+// Collects both output streams until they close; calls onOutput after every
+// piece of standard output.
+template <typename F>
+void Collect(int out, int err, RunResult& result, F onOutput) {
+  pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
   int open = 2;
   while (open > 0) {
@@ -73,6 +76,7 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
       const ssize_t n = read(fds[i].fd, buf, sizeof buf);
       if (n > 0) {
         sinks[i]->append(buf, static_cast<size_t>(n));
+        if (i == 0) onOutput();
       } else {
         close(fds[i].fd);
         fds[i].fd = -1;
@@ -80,7 +84,43 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
       }
     }
   }
-  result.exitCode = ExitCodeOf(pid);
+}
+
+}  // namespace
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& cwd, const std::string& input) {
+  int in, out, err;
+  const pid_t pid = Spawn(program, args, cwd, in, out, err);
+  if (pid < 0) return {};
+  // The child's input is small; a closed pipe (child already gone) is fine.
+  signal(SIGPIPE, SIG_IGN);
+  if (!input.empty()) {
+    ssize_t ignored = write(in, input.data(), input.size());
+    (void)ignored;
+  }
+  close(in);
+  RunResult result;
+  Collect(out, err, result, [] {});
+  Reap(pid, result);
+  return result;
+}
+
+RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& cwd, const std::string& marker, int signalNumber) {
+  int in, out, err;
+  const pid_t pid = Spawn(program, args, cwd, in, out, err);
+  if (pid < 0) return {};
+  close(in);
+  RunResult result;
+  bool sent = false;
+  Collect(out, err, result, [&] {
+    if (!sent && result.out.find(marker) != std::string::npos) {
+      kill(pid, signalNumber);
+      sent = true;
+    }
+  });
+  Reap(pid, result);
   return result;
 }
 
@@ -115,7 +155,7 @@ RunResult RunOnTerminal(const std::string& program, const std::vector<std::strin
     }
   }
   close(master);
-  result.exitCode = ExitCodeOf(pid);
+  Reap(pid, result);
   return result;
 }
 

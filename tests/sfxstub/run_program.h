@@ -6,6 +6,7 @@
 // Runs programs as a user would, for the black-box tests of the stub.
 struct RunResult {
   int exitCode = -1;  // exit status, or -1 when the child did not exit normally
+  int signal = 0;     // the signal that ended the child, if one did
   std::string out;    // standard output
   std::string err;    // standard error
 };
@@ -15,6 +16,11 @@ struct RunResult {
 // as its standard input.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& cwd, const std::string& input = "");
+
+// Like RunProgram without input, but sends signalNumber to the child once its
+// standard output contains marker.
+RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& cwd, const std::string& marker, int signalNumber);
 
 // Runs the program on a pseudo-terminal that is its controlling terminal;
 // input is typed on it. Standard output and the terminal output both arrive in

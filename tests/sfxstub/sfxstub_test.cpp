@@ -1,6 +1,7 @@
 // Black-box tests of self-decrypting files: written by kvd -s, run as a user
 // runs them.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -188,6 +189,41 @@ TEST_F(SfxFile, KeyFromStandardInputWithoutATerminal) {
   EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
   EXPECT_NE(r.out.find("Key mistyped, try again\n"), std::string::npos) << r.out;
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+}
+
+TEST_F(SfxFile, HexadecimalKeys) {
+  MakeSfx(3);
+  // "secret" as hexadecimal digits, upper and lower case alike.
+  RunResult r = Run({"d", "-q", "-h", "-k", "736563726574", "README.TXT"});
+  EXPECT_EQ(r.exitCode, 6) << r.out << r.err;
+  ExpectDecrypted({"README.TXT"});
+  std::filesystem::remove(run_ / "README.TXT");
+  r = Run({"d", "-qhk7365637265", "DATA.BIN"});
+  EXPECT_EQ(r.exitCode, 3) << r.out;
+  EXPECT_NE(ReadFile(run_ / "DATA.BIN"), ReadFile(src_ / "DATA.BIN")) << "a wrong key";
+
+  for (const auto& [key, message] : std::vector<std::pair<std::string, std::string>>{
+           {"7365637", "Invalid hex key\n"}, {"73656G", "Non-hex character in key\n"}}) {
+    const RunResult bad = Run({"d", "-h", "-k", key, "README.TXT"});
+    EXPECT_EQ(bad.exitCode, 1) << key;
+    EXPECT_EQ(bad.out.substr(bad.out.size() - message.size()), message) << bad.out;
+    EXPECT_FALSE(FileExists(run_ / "README.TXT"));
+  }
+}
+
+TEST_F(SfxFile, InterruptLeavesNoTemporaryAndNoPartialFile) {
+  // Large enough that the stub is still decrypting when the signal arrives.
+  std::string big(48 << 20, '\0');
+  for (size_t i = 0; i < big.size(); i += 4096) big[i] = static_cast<char>(i >> 12);
+  WriteFile(src_ / "BIG.BIN", big);
+  ASSERT_EQ(Kvd({"e", "-q", "-m3", "-k", "secret", "-s", "OUT.EXE", "BIG.BIN"}).exitCode, 0);
+  std::filesystem::rename(src_ / "OUT.EXE", run_ / "OUT.EXE");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const RunResult r = RunAndSignal(run_ / "OUT.EXE", {"./OUT.EXE", "d", "-k", "secret"},
+                                     run_.path(), "\nDecrypting BIG.BIN  ", signal);
+    EXPECT_EQ(r.signal, signal) << r.out << r.err;
+    EXPECT_EQ(Ls(run_.path()), std::vector<std::string>{"OUT.EXE"});
+  }
 }
 
 TEST_F(SfxFile, CommandLineErrors) {
