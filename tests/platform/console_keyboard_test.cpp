@@ -1,0 +1,127 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/console/console.h"
+#include "platform/console/interrupt.h"
+
+namespace {
+
+struct ChildResult {
+  int status = -1;  // exit code, or 128 + signal
+  std::string out, err;
+};
+
+std::string Drain(int fd) {
+  std::string data;
+  char buffer[256];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) data.append(buffer, n);
+  close(fd);
+  return data;
+}
+
+// Runs body in a child process in a new session (no controlling terminal),
+// with input on its standard input.
+template <typename Body>
+ChildResult InChild(const std::string& input, Body body) {
+  int in[2], out[2], err[2];
+  EXPECT_EQ(pipe(in), 0);
+  EXPECT_EQ(pipe(out), 0);
+  EXPECT_EQ(pipe(err), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    body();
+    _exit(0);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(in[1]);
+  ChildResult result;
+  result.out = Drain(out[0]);
+  result.err = Drain(err[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
+void Emit(int key) {
+  const std::string text = key < 0 ? "EOF;" : std::to_string(key) + ";";
+  (void)!write(1, text.data(), text.size());
+}
+
+TEST(Console, OneKeyAnswersSkipLineEnds) {
+  const ChildResult r = InChild("y\r\n\nNo\n", [] {
+    for (int i = 0; i < 4; ++i) Emit(ReadKey());
+  });
+  EXPECT_EQ(r.out, "121;78;111;EOF;");
+}
+
+TEST(Console, TypedLinesEndAtLineEnds) {
+  const ChildResult r = InChild("ab\n\nc", [] {
+    for (int i = 0; i < 6; ++i) Emit(ReadLineKey());
+  });
+  EXPECT_EQ(r.out, "97;98;13;13;99;EOF;");
+}
+
+TEST(Console, ScreenIsStandardErrorWithoutTerminal) {
+  const ChildResult r = InChild("", [] {
+    Emit(ConsoleHasTerminal() ? 1 : 0);
+    ScreenWrite("Enter key: ");
+    ScreenWriteChar('*');
+  });
+  EXPECT_EQ(r.out, "0;");
+  EXPECT_EQ(r.err, "Enter key: *");
+}
+
+char gMarker[64];
+
+void RemoveMarker() { unlink(gMarker); }
+
+TEST(Console, InterruptRunsCleanupThenEnds) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    snprintf(gMarker, sizeof gMarker, "/tmp/console-marker-%d-%d", getpid(), sig);
+    close(open(gMarker, O_CREAT | O_WRONLY, 0600));
+    const ChildResult r = InChild("", [sig] {
+      InstallInterruptCleanup(RemoveMarker);
+      raise(sig);
+      _exit(0);  // not reached
+    });
+    EXPECT_EQ(r.status, 128 + sig);
+    EXPECT_NE(access(gMarker, F_OK), 0) << sig;
+    unlink(gMarker);
+  }
+}
+
+TEST(Console, HeldInterruptWaitsForRelease) {
+  snprintf(gMarker, sizeof gMarker, "/tmp/console-held-%d", getpid());
+  close(open(gMarker, O_CREAT | O_WRONLY, 0600));
+  const ChildResult r = InChild("", [] {
+    InstallInterruptCleanup(RemoveMarker);
+    {
+      InterruptHold hold;
+      raise(SIGTERM);
+      // Still here, and the clean-up has not run yet.
+      Emit(access(gMarker, F_OK) == 0 ? 1 : 0);
+    }
+    _exit(0);  // not reached: the held signal arrives on release
+  });
+  EXPECT_EQ(r.status, 128 + SIGTERM);
+  EXPECT_EQ(r.out, "1;");
+  EXPECT_NE(access(gMarker, F_OK), 0);
+  unlink(gMarker);
+}
+
+}  // namespace
