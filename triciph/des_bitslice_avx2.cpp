@@ -117,11 +117,6 @@ void StoreRows(const Slice rows[64], unsigned char* data) {
   }
 }
 
-void WipeMasks(KeyMasks* masks, int count) {
-  volatile unsigned char* p = reinterpret_cast<volatile unsigned char*>(masks);
-  for (std::size_t i = 0; i < sizeof(KeyMasks) * count; ++i) p[i] = 0;
-}
-
 }  // namespace
 
 void BitsliceTransformAvx2(const DesSchedule* keys, int stages, bool decrypt, unsigned char* data,
@@ -161,7 +156,7 @@ void BitsliceTransformAvx2(const DesSchedule* keys, int stages, bool decrypt, un
     Transpose(bits);
     StoreRows(bits, data);
   }
-  WipeMasks(masks, stages);
+  WipeKeyBytes(masks, sizeof(KeyMasks) * static_cast<std::size_t>(stages));
 }
 
 }  // namespace triciph

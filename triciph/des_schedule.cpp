@@ -1,5 +1,7 @@
 #include "triciph/des_schedule.h"
 
+#include <cstring>
+
 #include "triciph/des_tables.h"
 
 namespace triciph {
@@ -22,8 +24,10 @@ std::uint32_t Rotate28(std::uint32_t half, unsigned by) {
 }  // namespace
 
 void WipeKeyBytes(void* data, std::size_t size) {
-  volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
-  while (size-- > 0) *p++ = 0;
+  std::memset(data, 0, size);
+  // The empty statement claims to read the memory, so the clearing above
+  // cannot be dropped as a store to memory that dies.
+  __asm__ __volatile__("" : : "r"(data) : "memory");
 }
 
 void BuildDesSchedule(const unsigned char key[8], DesSchedule& schedule) {
