@@ -103,7 +103,7 @@ TEST_F(SRotorTest, MatchesTheReferenceForEveryRotorLengthAndStartPosition) {
                              "seven77",
                              "password"};
   for (const char* password : passwords) {
-    for (std::size_t size : {1u, 127u, 128u, 129u, 1000u, 3 * 128u + 5}) {
+    for (std::size_t size : {1u, 127u, 128u, 129u, 1000u, 20000u}) {
       SCOPED_TRACE(testing::Message() << "key " << password << " size " << size);
       Bytes plain = RandomBytes(size, static_cast<std::uint32_t>(size));
       Bytes stored, back;
@@ -214,27 +214,39 @@ TEST_F(SRotorTest, DamagedBlockCounts) {
 }
 
 TEST_F(SRotorTest, ReportsEvery17thBlockAndAtTheEndAndCancels) {
-  Bytes plain = RandomBytes(40 * 128, 4), stored, back;
+  // 151 blocks, the last one short: more than two of the transform's chunks.
+  const std::int64_t size = 150 * 128 + 10;
+  Bytes plain = RandomBytes(size, 4), stored, back;
+  std::vector<std::int64_t> expected;
+  for (std::int64_t block = 17; block <= 151; block += 17) expected.push_back(block * 128);
+  expected.push_back(size);
+
   TransformCounters counters;
   counters.total = counters.remaining = 100000;
   Recorder recorder;
   ASSERT_EQ(Encrypt("key", plain, stored, &counters, &recorder), kTransformDone);
-  EXPECT_EQ(recorder.reportedDone, (std::vector<std::int64_t>{17 * 128, 34 * 128, 40 * 128}));
-  EXPECT_EQ(counters.doneTotal, 40 * 128);
-  EXPECT_EQ(counters.remaining, 100000 - 40 * 128);
+  EXPECT_EQ(recorder.reportedDone, expected);
+  EXPECT_EQ(counters.doneTotal, size);
+  EXPECT_EQ(counters.remaining, 100000 - size);
 
+  // Decryption counts the four length bytes and whole stored blocks.
+  for (auto& done : expected) done += 4;
+  expected.back() = 4 + 151 * 128;
   TransformCounters decryptCounters;
   Recorder decryptRecorder;
   ASSERT_EQ(Decrypt("key", stored, back, &decryptCounters, &decryptRecorder), kTransformDone);
-  // Decryption counts the four length bytes too.
-  EXPECT_EQ(decryptRecorder.reportedDone,
-            (std::vector<std::int64_t>{4 + 17 * 128, 4 + 34 * 128, 4 + 40 * 128}));
+  EXPECT_EQ(decryptRecorder.reportedDone, expected);
   EXPECT_EQ(back, plain);
 
+  // Cancelling at block 85, inside the second chunk, stops after that block.
   Recorder canceller;
-  canceller.cancelAt = 1;
+  canceller.cancelAt = 5;
+  Bytes partial;
+  EXPECT_EQ(Decrypt("key", stored, partial, nullptr, &canceller), kTransformCancelled);
+  EXPECT_EQ(partial, Bytes(plain.begin(), plain.begin() + 85 * 128));
+  canceller.reportedDone.clear();
   EXPECT_EQ(Encrypt("key", plain, stored, nullptr, &canceller), kTransformCancelled);
-  EXPECT_EQ(stored.size(), 4u + 17 * 128);
+  EXPECT_EQ(stored.size(), 4u + 85 * 128);
 }
 
 TEST_F(SRotorTest, SourceTooLongForTheLengthFieldIsRefused) {
