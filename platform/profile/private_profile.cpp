@@ -30,6 +30,22 @@ long LeadingInteger(const std::string& text) {
   return negative ? -value : value;
 }
 
+// A line break would end the entry early and let the rest of the value
+// stand as entries of its own.
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Blanks at either end, or enclosing quotes, would be taken off when the
+// value is read back; one pair of quotes keeps them.
+std::string Stored(std::string_view value) {
+  const bool blankEnds = !value.empty() && (value.front() == ' ' || value.front() == '\t' ||
+                                            value.back() == ' ' || value.back() == '\t');
+  const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+  if (blankEnds || quoted) return "\"" + std::string(value) + "\"";
+  return std::string(value);
+}
+
 }  // namespace
 
 std::filesystem::path WindowsDirectory() {
@@ -60,6 +76,7 @@ long GetPrivateProfileInt(std::string_view section, std::string_view key, long d
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file) {
+  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
   std::filesystem::path path = ProfilePath(file);
   // A file that exists but cannot be read is left alone rather than
   // replaced by one holding only this key.
@@ -67,7 +84,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   std::optional<std::string> text = ReadProfileText(path);
   if (!text && std::filesystem::exists(path, ec)) return false;
   ProfileFile profile = ProfileFile::Parse(text.value_or(""));
-  profile.Set(section, key, value);
+  profile.Set(section, key, Stored(value));
   return profile.Save(path);
 }
 

@@ -29,7 +29,9 @@ long GetPrivateProfileInt(std::string_view section, std::string_view key, long d
                           const std::filesystem::path& file);
 
 // Writes the key, keeping the rest of the file; creates file and directory
-// when missing. Returns false when the file cannot be replaced.
+// when missing. A value with blanks at its ends is stored in quotes, so that
+// it reads back as written. Returns false when the file cannot be replaced,
+// and for a text with a line break, which would add entries of its own.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
 

@@ -103,6 +103,18 @@ TEST_F(ProfileTest, WritingAKeyKeepsTheRestOfTheFile) {
   EXPECT_EQ(GetPrivateProfileString("Last", "x", "", 10, "A.INI"), "y");
 }
 
+TEST_F(ProfileTest, ValuesReadBackAsWrittenAndCannotAddEntries) {
+  for (const char* value : {" /home/u/dir ", "\"quoted\"", "a=b;c", ""}) {
+    ASSERT_TRUE(WritePrivateProfileString("KVX32", "LWD", value, "A.INI"));
+    EXPECT_EQ(GetPrivateProfileString("KVX32", "LWD", "-", 4096, "A.INI"), value);
+  }
+  // A directory name with a line break must not plant a key of its own.
+  EXPECT_FALSE(WritePrivateProfileString("KVX32", "LWD", "/tmp/x\nDUK=0011", "A.INI"));
+  EXPECT_FALSE(WritePrivateProfileString("KVX32", "LWD", "/tmp/x\r", "A.INI"));
+  EXPECT_EQ(GetPrivateProfileString("KVX32", "DUK", "-", 100, "A.INI"), "-");
+  EXPECT_EQ(GetPrivateProfileString("KVX32", "LWD", "-", 100, "A.INI"), "");
+}
+
 TEST_F(ProfileTest, WritesReplaceTheFileAtomicallyAndLeaveNoTemporaries) {
   Put("A.INI", "[S]\nk=1\n");
   fs::permissions(Dir() / "A.INI", fs::perms(0640));
