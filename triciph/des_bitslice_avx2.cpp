@@ -1,7 +1,8 @@
-// Compiled with -mavx2; called only after BitsliceAvailable() said yes.
+// Compiled with -mavx2; called only after the processor was found to have
+// AVX2. Everything here has internal linkage and uses no library templates,
+// so no function compiled with AVX2 can stand in for one of another file.
 #include <immintrin.h>
 
-#include <array>
 #include <cstdint>
 
 #include "triciph/des_bitslice.h"
@@ -24,21 +25,31 @@ constexpr std::uint8_t kIp[64] = {57, 49, 41, 33, 25, 17, 9,  1, 59, 51, 43, 35,
 
 // Expansion: kExpansion[6s + k] is the 0-based bit of R that feeds input k
 // of S-box s.
-constexpr auto kExpansion = [] {
-  std::array<std::uint8_t, 48> e{};
+struct ExpansionTable {
+  std::uint8_t bits[48];
+};
+constexpr ExpansionTable MakeExpansion() {
+  ExpansionTable e{};
   for (int s = 0; s < 8; ++s) {
-    for (int k = 0; k < 6; ++k) e[6 * s + k] = static_cast<std::uint8_t>((4 * s + k + 31) % 32);
+    for (int k = 0; k < 6; ++k) {
+      e.bits[6 * s + k] = static_cast<std::uint8_t>((4 * s + k + 31) % 32);
+    }
   }
   return e;
-}();
+}
+constexpr ExpansionTable kExpansion = MakeExpansion();
 
 // P: kPTarget[4s + m] is the 0-based bit of L that output m of S-box s is
 // added to.
-constexpr auto kPTarget = [] {
-  std::array<std::uint8_t, 32> t{};
-  for (int j = 0; j < 32; ++j) t[kP[j] - 1] = static_cast<std::uint8_t>(j);
+struct PTargetTable {
+  std::uint8_t bits[32];
+};
+constexpr PTargetTable MakePTarget() {
+  PTargetTable t{};
+  for (int j = 0; j < 32; ++j) t.bits[kP[j] - 1] = static_cast<std::uint8_t>(j);
   return t;
-}();
+}
+constexpr PTargetTable kPTarget = MakePTarget();
 
 Slice Broadcast(std::uint64_t mask) { return Slice{mask, mask, mask, mask}; }
 
@@ -62,11 +73,12 @@ void BuildKeyMasks(const DesSchedule& schedule, KeyMasks& out) {
 // One round: l ^= f(r, K_n), with every S-box's six inputs taken from r
 // through the expansion and its outputs placed through P.
 [[gnu::always_inline]] inline void Round(Slice* l, const Slice* r, const std::uint64_t* key) {
-#define TRICIPH_IN(box, bit) (r[kExpansion[6 * (box) + (bit)]] ^ Broadcast(key[6 * (box) + (bit)]))
-#define TRICIPH_SBOX(s, fn)                                                                      \
-  fn(TRICIPH_IN(s, 0), TRICIPH_IN(s, 1), TRICIPH_IN(s, 2), TRICIPH_IN(s, 3), TRICIPH_IN(s, 4),   \
-     TRICIPH_IN(s, 5), l[kPTarget[4 * (s)]], l[kPTarget[4 * (s) + 1]], l[kPTarget[4 * (s) + 2]], \
-     l[kPTarget[4 * (s) + 3]])
+#define TRICIPH_IN(box, bit) \
+  (r[kExpansion.bits[6 * (box) + (bit)]] ^ Broadcast(key[6 * (box) + (bit)]))
+#define TRICIPH_SBOX(s, fn)                                                                    \
+  fn(TRICIPH_IN(s, 0), TRICIPH_IN(s, 1), TRICIPH_IN(s, 2), TRICIPH_IN(s, 3), TRICIPH_IN(s, 4), \
+     TRICIPH_IN(s, 5), l[kPTarget.bits[4 * (s)]], l[kPTarget.bits[4 * (s) + 1]],               \
+     l[kPTarget.bits[4 * (s) + 2]], l[kPTarget.bits[4 * (s) + 3]])
   TRICIPH_SBOX(0, SBox1);
   TRICIPH_SBOX(1, SBox2);
   TRICIPH_SBOX(2, SBox3);

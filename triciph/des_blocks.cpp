@@ -21,7 +21,10 @@ constexpr int kWidth = 4;
 
 #ifdef TRICIPH_BITSLICE_AVX2
 bool BitsliceAvailable() {
-  static const bool available = __builtin_cpu_supports("avx2");
+  static const bool available = [] {
+    __builtin_cpu_init();  // may run before the runtime's own initialisation
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
   return available;
 }
 #endif
