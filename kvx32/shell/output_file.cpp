@@ -15,21 +15,6 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-// Absolute names and names that climb with ".." would leave the current
-// directory; a leading "X:" is a drive prefix.
-bool Escapes(std::string_view name) {
-  if (name.empty() || name.front() == '/') return true;
-  if (name.size() >= 2 && name[1] == ':') return true;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 int CreateEmpty(const std::string& name) {
   return OpenDos(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
 }
@@ -52,7 +37,8 @@ bool MakeDirectories(const std::string& name) {
 
 int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileRules& rules) {
   const std::string file(name);
-  if (Escapes(name)) return kOutputFailed;
+  // Absolute names, drive prefixes and ".." would leave the current directory.
+  if (IsUnsafeMemberName(name.data(), name.size())) return kOutputFailed;
   const std::filesystem::path full = std::string(prefix) + file;
   if (DosExists(full.c_str())) {
     // Never written over, asked or not: the archive is being read and the

@@ -30,7 +30,8 @@ struct OutputFileRules {
   OverwritePrompt* prompt = nullptr;  // required while *overwriteQuestion is set
 };
 
-// Creates `name` (relative to the current directory) empty with normal
+// Creates `name` (relative to the current directory, "/" between its
+// directories) empty with normal
 // attributes, truncating an existing file, and makes the directories of its
 // directory part when the first try fails. prefix + name is its full path
 // for the checks. The running program and the archive being read are never
