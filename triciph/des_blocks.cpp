@@ -1,4 +1,5 @@
-// The many-blocks path: groups of blocks side by side, the rest one by one.
+// The many-blocks path: batches of 256 through the bitsliced kernel when the
+// processor has AVX2, then groups of blocks side by side, the rest one by one.
 #include "triciph/des_blocks.h"
 
 #ifdef TRICIPH_BITSLICE_AVX2
