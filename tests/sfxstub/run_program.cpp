@@ -1,5 +1,6 @@
 #include "tests/sfxstub/run_program.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +36,7 @@ std::vector<char*> Argv(const std::vector<std::string>& args) {
 void Reap(pid_t pid, RunResult& result) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return;
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
@@ -132,6 +136,8 @@ RunResult RunOnTerminal(const std::string& program, const std::vector<std::strin
   if (pid == 0) ExecChild(program, args, cwd);
   RunResult result;
   size_t typed = 0;
+  // A child that still waits for keys after this long is stopped.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   // Type the input a little at a time while collecting the output, so that
   // every prompt is answered after it appears.
   for (;;) {
@@ -149,7 +155,7 @@ RunResult RunOnTerminal(const std::string& program, const std::vector<std::strin
       (void)ignored;
       typed += len;
     } else if (ready == 0) {
-      if (waitpid(pid, nullptr, WNOHANG) != 0) break;
+      if (std::chrono::steady_clock::now() > deadline) kill(pid, SIGKILL);
     } else {
       break;
     }
@@ -180,6 +186,14 @@ std::string ReadFile(const std::string& path) {
 void WriteFile(const std::string& path, const std::string& data) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << data;
+}
+
+std::vector<std::string> ListTree(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+    names.push_back(std::filesystem::relative(e.path(), dir).string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool FileExists(const std::string& path) {

@@ -43,5 +43,7 @@ class TempDir {
 };
 
 std::string ReadFile(const std::string& path);
+// Every entry below dir, as sorted relative paths.
+std::vector<std::string> ListTree(const std::string& dir);
 void WriteFile(const std::string& path, const std::string& data);
 bool FileExists(const std::string& path);

@@ -40,14 +40,6 @@ void WriteSfx(const std::string& path, const std::vector<Member>& members, const
   ASSERT_TRUE(WriteEndMarker(archive));
 }
 
-std::vector<std::string> Ls(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
-    names.push_back(std::filesystem::relative(e.path(), dir).string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(SfxMemberNames, NamesOutsideTheCurrentDirectoryAreRefusedAndTheRunGoesOn) {
   TempDir top;
   const std::string run = top / "run";
@@ -72,8 +64,8 @@ TEST(SfxMemberNames, NamesOutsideTheCurrentDirectoryAreRefusedAndTheRunGoesOn) {
         << r.out;
   EXPECT_EQ(ReadFile(run + "/sub/GOOD.TXT"), "good\n");
   EXPECT_EQ(ReadFile(run + "/..LOOKS.TXT"), "a name beginning with two dots is fine\n");
-  EXPECT_EQ(Ls(top.path()), (std::vector<std::string>{"run", "run/..LOOKS.TXT", "run/OUT.EXE",
-                                                      "run/sub", "run/sub/GOOD.TXT"}));
+  EXPECT_EQ(ListTree(top.path()), (std::vector<std::string>{"run", "run/..LOOKS.TXT", "run/OUT.EXE",
+                                                            "run/sub", "run/sub/GOOD.TXT"}));
 }
 
 }  // namespace

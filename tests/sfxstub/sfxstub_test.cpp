@@ -15,14 +15,6 @@ namespace {
 constexpr size_t kStubSize = 31460;
 const std::string kBanner = "KRYVOX SFX Modul.\t\t\t\t\t Version 1.1  07/31/95\n";
 
-std::vector<std::string> Ls(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
-    names.push_back(std::filesystem::relative(e.path(), dir).string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Source files and a self-decrypting file made of them, plus an empty
 // directory to run it in.
 class SfxFile : public ::testing::Test {
@@ -83,7 +75,11 @@ TEST_P(SfxEveryMethod, StubThenArchiveAndDecryptsItself) {
   const std::string sfx = ReadFile(sfxPath);
   const std::string archive = ReadFile(src_ / "PLAIN.KX3");
   EXPECT_EQ(sfx.size(), archive.size() + kStubSize);
-  EXPECT_EQ(sfx.substr(0, kStubSize), ReadFile(SFXSTUB_PROGRAM));
+  // S-Rotor members hold no clock-derived bytes: the archives are identical.
+  if (method == 0) {
+    EXPECT_TRUE(sfx.substr(kStubSize) == archive);
+  }
+  EXPECT_TRUE(sfx.substr(0, kStubSize) == ReadFile(SFXSTUB_PROGRAM)) << "the stub comes first";
   struct stat st;
   ASSERT_EQ(stat(sfxPath.c_str(), &st), 0);
   EXPECT_EQ(
@@ -104,7 +100,7 @@ TEST_P(SfxEveryMethod, StubThenArchiveAndDecryptsItself) {
   EXPECT_EQ(r.out.rfind(kBanner, 0), 0u) << r.out;
   EXPECT_NE(r.out.find("\nDecrypting README.TXT  "), std::string::npos) << r.out;
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
-  EXPECT_EQ(Ls(run_.path()),
+  EXPECT_EQ(ListTree(run_.path()),
             (std::vector<std::string>{"DATA.BIN", "OUT.EXE", "README.TXT", "SUB", "SUB/NOTE.TXT"}));
 }
 
@@ -222,7 +218,7 @@ TEST_F(SfxFile, InterruptLeavesNoTemporaryAndNoPartialFile) {
     const RunResult r = RunAndSignal(run_ / "OUT.EXE", {"./OUT.EXE", "d", "-k", "secret"},
                                      run_.path(), "\nDecrypting BIG.BIN  ", signal);
     EXPECT_EQ(r.signal, signal) << r.out << r.err;
-    EXPECT_EQ(Ls(run_.path()), std::vector<std::string>{"OUT.EXE"});
+    EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"OUT.EXE"});
   }
 }
 
@@ -248,7 +244,7 @@ TEST_F(SfxFile, CommandLineErrors) {
     EXPECT_EQ(r.exitCode, code) << args[0];
     EXPECT_EQ(r.out.rfind(std::string("\nInvalid command: ") + letter + "\n" + kBanner, 0), 0u)
         << r.out;
-    EXPECT_EQ(Ls(run_.path()), std::vector<std::string>{"OUT.EXE"});
+    EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"OUT.EXE"});
   }
 
   r = Run({"?"});
@@ -281,7 +277,7 @@ TEST_F(SfxFile, StubWithoutArchiveReportsAMissingEndMarker) {
     const RunResult r = Run(run_ / "BARE.EXE", "BARE.EXE", args);
     EXPECT_EQ(r.exitCode, 1) << args[0];
     EXPECT_NE(r.out.find("Header sum error\n"), std::string::npos) << r.out << r.err;
-    EXPECT_EQ(Ls(run_.path()), std::vector<std::string>{"BARE.EXE"});
+    EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"BARE.EXE"});
   }
 }
 
