@@ -42,7 +42,7 @@ int16_t WalkDirectory(const char* prefix, const char* mask, const WalkOperation&
   bool subdirectories = false;
   char found[sizeof entry.name + 1];
   char upper[sizeof found];
-  search.Open(prefix, kDosDirectory);
+  search.Open(prefix, kDosDirectory, true);
   while (search.Next(&entry)) {
     if (entry.attributes & kDosDirectory) {
       subdirectories = true;
@@ -58,7 +58,7 @@ int16_t WalkDirectory(const char* prefix, const char* mask, const WalkOperation&
   search.Close();
   if (!subdirectories || !operation.recurse) return gMatchCount;
 
-  search.Open(prefix, kDosDirectory);
+  search.Open(prefix, kDosDirectory, true);
   while (search.Next(&entry)) {
     if ((entry.attributes & kDosDirectory) == 0) continue;
     char sub[kPathCapacity];

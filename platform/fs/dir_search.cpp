@@ -7,9 +7,10 @@
 
 DirSearch::~DirSearch() { Close(); }
 
-bool DirSearch::Open(const char* directory, unsigned attributeMask) {
+bool DirSearch::Open(const char* directory, unsigned attributeMask, bool typeOnly) {
   Close();
   mask_ = attributeMask;
+  typeOnly_ = typeOnly;
   dir_ = opendir(directory[0] != '\0' ? directory : ".");
   return dir_ != nullptr;
 }
@@ -21,15 +22,25 @@ bool DirSearch::Next(DirEntry* entry) {
   while (const dirent* d = readdir(dir)) {
     if (strcmp(d->d_name, ".") == 0 || strcmp(d->d_name, "..") == 0) continue;
     struct stat st;
-    if (fstatat(dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    const unsigned attributes = DosAttributesFromMode(st.st_mode, d->d_name);
+    unsigned attributes = 0;
+    const bool fromType = typeOnly_ && d->d_type != DT_UNKNOWN;
+    if (fromType) {
+      const unsigned kind = d->d_type == DT_DIR   ? kDosDirectory
+                            : d->d_type == DT_REG ? kDosArchive
+                                                  : kDosSystem;
+      attributes = kind | (d->d_name[0] == '.' ? kDosHidden : 0);
+    } else {
+      if (fstatat(dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      attributes = DosAttributesFromMode(st.st_mode, d->d_name);
+      if (typeOnly_) attributes &= ~kDosReadOnly;
+    }
     if ((attributes & optional & ~mask_) != 0) continue;
     const size_t length = strlen(d->d_name);
     if (length >= sizeof(entry->name)) continue;
     memcpy(entry->name, d->d_name, length + 1);
     entry->attributes = attributes;
-    entry->size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
-    entry->modifiedTime = static_cast<int64_t>(st.st_mtime);
+    entry->size = fromType || S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+    entry->modifiedTime = fromType ? 0 : static_cast<int64_t>(st.st_mtime);
     return true;
   }
   return false;

@@ -23,8 +23,11 @@ class DirSearch {
   DirSearch& operator=(const DirSearch&) = delete;
 
   // Starts a search of directory (empty means the current one). False when
-  // it cannot be read; Next then finds nothing.
-  bool Open(const char* directory, unsigned attributeMask);
+  // it cannot be read; Next then finds nothing. With typeOnly the entries
+  // carry only the kind and hidden bits (no read-only bit, size or time),
+  // taken from the directory itself where the file system gives them, which
+  // saves a stat per entry on large walks.
+  bool Open(const char* directory, unsigned attributeMask, bool typeOnly = false);
   // The next entry that passes the mask; false at the end.
   bool Next(DirEntry* entry);
   void Close();
@@ -32,4 +35,5 @@ class DirSearch {
  private:
   void* dir_ = nullptr;  // DIR*
   unsigned mask_ = 0;
+  bool typeOnly_ = false;
 };

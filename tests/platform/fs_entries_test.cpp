@@ -34,10 +34,10 @@ class Tree : public testing::Test {
     close(open(Path(name).c_str(), O_CREAT | O_WRONLY, 0600));
     chmod(Path(name).c_str(), mode);
   }
-  std::map<std::string, unsigned> Search(unsigned mask) {
+  std::map<std::string, unsigned> Search(unsigned mask, bool typeOnly = false) {
     std::map<std::string, unsigned> found;
     DirSearch search;
-    EXPECT_TRUE(search.Open(root_.c_str(), mask));
+    EXPECT_TRUE(search.Open(root_.c_str(), mask, typeOnly));
     DirEntry entry;
     while (search.Next(&entry)) found[entry.name] = entry.attributes;
     return found;
@@ -93,6 +93,11 @@ TEST_F(Tree, SearchMaskSelectsEntries) {
   EXPECT_EQ(all.size(), 7u);
   EXPECT_EQ(all.count("."), 0u);
   EXPECT_EQ(all.count(".."), 0u);
+
+  // The quick form finds the same entries, without the read-only bit.
+  EXPECT_EQ(Search(kDosDirectory, true),
+            (Found{{"plain.txt", kDosArchive}, {"locked", kDosArchive}, {"dir", kDosDirectory}}));
+  EXPECT_EQ(Search(kDosDirectory | kDosHidden | kDosSystem, true).size(), 7u);
 
   DirSearch missing;
   EXPECT_FALSE(missing.Open((root_ + "/nowhere").c_str(), kDosDirectory));
