@@ -52,7 +52,7 @@ namespace {
 
 // Blocks are read, transformed and written a chunk at a time; progress is
 // still counted and reported block by block.
-constexpr std::size_t kChunkBlocks = 64;
+constexpr std::size_t kChunkBlocks = 256;
 
 // Counts blocks of a chunk up to the one where the observer cancels.
 // Returns how many of them are to be written: all, or up to and including

@@ -53,8 +53,17 @@ inline void GroupAt(int position, unsigned (&r)[N], unsigned char* column,
   ((position == P ? Group<N, P>(r, column, std::make_integer_sequence<int, 32>{}) : void()), ...);
 }
 
+// The rare zero must stay a branch: turned into a conditional move it would
+// add two cycles to every step's dependency chain.
+#if defined(__GNUC__) && !defined(__clang__)
+#define SROTOR_KEEP_BRANCHES __attribute__((optimize("no-if-conversion", "no-if-conversion2")))
+#else
+#define SROTOR_KEEP_BRANCHES
+#endif
+
 template <int N>
-void ProcessFast(SRotorState& state, unsigned char* data, std::size_t blockCount) {
+SROTOR_KEEP_BRANCHES void ProcessFast(SRotorState& state, unsigned char* data,
+                                      std::size_t blockCount) {
   unsigned r[N];
 #pragma GCC unroll 8
   for (int i = 0; i < N; ++i) r[i] = state.rotor[i];

@@ -214,11 +214,11 @@ TEST_F(SRotorTest, DamagedBlockCounts) {
 }
 
 TEST_F(SRotorTest, ReportsEvery17thBlockAndAtTheEndAndCancels) {
-  // 151 blocks, the last one short: more than two of the transform's chunks.
-  const std::int64_t size = 150 * 128 + 10;
+  // 301 blocks, the last one short: more than one of the transform's chunks.
+  const std::int64_t size = 300 * 128 + 10;
   Bytes plain = RandomBytes(size, 4), stored, back;
   std::vector<std::int64_t> expected;
-  for (std::int64_t block = 17; block <= 151; block += 17) expected.push_back(block * 128);
+  for (std::int64_t block = 17; block <= 301; block += 17) expected.push_back(block * 128);
   expected.push_back(size);
 
   TransformCounters counters;
@@ -231,22 +231,22 @@ TEST_F(SRotorTest, ReportsEvery17thBlockAndAtTheEndAndCancels) {
 
   // Decryption counts the four length bytes and whole stored blocks.
   for (auto& done : expected) done += 4;
-  expected.back() = 4 + 151 * 128;
+  expected.back() = 4 + 301 * 128;
   TransformCounters decryptCounters;
   Recorder decryptRecorder;
   ASSERT_EQ(Decrypt("key", stored, back, &decryptCounters, &decryptRecorder), kTransformDone);
   EXPECT_EQ(decryptRecorder.reportedDone, expected);
   EXPECT_EQ(back, plain);
 
-  // Cancelling at block 85, inside the second chunk, stops after that block.
+  // Cancelling at block 272, inside the second chunk, stops after that block.
   Recorder canceller;
-  canceller.cancelAt = 5;
+  canceller.cancelAt = 16;
   Bytes partial;
   EXPECT_EQ(Decrypt("key", stored, partial, nullptr, &canceller), kTransformCancelled);
-  EXPECT_EQ(partial, Bytes(plain.begin(), plain.begin() + 85 * 128));
+  EXPECT_EQ(partial, Bytes(plain.begin(), plain.begin() + 272 * 128));
   canceller.reportedDone.clear();
   EXPECT_EQ(Encrypt("key", plain, stored, nullptr, &canceller), kTransformCancelled);
-  EXPECT_EQ(stored.size(), 4u + 85 * 128);
+  EXPECT_EQ(stored.size(), 4u + 272 * 128);
 }
 
 TEST_F(SRotorTest, SourceTooLongForTheLengthFieldIsRefused) {
