@@ -70,7 +70,10 @@ TEST_F(KvxsfxLibrary, FailedWriteReturnsMinusOne) {
   }
 }
 
-TEST_F(KvxsfxLibrary, LibraryExitReportsSuccess) { EXPECT_EQ(wep_(0), 1); }
+TEST_F(KvxsfxLibrary, LibraryExitReportsSuccessAndNothingElseIsExported) {
+  EXPECT_EQ(wep_(0), 1);
+  EXPECT_EQ(dlsym(handle_, "kStubImage"), nullptr);
+}
 
 #ifdef KVD_PROGRAM
 // kvd -s writes the same stub bytes first that SFXFILE writes.
