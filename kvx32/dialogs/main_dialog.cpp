@@ -154,6 +154,7 @@ bool MAINDLGPROC::OnInitDialog() {
   ListDirectory(*this, kFileList, kDirList, kPathField, "*.*", reduced);
   Operation().currentMask = "*.*";
   SetItemText(kInputField, "*.*");
+  ShowHint(HintFor(0));
   return true;
 }
 

@@ -120,7 +120,10 @@ void WNDPROC::Create(const std::string& commandLine) {
   // Neither sizing border nor maximize box: the window keeps the size of its
   // dialog.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(Settings().L, Settings().T);
+  // L and T place the window's client area: a position the program reads
+  // back exactly at close, whatever frame the desktop draws around it, so
+  // that the window does not creep by a frame's size at every start.
+  setGeometry(QRect(QPoint(Settings().L, Settings().T), sizeHint()));
   show();
   if (!commandLine.empty()) mainDialog_->OpenCommandLineFile(commandLine);
 }
@@ -138,7 +141,7 @@ void WNDPROC::MenuHint(int id) {
 }
 
 void WNDPROC::closeEvent(QCloseEvent* event) {
-  SaveWindowPosition(pos().x(), pos().y());
+  SaveWindowPosition(geometry().x(), geometry().y());
   if (Settings().SWD) SaveLastWorkingDirectory();
   if (mainDialog_ != nullptr) {
     mainDialog_->deleteLater();

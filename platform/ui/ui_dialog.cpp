@@ -16,6 +16,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QValidator>
+#include <algorithm>
 
 #include "platform/ui/charset.h"
 #include "platform/ui/ui_services.h"
@@ -63,6 +65,27 @@ class UiCheck : public QCheckBox {
 
  private:
   bool automatic_;
+};
+
+// The limit of what the user may type into an edit field. Unlike a maximum
+// length it leaves a longer text set by the program whole: such a text may
+// be shortened but not lengthened.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(int limit, QLineEdit* edit)
+      : QValidator(edit), limit_(limit), accepted_(edit->text().size()) {
+    // The control shows the candidate text while it asks; the length to
+    // compare with is the one last accepted.
+    connect(edit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { accepted_ = text.size(); });
+  }
+  State validate(QString& input, int&) const override {
+    return input.size() <= std::max<qsizetype>(limit_, accepted_) ? Acceptable : Invalid;
+  }
+
+ private:
+  int limit_;
+  qsizetype accepted_;
 };
 
 QPixmap Picture(PictureKind kind, const QWidget* widget) {
@@ -152,7 +175,7 @@ QWidget* UiDialog::MakeControl(const ControlTemplate& control, QWidget* parent, 
       auto* edit = new QLineEdit(text, parent);
       edit->setReadOnly(control.style & kStyleReadOnly);
       if (control.style & kStylePassword) edit->setEchoMode(QLineEdit::Password);
-      if (control.maxLength > 0) edit->setMaxLength(control.maxLength);
+      if (control.maxLength > 0) edit->setValidator(new TypingLimit(control.maxLength, edit));
       if (control.style & kStyleFixedFont)
         edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
       connect(edit, &QLineEdit::textEdited, this, [this, id] { OnCommand(id, kEnChange); });
@@ -321,12 +344,8 @@ void UiDialog::SetItemText(int id, std::string_view text) {
   QWidget* w = Item(id);
   const QString shown = ToDisplay(text);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    // The program may set more than the user may type.
-    const int limit = edit->maxLength();
-    if (shown.size() > limit) edit->setMaxLength(static_cast<int>(shown.size()));
     edit->setText(shown);
-    edit->setMaxLength(limit);
-    RememberRaw(edit, text, edit->text());
+    RememberRaw(edit, text, shown);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(shown);
     RememberRaw(label, text, shown);
@@ -338,8 +357,10 @@ void UiDialog::SetItemText(int id, std::string_view text) {
 }
 
 void UiDialog::LimitText(int id, int maxLength) {
-  if (auto* edit = qobject_cast<QLineEdit*>(Item(id)))
-    edit->setMaxLength(maxLength > 0 ? maxLength : 32767);
+  auto* edit = qobject_cast<QLineEdit*>(Item(id));
+  if (edit == nullptr) return;
+  delete edit->validator();
+  edit->setValidator(maxLength > 0 ? new TypingLimit(maxLength, edit) : nullptr);
 }
 
 void UiDialog::EnableItem(int id, bool enable) {

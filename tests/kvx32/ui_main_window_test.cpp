@@ -109,7 +109,10 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, StartWithoutIniGivesTheBuiltInDefaults) {
   MAINDLGPROC& dialog = Start();
-  EXPECT_EQ(window_->pos(), QPoint(0, 0));
+  EXPECT_EQ(Settings().L, 0);
+  EXPECT_EQ(Settings().T, 0);
+  // At the screen's corner the desktop keeps the frame on the screen.
+  EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(0, 0));
   EXPECT_EQ(window_->windowTitle(), QString::fromUtf8("Kryvox für Windows"));
   EXPECT_TRUE(dialog.IsButtonChecked(375));  // DES III
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes3);
@@ -136,12 +139,12 @@ TEST_F(MainWindowTest, StoredMethodAndFormatAreShown) {
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kSRotor);
   EXPECT_TRUE(dialog.IsButtonChecked(402));
   EXPECT_EQ(dialog.ItemText(241), "*.KX3");
-  EXPECT_EQ(window_->pos(), QPoint(40, 30));
+  EXPECT_EQ(window_->geometry().topLeft(), QPoint(40, 30));
 }
 
 TEST_F(MainWindowTest, ClosingStoresPositionAndWithSwdTheLastDirectory) {
   Start();
-  window_->move(120, 80);
+  window_->setGeometry(QRect(QPoint(120, 80), window_->size()));
   window_->close();
   EXPECT_EQ(Ini("L"), "120");
   EXPECT_EQ(Ini("T"), "80");

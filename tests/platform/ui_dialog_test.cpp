@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <string>
@@ -170,7 +171,13 @@ TEST_F(UiDialogTest, ExtendedSelectionAndEditLimit) {
   Type(dialog.Item(10), QStringLiteral("ABCDEFGH"));
   EXPECT_EQ(dialog.ItemText(10), "ABCDE");
   dialog.SetItemText(10, "LONGERTEXT");
-  EXPECT_EQ(dialog.ItemText(10), "LONGERTEXT");
+  auto* edit = qobject_cast<QLineEdit*>(dialog.Item(10));
+  EXPECT_EQ(edit->text(), QStringLiteral("LONGERTEXT"));
+  // Over the limit it can shrink but not grow.
+  Key(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), QStringLiteral("LONGERTEX"));
+  Type(edit, QStringLiteral("XY"));
+  EXPECT_EQ(dialog.ItemText(10), "LONGERTEX");
 }
 
 TEST_F(UiDialogTest, RadioButtonsChangeOnlyAsTheirStyleSays) {
