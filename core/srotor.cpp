@@ -44,12 +44,6 @@ class Progress {
   std::size_t blocks_ = 0;
 };
 
-}  // namespace
-
-bool SRotorKeyUsable(const KeyMaterial& key) { return key.bytes[0] != 0; }
-
-namespace {
-
 // Blocks are read, transformed and written a chunk at a time; progress is
 // still counted and reported block by block.
 constexpr std::size_t kChunkBlocks = 256;
@@ -71,6 +65,8 @@ std::size_t CountBlocks(Progress& progress, std::size_t bytes, bool& cancelled) 
 }
 
 }  // namespace
+
+bool SRotorKeyUsable(const KeyMaterial& key) { return key.bytes[0] != 0; }
 
 int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
                   TransformCounters* counters, TransformObserver* observer) {
