@@ -3,7 +3,9 @@
 // stored data or a partial file under the output name, nor destroys the file
 // it was to replace.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/kvd/archive_fixture.h"
 #include "tests/kvd/kvd_runner.h"
@@ -118,6 +120,35 @@ TEST(KvdDecryptSafety, OutputThatCannotBeCreated) {
   run = RunKvd({"d", "-f", "-q", "-k", "", "arch", "EMPTY"}, dir.path());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("S-Rotor"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An interrupted decryption leaves the file it was replacing as it was and no
+// temporary file beside it.
+TEST(KvdDecryptSafety, InterruptedMemberLeavesExistingFile) {
+  ScratchDir src;
+  WriteBytes(src / "big.dat", std::string(48 << 20, 'b'));
+  ASSERT_EQ(RunKvd({"e", "-q", "-m3", "-k", "k", "arch", "big.dat"}, src.path()).status, 0);
+  for (int sig : {SIGINT, SIGTERM}) {
+    ScratchDir dir;
+    WriteBytes(dir / "big.dat", "precious");
+    const KvdChild child = StartKvd({"d", "-f", "-k", "k", src / "arch"}, dir.path());
+    bool started = false;
+    for (int i = 0; i < 2000 && !started; ++i) {
+      started = ListDir(dir.path()).size() > 1;
+      if (!started) usleep(2000);
+    }
+    ASSERT_TRUE(started);
+    usleep(20000);
+    kill(child.pid, sig);
+    const KvdRun run = FinishKvd(child);
+    EXPECT_EQ(run.status, 128 + sig);
+    EXPECT_EQ(ReadBytes(dir / "big.dat"), "precious");
+    EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{"big.dat"});
+  }
 }
 
 }  // namespace
