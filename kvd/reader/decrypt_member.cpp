@@ -178,7 +178,9 @@ void DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey&
   if (!settings.quiet) printf("\nDecrypting %s  ", name);
   fflush(stdout);
   if (*method == CipherMethod::kSRotor) {
-    if (SRotorDecrypt(storedFile, plainFile, material) != kTransformDone) {
+    // Stored data without even the length decrypts to an empty file.
+    if (header.storedSize() != 0 &&
+        SRotorDecrypt(storedFile, plainFile, material) != kTransformDone) {
       Fatal("%s", CantWriteText());
     }
   } else {

@@ -86,6 +86,18 @@ TEST(KvdDecryptSafety, FailingNewMemberLeavesNoFile) {
   EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"arch", "first"}));
 }
 
+// Members with no stored data at all pass the CRC test (0) and give empty files.
+TEST(KvdDecryptSafety, EmptyStoredData) {
+  ScratchDir dir;
+  WriteBytes(dir / "arch", RawMember("s", "", CipherMethod::kSRotor) +
+                               RawMember("d", "", CipherMethod::kDes1) + EndMarker());
+  const KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"arch", "d", "s"}));
+  EXPECT_EQ(ReadBytes(dir / "s"), "");
+  EXPECT_EQ(ReadBytes(dir / "d"), "");
+}
+
 TEST(KvdDecryptSafety, UnknownMethodIsSkipped) {
   ScratchDir dir;
   std::string odd = RawMember("odd", std::string(9, 'x'), CipherMethod::kDes1);
