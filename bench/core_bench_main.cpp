@@ -9,14 +9,19 @@
 
 namespace {
 
-// Console output as usual, and the rate of each benchmark kept by name.
+// Console output as usual, and the rate of each benchmark kept by name. With
+// repetitions the median stands for the benchmark.
 class RateCollector : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) continue;
       const auto rate = run.counters.find("bytes_per_second");
-      if (!run.error_occurred && rate != run.counters.end()) {
-        megabytesPerSecond[run.benchmark_name()] = rate->second.value / 1e6;
+      if (rate == run.counters.end()) continue;
+      const std::string name = run.run_name.str();
+      if (median || megabytesPerSecond.count(name) == 0 || run.repetitions <= 1) {
+        megabytesPerSecond[name] = rate->second.value / 1e6;
       }
     }
     ConsoleReporter::ReportRuns(runs);
