@@ -91,22 +91,29 @@ void BuildKeyMasks(const DesSchedule& schedule, KeyMasks& out) {
 #undef TRICIPH_IN
 }
 
+// One level of the transpose: within every square of 2 * Width rows and
+// columns, exchanges the upper right and lower left Width x Width quarters.
+template <int Width>
+[[gnu::always_inline]] inline void TransposeLevel(Slice rows[64], std::uint64_t laneMask) {
+  const Slice mask = Broadcast(laneMask);
+  for (int base = 0; base < 64; base += 2 * Width) {
+    for (int i = base; i < base + Width; ++i) {
+      const Slice t = ((rows[i + Width] >> Width) ^ rows[i]) & mask;
+      rows[i] ^= t;
+      rows[i + Width] ^= t << Width;
+    }
+  }
+}
+
 // Transposes each lane's 64 x 64 bit matrix: rows[i] lane q bit 63 - j
 // becomes rows[j] lane q bit 63 - i. Its own inverse.
 void Transpose(Slice rows[64]) {
-  static constexpr std::uint64_t kMasks[6] = {0x00000000FFFFFFFFull, 0x0000FFFF0000FFFFull,
-                                              0x00FF00FF00FF00FFull, 0x0F0F0F0F0F0F0F0Full,
-                                              0x3333333333333333ull, 0x5555555555555555ull};
-  int level = 0;
-  for (int width = 32; width > 0; width >>= 1, ++level) {
-    const Slice mask = Broadcast(kMasks[level]);
-    for (int i = 0; i < 64; ++i) {
-      if (i & width) continue;
-      const Slice t = ((rows[i + width] >> width) ^ rows[i]) & mask;
-      rows[i] ^= t;
-      rows[i + width] ^= t << width;
-    }
-  }
+  TransposeLevel<32>(rows, 0x00000000FFFFFFFFull);
+  TransposeLevel<16>(rows, 0x0000FFFF0000FFFFull);
+  TransposeLevel<8>(rows, 0x00FF00FF00FF00FFull);
+  TransposeLevel<4>(rows, 0x0F0F0F0F0F0F0F0Full);
+  TransposeLevel<2>(rows, 0x3333333333333333ull);
+  TransposeLevel<1>(rows, 0x5555555555555555ull);
 }
 
 // Loads 256 blocks as 64 rows of four blocks each (block 4i + q in lane q of
