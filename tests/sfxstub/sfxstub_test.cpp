@@ -270,6 +270,23 @@ TEST_F(SfxFile, FindsItselfAfterBeingRenamedAndMoved) {
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
 }
 
+TEST_F(SfxFile, DamagedMemberLeavesTheExistingFileAndNoTemporary) {
+  const std::string path = MakeSfx(1);
+  // The byte before the end marker belongs to the last member, SUB\NOTE.TXT.
+  std::string sfx = ReadFile(path);
+  sfx[sfx.size() - 2] ^= 0x55;
+  WriteFile(path, sfx);
+  WriteFile(run_ / "SUB/NOTE.TXT", "keep");
+
+  const RunResult r = Run({"d", "-f", "-q", "-k", "secret"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out.substr(r.out.size() - 10), "CRC error\n") << r.out;
+  ExpectDecrypted({"README.TXT", "DATA.BIN"});
+  EXPECT_EQ(ReadFile(run_ / "SUB/NOTE.TXT"), "keep");
+  EXPECT_EQ(ListTree(run_.path()),
+            (std::vector<std::string>{"DATA.BIN", "OUT.EXE", "README.TXT", "SUB", "SUB/NOTE.TXT"}));
+}
+
 TEST_F(SfxFile, StubWithoutArchiveReportsAMissingEndMarker) {
   std::filesystem::copy_file(SFXSTUB_PROGRAM, run_ / "BARE.EXE");
   for (const std::vector<std::string>& args :
