@@ -21,8 +21,9 @@ std::vector<unsigned char> RandomBytes(std::mt19937_64& rng, std::size_t size) {
 
 class DesBlocks : public testing::TestWithParam<int> {};
 
-// Counts around every small group width, and a large odd one; the guard
-// bytes after the blocks must stay as they were.
+// Counts around every group and batch width the path may use. The blocks
+// start one byte into the buffer, so nothing may rely on alignment, and the
+// guard bytes on either side must stay as they were.
 TEST_P(DesBlocks, EqualsSingleBlockOperationsForAnyCount) {
   const int variant = GetParam();
   std::mt19937_64 rng(variant);
@@ -30,26 +31,29 @@ TEST_P(DesBlocks, EqualsSingleBlockOperationsForAnyCount) {
   DesSetKey3(key.data());
   const std::size_t counts[] = {0,  1,  2,  3,  4,   5,   6,   7,   8,   9,   11,   15,   16,  17,
                                 31, 33, 63, 65, 255, 256, 257, 511, 512, 513, 1001, 2048, 2049};
+  const std::size_t kStart = 1;
   const std::size_t kGuard = 8;
   for (std::size_t count : counts) {
     SCOPED_TRACE("blocks " + std::to_string(count));
-    const std::vector<unsigned char> plain = RandomBytes(rng, 8 * count + kGuard);
+    const std::vector<unsigned char> plain = RandomBytes(rng, kStart + 8 * count + kGuard);
     std::vector<unsigned char> expected = plain;
     for (std::size_t i = 0; i < count; ++i) {
-      kEncrypt[variant - 1](&expected[8 * i], &expected[8 * i]);
+      unsigned char* block = &expected[kStart + 8 * i];
+      kEncrypt[variant - 1](block, block);
     }
     std::vector<unsigned char> data = plain;
-    DesEncryptBlocks(variant, data.data(), count);
+    DesEncryptBlocks(variant, data.data() + kStart, count);
     ASSERT_EQ(data, expected);
-    DesDecryptBlocks(variant, data.data(), count);
+    DesDecryptBlocks(variant, data.data() + kStart, count);
     ASSERT_EQ(data, plain);
 
     std::vector<unsigned char> decrypted = plain;
     for (std::size_t i = 0; i < count; ++i) {
-      kDecrypt[variant - 1](&decrypted[8 * i], &decrypted[8 * i]);
+      unsigned char* block = &decrypted[kStart + 8 * i];
+      kDecrypt[variant - 1](block, block);
     }
     data = plain;
-    DesDecryptBlocks(variant, data.data(), count);
+    DesDecryptBlocks(variant, data.data() + kStart, count);
     ASSERT_EQ(data, decrypted);
   }
 }
