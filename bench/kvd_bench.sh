@@ -22,7 +22,7 @@ key=BenchKey-0123456789abcdef
 hexkey=$(printf '%s' "${key:0:24}" | od -An -tx1 | tr -d ' \n')
 
 [ -x "$kvd" ] || { echo "kvd not found: $kvd" >&2; exit 1; }
-for tool in openssl shred find /usr/bin/time setsid; do
+for tool in openssl shred find setsid; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
@@ -117,7 +117,23 @@ rm -rf "$work/tree"
 
 # --- memory --------------------------------------------------------------
 truncate -s 1G "$work/big.bin"
-peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+# Peak resident size in KiB: GNU time when installed, else the process's own
+# high-water mark (VmHWM) sampled until it ends.
+peak() {
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1
+    return
+  fi
+  "$@" >/dev/null 2>&1 &
+  local pid=$! hwm=0 v
+  while kill -0 "$pid" 2>/dev/null; do
+    v=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+    [ -n "$v" ] && hwm=$v
+    sleep 0.05
+  done
+  wait "$pid" || true
+  echo "$hwm"
+}
 rss_e=$(cd "$work" && peak setsid -w "$kvd" e -q -m3 -k "$key" big.kx3 big.bin)
 rm -f "$work/big.bin"
 mkdir "$work/bigout"

@@ -114,6 +114,10 @@ void DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey&
   char output[kMaxMemberName + 1];
   memcpy(output, name, nameLength + 1);
   BackslashesToSlashes(output);
+  if (output[nameLength - 1] == '/') {  // no file name after the directories
+    CantCreate(archive, header, name);
+    return;
+  }
   char disk[kMaxMemberName + 1];
   DiskName(output, disk, sizeof disk);
 

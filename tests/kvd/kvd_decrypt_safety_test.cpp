@@ -115,6 +115,7 @@ TEST(KvdDecryptSafety, UnknownMethodIsSkipped) {
 TEST(KvdDecryptSafety, OutputThatCannotBeCreated) {
   ScratchDir dir;
   WriteBytes(dir / "arch", EncryptedMember("file\\x", "x", "k", CipherMethod::kDes1) +
+                               EncryptedMember("dir\\", "x", "k", CipherMethod::kDes1) +
                                EncryptedMember("ro", "new", "k", CipherMethod::kDes1) +
                                EncryptedMember("empty", "", "k", CipherMethod::kSRotor) +
                                EndMarker());
@@ -125,6 +126,8 @@ TEST(KvdDecryptSafety, OutputThatCannotBeCreated) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\nCan't create file\\x . Not decrypted ..."), std::string::npos);
   EXPECT_NE(run.out.find("\nCan't create ro . Not decrypted ..."), std::string::npos);
+  EXPECT_NE(run.out.find("\nCan't create dir\\ . Not decrypted ..."), std::string::npos);
+  EXPECT_FALSE(Exists(dir / "dir"));
   EXPECT_EQ(ReadBytes(dir / "ro"), "read-only");
   EXPECT_EQ(ReadBytes(dir / "empty"), "");
 
