@@ -52,6 +52,11 @@ struct ControlTemplate {
   const char* className = nullptr;  // kCustom
 };
 
+enum class GroupLayout {
+  kGrid,       // controls fill their grid cells
+  kButtonRow,  // controls keep their natural width, centred as a row
+};
+
 struct GroupTemplate {
   const char* caption;  // "" for a block without frame
   int row;
@@ -59,6 +64,7 @@ struct GroupTemplate {
   int rowSpan;
   int columnSpan;
   std::span<const ControlTemplate> controls;
+  GroupLayout layout = GroupLayout::kGrid;
 };
 
 struct DialogTemplate {

@@ -15,13 +15,14 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window,
       const int id = item.id;
       action->setData(id);
       QObject::connect(action, &QAction::triggered, window, [onCommand, id] { onCommand(id); });
+      QObject::connect(action, &QAction::hovered, window, [onHighlight, id] { onHighlight(id); });
     }
-    QObject::connect(qmenu, &QMenu::hovered, window,
-                     [onHighlight](QAction* action) { onHighlight(action->data().toInt()); });
     QObject::connect(qmenu, &QMenu::aboutToHide, window, [onHighlight] { onHighlight(0); });
   }
-  // Popup titles carry no id.
-  QObject::connect(bar, &QMenuBar::hovered, window, [onHighlight](QAction*) { onHighlight(0); });
+  // The bar reports the highlighted action of its popups too; its own popup
+  // titles carry no id.
+  QObject::connect(bar, &QMenuBar::hovered, window,
+                   [onHighlight](QAction* action) { onHighlight(action->data().toInt()); });
   return bar;
 }
 

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr const char* kRawProperty = "kvxRaw";
+constexpr int kRowButtonWidth = 88;
 constexpr const char* kShownProperty = "kvxShown";
 constexpr const char* kRadioGroupProperty = "kvxRadioGroup";
 
@@ -113,9 +114,14 @@ std::string TextOf(const QObject* widget, const QString& current) {
 
 UiDialog::UiDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), number_(dialogTemplate.number), helpContext_(dialogTemplate.helpContext) {
-  setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+  // A dialog without caption keeps an empty title bar rather than the
+  // program name the desktop would put there.
+  const QString caption = QString::fromUtf8(dialogTemplate.caption);
+  setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   Build(dialogTemplate);
+  // Dialogs keep the size their layout gives them.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   if (helpContext_ != 0) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
@@ -139,10 +145,16 @@ void UiDialog::Build(const DialogTemplate& dialogTemplate) {
     Watch(box, 0);
     auto* inner = new QGridLayout(box);
     if (group.caption[0] == '\0') inner->setContentsMargins(0, 0, 0, 0);
+    const bool buttonRow = group.layout == GroupLayout::kButtonRow;
+    if (buttonRow) inner->setAlignment(Qt::AlignHCenter);
     for (const ControlTemplate& control : group.controls) {
       if (control.kind == ControlKind::kRadio && (control.style & kStyleGroupStart)) ++radioGroup;
       QWidget* widget = MakeControl(control, box, radioGroup);
       if (widget == nullptr) continue;
+      if (buttonRow) {
+        widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        widget->setMinimumWidth(kRowButtonWidth);
+      }
       Qt::Alignment align;
       if (control.kind == ControlKind::kPicture) align = Qt::AlignTop | Qt::AlignHCenter;
       inner->addWidget(widget, control.row, control.column, control.rowSpan, control.columnSpan,

@@ -13,7 +13,7 @@ constexpr ControlTemplate kInfoButtons[] = {
 };
 constexpr GroupTemplate kInfoGroups[] = {
     {"", 0, 0, 1, 1, kInfoBody},
-    {"", 1, 0, 1, 1, kInfoButtons},
+    {"", 1, 0, 1, 1, kInfoButtons, GroupLayout::kButtonRow},
 };
 
 constexpr ControlTemplate kWarningBody[] = {
@@ -26,7 +26,7 @@ constexpr ControlTemplate kWarningButtons[] = {
 };
 constexpr GroupTemplate kWarningGroups[] = {
     {"", 0, 0, 1, 1, kWarningBody},
-    {"", 1, 0, 1, 1, kWarningButtons},
+    {"", 1, 0, 1, 1, kWarningButtons, GroupLayout::kButtonRow},
 };
 
 constexpr ControlTemplate kQuestionBody[] = {
@@ -40,7 +40,7 @@ constexpr ControlTemplate kQuestionButtons[] = {
 };
 constexpr GroupTemplate kQuestionGroups[] = {
     {"", 0, 0, 1, 1, kQuestionBody},
-    {"", 1, 0, 1, 1, kQuestionButtons},
+    {"", 1, 0, 1, 1, kQuestionButtons, GroupLayout::kButtonRow},
 };
 
 }  // namespace

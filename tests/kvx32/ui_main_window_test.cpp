@@ -4,8 +4,12 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -268,11 +272,22 @@ TEST_F(MainWindowTest, HintLineFollowsMouseAndMenu) {
   EXPECT_EQ(hover(201), "Ausgewählte Dateien chiffrieren ");
   EXPECT_EQ(hover(375), "Markiert, wenn Dateien nach Dreifach-DES (de) chiffriert werden sollen");
   EXPECT_EQ(hover(243), "Betätigen Sie die Taste F1 um weitere Hilfe zu erhalten !");
-  window_->MenuHint(214);
-  EXPECT_EQ(dialog.ItemText(245), "Kryvox für Windows beenden");
-  window_->MenuHint(58);
-  EXPECT_EQ(dialog.ItemText(245), "Hilfe zum Thema Dateien auswählen");
-  window_->MenuHint(0);
+  // Highlighting the menu's own actions.
+  auto highlight = [&](int id) {
+    for (QAction* popup : window_->menuBar()->actions()) {
+      for (QAction* item : popup->menu()->actions()) {
+        if (item->data().toInt() == id) {
+          item->hover();
+          emit window_->menuBar()->hovered(item);  // the bar reports it as well
+        }
+      }
+    }
+    return dialog.ItemText(245);
+  };
+  EXPECT_EQ(highlight(214), "Kryvox für Windows beenden");
+  EXPECT_EQ(highlight(58), "Hilfe zum Thema Dateien auswählen");
+  EXPECT_EQ(highlight(63), "Verriegelt den Bildschirm");
+  emit window_->menuBar()->hovered(window_->menuBar()->actions().front());  // a popup title
   EXPECT_EQ(dialog.ItemText(245), std::string(60, ' '));
 }
 
@@ -304,6 +319,12 @@ TEST_F(MainWindowTest, UnreadableInputIsReported) {
 
 TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
   Start();
+  // F1 in the main window is command 900, the main window's help.
+  auto* f1 = window_->findChild<QShortcut*>();
+  ASSERT_NE(f1, nullptr);
+  EXPECT_EQ(f1->key(), QKeySequence(Qt::Key_F1));
+  emit f1->activated();
+  EXPECT_NE(HelpBrowser(), nullptr);
   window_->Command(58);
   EXPECT_NE(HelpBrowser(), nullptr);
   window_->close();

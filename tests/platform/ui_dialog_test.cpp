@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -217,6 +218,22 @@ TEST_F(UiDialogTest, PumpEventsStopsWhenAsked) {
   EXPECT_EQ(delivered, 0);
   PumpEvents([] { return false; });
   EXPECT_EQ(delivered, 1);
+}
+
+TEST_F(UiDialogTest, F1AsksForTheDialogsHelpContext) {
+  constexpr DialogTemplate withHelp{79, "Hilfe", kGroups, 116};
+  std::vector<int> asked;
+  SetHelpHandler([&](int context) { asked.push_back(context); });
+  RecordingDialog dialog(withHelp);
+  auto* f1 = dialog.findChild<QShortcut*>();
+  ASSERT_NE(f1, nullptr);
+  EXPECT_EQ(f1->key(), QKeySequence(Qt::Key_F1));
+  emit f1->activated();
+  EXPECT_EQ(asked, std::vector<int>{116});
+  // A dialog without a context has no F1 of its own.
+  RecordingDialog without;
+  EXPECT_EQ(without.findChild<QShortcut*>(), nullptr);
+  SetHelpHandler(nullptr);
 }
 
 TEST(Charset, InvalidBytesShowAsLatin1) {
