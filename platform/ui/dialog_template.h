@@ -34,6 +34,8 @@ enum ControlStyle : unsigned {
   kStyleGroupStart = 1u << 10,  // radio: first button of a radio group
   kStyleFrame = 1u << 11,       // label: sunken frame (value fields)
   kStyleWrap = 1u << 12,        // label: word-wrapped
+  kStyleEllipsis = 1u << 13,    // label: a long text is shortened in the middle
+                                // instead of widening the dialog
 };
 
 enum class PictureKind { kInformation, kWarning, kQuestion };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -87,6 +88,27 @@ class TypingLimit : public QValidator {
  private:
   int limit_;
   qsizetype accepted_;
+};
+
+// A label that keeps its text whole but shows what does not fit shortened
+// in the middle, with the whole text as tool tip.
+class ElidedLabel : public QLabel {
+ public:
+  ElidedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin() + 2, 0, -margin() - 2, 0);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());
+    setToolTip(shown == text() ? QString() : text());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), shown);
+  }
 };
 
 QPixmap Picture(PictureKind kind, const QWidget* widget) {
@@ -194,7 +216,8 @@ QWidget* UiDialog::MakeControl(const ControlTemplate& control, QWidget* parent, 
       return edit;
     }
     case ControlKind::kLabel: {
-      auto* label = new QLabel(text, parent);
+      QLabel* label = (control.style & kStyleEllipsis) ? new ElidedLabel(text, parent)
+                                                       : new QLabel(text, parent);
       if (control.style & kStyleCentered) {
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);

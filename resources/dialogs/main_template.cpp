@@ -8,7 +8,7 @@ using K = ControlKind;
 constexpr ControlTemplate kFiles[] = {
     {-1, K::kLabel, "Eingabe Datei :", 0, 0},      {240, K::kEdit, "", 0, 1, 1, 2, kStyleReadOnly},
     {-1, K::kLabel, "Ausgabe Datei :", 1, 0},      {241, K::kEdit, "", 1, 1, 1, 2, kStyleNone, 12},
-    {-1, K::kLabel, "Dateien in:", 2, 0},          {242, K::kLabel, "", 2, 1, 1, 2, kStyleNone},
+    {-1, K::kLabel, "Dateien in:", 2, 0},          {242, K::kLabel, "", 2, 1, 1, 2, kStyleEllipsis},
     {310, K::kList, "", 3, 0, 1, 2, kStyleSorted}, {311, K::kList, "", 3, 2, 1, 1, kStyleSorted},
 };
 
@@ -44,7 +44,7 @@ constexpr ControlTemplate kFormat[] = {
 };
 
 constexpr ControlTemplate kHint[] = {
-    {kMainHintLine, K::kLabel, "", 0, 0, 1, 1, kStyleFrame},
+    {kMainHintLine, K::kLabel, "", 0, 0, 1, 1, kStyleFrame | kStyleEllipsis},
 };
 
 constexpr GroupTemplate kGroups[] = {

@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "kvx32/dialogs/gauge.h"
+#include "platform/ui/ui_dialog.h"
 
 namespace {
 
@@ -12,6 +16,14 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "ui_gauge_test";
   static char* argv[] = {name, nullptr};
+  // Nothing of the user's own configuration is read or written.
+  static std::string config = "/tmp/kvx-config-XXXXXX";
+  static const bool isolated = [] {
+    if (::mkdtemp(config.data()) == nullptr) return false;
+    std::atexit([] { std::filesystem::remove_all(config); });
+    return ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) == 0;
+  }();
+  (void)isolated;
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
@@ -107,6 +119,24 @@ TEST_F(GaugeTest, OneBitDisplayGetsWhiteBarOnBlack) {
   EXPECT_EQ(gauge.Message(kGaugeGetBackColor), Rgb(0, 0, 0));
   // Registering twice fails.
   EXPECT_FALSE(RegisterGaugeClass(32, 1));
+}
+
+TEST_F(GaugeTest, TemplatesCreateGaugesByClassName) {
+  static constexpr ControlTemplate controls[] = {
+      {265, ControlKind::kCustom, "STATUS1", 0, 0, 1, 1, kStyleNone, 0, PictureKind::kInformation,
+       kGaugeClassName},
+  };
+  static constexpr GroupTemplate groups[] = {{"", 0, 0, 1, 1, controls}};
+  static constexpr DialogTemplate withGauge{7, "Status", groups};
+  UiDialog dialog(withGauge, nullptr);
+  auto* gauge = dynamic_cast<GAUGEWNDPROC*>(dialog.Item(265));
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->Message(kGaugeGetRange), 100u);
+
+  // Without the class the template's control is left out.
+  UnregisterGaugeClass();
+  UiDialog without(withGauge, nullptr);
+  EXPECT_EQ(without.Item(265), nullptr);
 }
 
 TEST_F(GaugeTest, MessagesStoreAndReportTheirValues) {

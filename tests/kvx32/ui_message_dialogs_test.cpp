@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,14 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "ui_message_dialogs_test";
   static char* argv[] = {name, nullptr};
+  // Nothing of the user's own configuration is read or written.
+  static std::string config = "/tmp/kvx-config-XXXXXX";
+  static const bool isolated = [] {
+    if (::mkdtemp(config.data()) == nullptr) return false;
+    std::atexit([] { std::filesystem::remove_all(config); });
+    return ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) == 0;
+  }();
+  (void)isolated;
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
