@@ -14,7 +14,7 @@ void SetMessageStyle(const MessageStyle& style) { gStyle = style; }
 const MessageStyle& CurrentMessageStyle() { return gStyle; }
 
 void Fatal(const char* format, ...) {
-  char text[1024];
+  char text[8192];
   va_list args;
   va_start(args, format);
   vsnprintf(text, sizeof text, format, args);
