@@ -57,6 +57,7 @@ EnteredKey::~EnteredKey() { WipeBytes(bytes, sizeof bytes); }
 
 void ReadKeyLine(const char* prompt, char* buffer) {
   fflush(stdout);
+  ConsoleKeepRaw(true);
   ScreenWrite(prompt);
   size_t count = 0;
   while (count < kKeyBufferChars) {
@@ -65,6 +66,7 @@ void ReadKeyLine(const char* prompt, char* buffer) {
     buffer[count++] = static_cast<char>(c);
     ScreenWriteChar('*');
   }
+  ConsoleKeepRaw(false);
   buffer[count] = '\0';
   ScreenWrite("\r\n");
 }

@@ -12,6 +12,7 @@ namespace {
 int gTerminal = -2;  // -2 not yet tried, -1 none, else the /dev/tty descriptor
 struct termios gSaved;
 volatile int gRaw = 0;
+bool gKeepRaw = false;
 
 int Terminal() {
   if (gTerminal == -2) gTerminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -29,20 +30,27 @@ int ReadByte(int fd) {
   }
 }
 
-// One byte from the terminal in non-canonical mode without echo; signals
-// (Ctrl+C) stay enabled.
-int ReadTerminalKey(int fd) {
-  struct termios raw;
-  if (tcgetattr(fd, &gSaved) != 0) return ReadByte(fd);
-  raw = gSaved;
+void LeaveRaw() {
+  if (gRaw) tcsetattr(gTerminal, TCSANOW, &gSaved);
+  gRaw = 0;
+}
+
+// Non-canonical mode without echo; signals (Ctrl+C) stay enabled.
+void EnterRaw(int fd) {
+  if (gRaw || tcgetattr(fd, &gSaved) != 0) return;
+  struct termios raw = gSaved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   gRaw = 1;
   tcsetattr(fd, TCSANOW, &raw);
+}
+
+// One byte from the terminal, read without echo.
+int ReadTerminalKey(int fd) {
+  EnterRaw(fd);
   const int c = ReadByte(fd);
-  tcsetattr(fd, TCSANOW, &gSaved);
-  gRaw = 0;
+  if (!gKeepRaw) LeaveRaw();
   return c;
 }
 
@@ -83,6 +91,15 @@ void ScreenWrite(const char* text) {
 void ScreenWriteChar(char c) {
   const int fd = Terminal();
   WriteAll(fd >= 0 ? fd : STDERR_FILENO, &c, 1);
+}
+
+void ConsoleKeepRaw(bool keep) {
+  gKeepRaw = keep;
+  if (!keep) {
+    LeaveRaw();
+  } else if (Terminal() >= 0) {
+    EnterRaw(gTerminal);
+  }
 }
 
 void ConsoleRestoreTerminal() {

@@ -21,6 +21,11 @@ int ReadLineKey();
 void ScreenWrite(const char* text);
 void ScreenWriteChar(char c);
 
+// While kept (from the call on), the terminal stays without echo between key
+// reads, so that keys typed quickly in a row are neither echoed nor held for
+// a line; releasing puts it back.
+void ConsoleKeepRaw(bool keep);
+
 // Puts the terminal back as it was before a key was read. Safe to call from
 // a signal handler.
 void ConsoleRestoreTerminal();

@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -84,6 +86,50 @@ TEST(Console, ScreenIsStandardErrorWithoutTerminal) {
   });
   EXPECT_EQ(r.out, "0;");
   EXPECT_EQ(r.err, "Enter key: *");
+}
+
+// On a terminal, keys are read one at a time without echo and screen output
+// goes to the terminal, not to standard error.
+TEST(Console, TerminalKeysWithoutEcho) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 2);  // screen output must not take this way
+    ConsoleKeepRaw(true);
+    ScreenWrite(ConsoleHasTerminal() ? "[tty]" : "[none]");
+    const int a = ReadKey();
+    const int b = ReadLineKey();
+    const int c = ReadLineKey();
+    ConsoleKeepRaw(false);
+    char text[32];
+    snprintf(text, sizeof text, "<%d,%d,%d>", a, b, c);
+    ScreenWrite(text);
+    _exit(0);
+  }
+  std::string seen;
+  auto readUntil = [&](const std::string& what) {
+    char buffer[256];
+    while (seen.find(what) == std::string::npos) {
+      pollfd p = {master, POLLIN, 0};
+      if (poll(&p, 1, 5000) <= 0) return false;
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      seen.append(buffer, n);
+    }
+    return true;
+  };
+  ASSERT_TRUE(readUntil("[tty]"));
+  // Typed all at once: no key may come back echoed.
+  ASSERT_EQ(write(master, "qz\r", 3), 3);
+  EXPECT_TRUE(readUntil(">"));
+  EXPECT_NE(seen.find("<113,122,13>"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("z"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("q"), std::string::npos) << seen;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(master);
 }
 
 char gMarker[64];
