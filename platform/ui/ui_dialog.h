@@ -89,7 +89,6 @@ class UiDialog : public QDialog {
 
  private:
   void Build(const DialogTemplate& dialogTemplate);
-  QWidget* MakeControl(const ControlTemplate& control, QWidget* parent, int radioGroup);
   QListWidget* List(int id) const;
   void Watch(QWidget* widget, int id);
 

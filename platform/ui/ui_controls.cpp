@@ -1,0 +1,170 @@
+#include "platform/ui/ui_controls.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "platform/ui/ui_services.h"
+
+namespace {
+
+constexpr const char* kRadioGroupProperty = "kvxRadioGroup";
+
+// A radio button that only changes its state by itself when the template
+// says so; otherwise the procedure sets it in answer to the click.
+class UiRadio : public QRadioButton {
+ public:
+  UiRadio(const QString& text, QWidget* parent, bool automatic)
+      : QRadioButton(text, parent), automatic_(automatic) {
+    setAutoExclusive(false);
+  }
+
+ protected:
+  void nextCheckState() override {
+    if (!automatic_ || isChecked()) return;
+    setChecked(true);
+    // Clear the other buttons of the same radio group.
+    const QVariant group = property(kRadioGroupProperty);
+    for (auto* sibling : window()->findChildren<QRadioButton*>()) {
+      if (sibling != this && sibling->property(kRadioGroupProperty) == group)
+        sibling->setChecked(false);
+    }
+  }
+
+ private:
+  bool automatic_;
+};
+
+class UiCheck : public QCheckBox {
+ public:
+  UiCheck(const QString& text, QWidget* parent, bool automatic)
+      : QCheckBox(text, parent), automatic_(automatic) {}
+
+ protected:
+  void nextCheckState() override {
+    if (automatic_) QCheckBox::nextCheckState();
+  }
+
+ private:
+  bool automatic_;
+};
+
+// A label that keeps its text whole but shows what does not fit shortened
+// in the middle, with the whole text as tool tip.
+class ElidedLabel : public QLabel {
+ public:
+  ElidedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin() + 2, 0, -margin() - 2, 0);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());
+    setToolTip(shown == text() ? QString() : text());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), shown);
+  }
+};
+
+QPixmap Picture(PictureKind kind, const QWidget* widget) {
+  QStyle::StandardPixmap which = QStyle::SP_MessageBoxInformation;
+  if (kind == PictureKind::kWarning) which = QStyle::SP_MessageBoxWarning;
+  if (kind == PictureKind::kQuestion) which = QStyle::SP_MessageBoxQuestion;
+  const int size = widget->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  return widget->style()->standardIcon(which).pixmap(size, size);
+}
+
+}  // namespace
+
+QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radioGroup,
+                       const ControlEvents& events) {
+  const QString text = QString::fromUtf8(control.text ? control.text : "");
+  const int id = control.id;
+  switch (control.kind) {
+    case ControlKind::kButton: {
+      auto* button = new QPushButton(text, parent);
+      button->setAutoDefault(false);
+      if (control.style & kStyleDefault) button->setDefault(true);
+      QObject::connect(button, &QPushButton::clicked, parent,
+                       [events, id] { events.command(id, kBnClicked); });
+      return button;
+    }
+    case ControlKind::kEdit: {
+      auto* edit = new QLineEdit(text, parent);
+      edit->setReadOnly(control.style & kStyleReadOnly);
+      if (control.style & kStylePassword) edit->setEchoMode(QLineEdit::Password);
+      if (control.maxLength > 0) edit->setValidator(new TypingLimit(control.maxLength, edit));
+      if (control.style & kStyleFixedFont)
+        edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      QObject::connect(edit, &QLineEdit::textEdited, parent,
+                       [events, id] { events.command(id, kEnChange); });
+      return edit;
+    }
+    case ControlKind::kLabel: {
+      QLabel* label = (control.style & kStyleEllipsis) ? new ElidedLabel(text, parent)
+                                                       : new QLabel(text, parent);
+      if (control.style & kStyleCentered) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+      }
+      if (control.style & kStyleWrap) label->setWordWrap(true);
+      if (control.style & kStyleFrame) {
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+      }
+      if (control.style & kStyleFixedFont)
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case ControlKind::kList: {
+      auto* list = new QListWidget(parent);
+      if (control.style & kStyleExtendedSel) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+      } else if (control.style & kStyleMultiSel) {
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+      } else {
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+      }
+      list->setProperty("kvxSorted", bool(control.style & kStyleSorted));
+      if (control.style & kStyleFixedFont)
+        list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      QObject::connect(list, &QListWidget::itemSelectionChanged, parent, [events, id] {
+        if (events.listsNotify()) events.command(id, kLbnSelChange);
+      });
+      QObject::connect(list, &QListWidget::itemDoubleClicked, parent,
+                       [events, id] { events.command(id, kLbnDblClk); });
+      return list;
+    }
+    case ControlKind::kRadio: {
+      auto* radio = new UiRadio(text, parent, control.style & kStyleAutoRadio);
+      radio->setProperty(kRadioGroupProperty, radioGroup);
+      QObject::connect(radio, &QRadioButton::clicked, parent,
+                       [events, id] { events.command(id, kBnClicked); });
+      return radio;
+    }
+    case ControlKind::kCheck: {
+      auto* check = new UiCheck(text, parent, control.style & kStyleAutoRadio);
+      QObject::connect(check, &QCheckBox::clicked, parent,
+                       [events, id] { events.command(id, kBnClicked); });
+      return check;
+    }
+    case ControlKind::kPicture: {
+      auto* label = new QLabel(parent);
+      label->setPixmap(Picture(control.picture, parent));
+      return label;
+    }
+    case ControlKind::kCustom:
+      return CreateRegisteredControl(control.className ? control.className : "", parent, control);
+  }
+  return nullptr;
+}
