@@ -1,6 +1,7 @@
 // kvx32 started as a user starts it, offscreen: start-up defaults, closing,
 // picking files and archives, browsing, hints and the command line.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -330,6 +331,20 @@ TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
   window_->close();
   QCoreApplication::processEvents();
   EXPECT_EQ(HelpBrowser(), nullptr);
+}
+
+TEST(Kvx32Program, WithoutADisplayEndsSilentlyWithExitCodeZero) {
+  const fs::path program = ProgramFilePath().parent_path() / "kvx32";
+  ASSERT_TRUE(fs::exists(program));
+  const fs::path output =
+      fs::temp_directory_path() / ("kvx-nodisplay-" + std::to_string(::getpid()));
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                              program.string() + "' > '" + output.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(fs::file_size(output), 0u);
+  fs::remove(output);
 }
 
 }  // namespace
