@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "kvx32/shell/pump_messages.h"
 #include "kvx32/shell/report_error.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_services.h"
@@ -103,6 +105,17 @@ TEST_F(MessageDialogsTest, ReportErrorIgnoresIdsOutsideItsTable) {
   // 14 is no message; 27 and 34 are string-table texts but not messages.
   for (int id : {0, 14, 27, 34, 37, 200, 204}) EXPECT_EQ(ReportError(id, " !"), 0) << id;
   EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(MessageDialogsTest, PumpMessagesHandsEventsOnUntilCancelled) {
+  int delivered = 0;
+  QTimer::singleShot(0, [&] { ++delivered; });
+  SetCancelRequested(true);
+  PumpMessages();
+  EXPECT_EQ(delivered, 0);
+  SetCancelRequested(false);
+  PumpMessages();
+  EXPECT_EQ(delivered, 1);
 }
 
 }  // namespace
