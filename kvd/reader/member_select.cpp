@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "platform/fs/dos_names.h"
 #include "select/match_mask.h"
 
 void UpperCaseAscii(char* text) {
@@ -18,8 +19,13 @@ bool MemberSelected(const EntryHeader& header, char* const* masks, int maskCount
   memcpy(upper, name.data(), length);
   upper[length] = '\0';
   UpperCaseAscii(upper);
+  // Masks may separate directories with "/" as typed on this system; stored
+  // names use "\", which a mask can only give escaped.
+  char slashed[sizeof upper];
+  memcpy(slashed, upper, sizeof upper);
+  BackslashesToSlashes(slashed);
   for (int i = 0; i < maskCount; ++i) {
-    if (MatchMask(masks[i], upper)) return true;
+    if (MatchMask(masks[i], upper) || MatchMask(masks[i], slashed)) return true;
   }
   return false;
 }

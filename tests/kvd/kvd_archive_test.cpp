@@ -108,7 +108,10 @@ TEST_F(KvdArchive, MasksRecursionAndNames) {
   run = RunKvd({"e", "-r", "-k", "k", "deep", "*.C", "sub\\*.c"}, dir.path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "\nEncrypting top.c \nEncrypting sub\\deep.c \nEncrypting sub\\deep.c ");
-  run = RunKvd({"d", "-q", "-k", "k", dir / "deep", "sub?*"}, out.path());
+  // Member masks separate directories with "/", or with an escaped "\".
+  run = RunKvd({"v", dir / "deep", "SUB\\\\*"}, out.path());
+  EXPECT_NE(run.out.find(" sub\\deep.c\n"), std::string::npos) << run.out;
+  run = RunKvd({"d", "-q", "-k", "k", dir / "deep", "sub/*"}, out.path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadBytes(out / "sub/deep.c"), "deep");
   EXPECT_FALSE(Exists(out / "top.c"));
