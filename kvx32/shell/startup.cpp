@@ -1,6 +1,7 @@
 #include "kvx32/shell/startup.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -11,7 +12,8 @@
 namespace {
 
 // Whether any window system can be reached. Without one there is no display
-// to register the gauge class for, and the program ends silently.
+// to register the gauge class for: the program ends with exit code 0 and no
+// window, saying why on standard error so that a user is not left guessing.
 bool HaveDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* value = std::getenv(name);
@@ -23,7 +25,10 @@ bool HaveDisplay() {
 }  // namespace
 
 int Kvx32Main(int argc, char** argv) {
-  if (!HaveDisplay()) return 0;
+  if (!HaveDisplay()) {
+    std::fputs("kvx32: no window system can be reached (DISPLAY is not set)\n", stderr);
+    return 0;
+  }
   QApplication app(argc, argv);
   // The command line is the text after the program name: one file path,
   // which may contain blanks.
