@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/fd_file.h"
 #include "kvx32/shell/drive_routines.h"
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/dos_attributes.h"
@@ -22,22 +23,6 @@ namespace {
 constexpr size_t kLargestBuffer = 61440;
 constexpr size_t kSmallestBuffer = 120;
 
-// Closes its descriptor on every return.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
-
 // Halves the request down to the smallest size when memory is short.
 std::unique_ptr<char[]> TransferBuffer(size_t& size) {
   for (size = kLargestBuffer; size >= kSmallestBuffer; size /= 2) {
@@ -45,25 +30,6 @@ std::unique_ptr<char[]> TransferBuffer(size_t& size) {
     if (buffer) return buffer;
   }
   return nullptr;
-}
-
-ssize_t ReadSome(int fd, char* buffer, size_t size) {
-  ssize_t n;
-  do {
-    n = ::read(fd, buffer, size);
-  } while (n < 0 && errno == EINTR);
-  return n;
-}
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -92,22 +58,22 @@ int CopyFileKeepTime(std::string_view source, std::string_view target) {
   size_t size = 0;
   std::unique_ptr<char[]> buffer = TransferBuffer(size);
   if (!buffer) return 201;
-  Fd in(OpenDos(from.c_str(), O_RDONLY));
-  if (!in.ok()) return 3;
+  FdFile in(OpenDos(from.c_str(), O_RDONLY));
+  if (!in.IsOpen()) return 3;
   struct stat st {};
-  if (::fstat(in.get(), &st) != 0) return 7;
+  if (::fstat(in.fd(), &st) != 0) return 7;
   // Creating the target would truncate the source when both are one file.
   if (SameFile(from, to)) return 4;
-  Fd out(OpenDos(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
-  if (!out.ok()) return 4;
+  FdFile out(OpenDos(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
+  if (!out.IsOpen()) return 4;
   for (;;) {
-    ssize_t n = ReadSome(in.get(), buffer.get(), size);
+    const std::int64_t n = in.Read(buffer.get(), size);
     if (n < 0) return 13;
     if (n == 0) break;
-    if (!WriteAll(out.get(), buffer.get(), static_cast<size_t>(n))) return 10;
+    if (!out.WriteAll(buffer.get(), static_cast<size_t>(n))) return 10;
   }
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::futimens(out.get(), times) != 0) return 29;
+  if (::futimens(out.fd(), times) != 0) return 29;
   return 0;
 }
 

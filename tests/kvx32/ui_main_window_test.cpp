@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
   EXPECT_EQ(HelpBrowser(), nullptr);
 }
 
-TEST(Kvx32Program, WithoutADisplayEndsSilentlyWithExitCodeZero) {
+TEST(Kvx32Program, WithoutADisplayEndsWithExitCodeZeroAndSaysWhy) {
   const fs::path program = ProgramFilePath().parent_path() / "kvx32";
   ASSERT_TRUE(fs::exists(program));
   const fs::path output =
@@ -343,7 +343,10 @@ TEST(Kvx32Program, WithoutADisplayEndsSilentlyWithExitCodeZero) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(fs::file_size(output), 0u);
+  std::ifstream said(output);
+  std::string line;
+  std::getline(said, line);
+  EXPECT_EQ(line, "kvx32: no window system can be reached (DISPLAY is not set)");
   fs::remove(output);
 }
 
