@@ -1,6 +1,8 @@
 #include "kvd/archive_commands.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 
 #include "core/fd_file.h"
 #include "kvd/kvd_options.h"
@@ -10,9 +12,19 @@
 
 namespace {
 
+// The archive operand may separate directories with "\" as well as "/"; a
+// directory is no archive.
 FdFile OpenArchive(const char* archivePath) {
-  FdFile archive(OpenDos(archivePath, O_RDONLY));
-  if (!archive.IsOpen()) Fatal("Can't open %s", archivePath);
+  char path[4096];
+  FdFile archive;
+  if (snprintf(path, sizeof path, "%s", archivePath) < static_cast<int>(sizeof path)) {
+    BackslashesToSlashes(path);
+    archive = FdFile(OpenDos(path, O_RDONLY));
+  }
+  struct stat st;
+  if (!archive.IsOpen() || fstat(archive.fd(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    Fatal("Can't open %s", archivePath);
+  }
   return archive;
 }
 

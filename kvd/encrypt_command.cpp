@@ -186,7 +186,9 @@ void EncryptCommand(const char* archivePath, char** masks, int maskCount) {
   if (!method) Fatal("Invalid method %ld: use 0 to 3", options.method);
   char archiveDisk[kPathCapacity];
   if (!DiskName(archivePath, archiveDisk, sizeof archiveDisk)) Fatal("Can't open %s", archivePath);
-  if (DosExists(archivePath)) Fatal("Output file already exist %s\n", archivePath);
+  BackslashesToSlashes(archiveDisk);  // either separator, as in mask operands
+  struct stat st;
+  if (lstat(archiveDisk, &st) == 0) Fatal("Output file already exist %s\n", archivePath);
 
   static EncryptState state;
   gState = &state;
@@ -202,7 +204,6 @@ void EncryptCommand(const char* archivePath, char** masks, int maskCount) {
     InstallInterruptCleanup(InterruptCleanup);
   }
   if (!state.archive.IsOpen()) Fatal("Can't open temporary file %s", gArchiveTemp);
-  struct stat st;
   if (fstat(state.archive.fd(), &st) == 0) {
     state.archiveDevice = st.st_dev;
     state.archiveInode = st.st_ino;

@@ -55,20 +55,23 @@ void SetHex(EnteredKey* key, const char* text) {
 
 EnteredKey::~EnteredKey() { WipeBytes(bytes, sizeof bytes); }
 
-void ReadKeyLine(const char* prompt, char* buffer) {
+bool ReadKeyLine(const char* prompt, char* buffer) {
   fflush(stdout);
   ConsoleKeepRaw(true);
   ScreenWrite(prompt);
   size_t count = 0;
+  bool ended = false;
   while (count < kKeyBufferChars) {
     const int c = ReadLineKey();
-    if (c == '\r' || c < 0) break;
+    ended = c < 0;
+    if (c == '\r' || ended) break;
     buffer[count++] = static_cast<char>(c);
     ScreenWriteChar('*');
   }
   ConsoleKeepRaw(false);
   buffer[count] = '\0';
   ScreenWrite("\r\n");
+  return !(ended && count == 0);
 }
 
 void EnterKey(const char* given, bool hex, EnteredKey* key) {
@@ -79,8 +82,12 @@ void EnterKey(const char* given, bool hex, EnteredKey* key) {
     memset(typed, 0, sizeof typed);
     memset(again, 0, sizeof again);
     for (;;) {
-      ReadKeyLine("Enter key: ", typed);
-      ReadKeyLine("Enter key again: ", again);
+      // Input that ends before a line would otherwise pass for an empty key.
+      if (!ReadKeyLine("Enter key: ", typed) || !ReadKeyLine("Enter key again: ", again)) {
+        WipeBytes(typed, sizeof typed);
+        WipeBytes(again, sizeof again);
+        Fatal("%s", kKeyInputEnded);
+      }
       if (strncmp(typed, again, kKeyBufferChars) == 0) break;
       ErrorMessage("Key mistyped, try again\n");
     }

@@ -19,11 +19,16 @@ struct EnteredKey {
 };
 
 // The key text given with -k, or asked for twice on the keyboard ("Enter
-// key: ", "Enter key again: ", answered with "*") until both agree. With hex
+// key: ", "Enter key again: ", answered with "*") until both agree; input
+// that ends before a line is a fatal error. With hex
 // the text is taken as pairs of hexadecimal digits; a bad one ends the
 // program with "Invalid hex key" or "Non-hex character in key".
 void EnterKey(const char* given, bool hex, EnteredKey* key);
 
 // Reads one typed line of at most kKeyBufferChars characters into buffer
-// (zero-terminated), echoing "*" per character, then a line break.
-void ReadKeyLine(const char* prompt, char* buffer);
+// (zero-terminated), echoing "*" per character, then a line break. The end of
+// input ends a line too; false when it comes before any character.
+bool ReadKeyLine(const char* prompt, char* buffer);
+
+// The fatal error when the input ends where a key line was expected.
+inline constexpr const char kKeyInputEnded[] = "No key: the input ended before a key was entered";

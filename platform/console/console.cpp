@@ -7,12 +7,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/console/interrupt.h"
+
 namespace {
 
 int gTerminal = -2;  // -2 not yet tried, -1 none, else the /dev/tty descriptor
 struct termios gSaved;
 volatile int gRaw = 0;
 bool gKeepRaw = false;
+bool gAfterCarriageReturn = false;  // standard input: "\r\n" is one line end
 
 int Terminal() {
   if (gTerminal == -2) gTerminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -38,6 +41,7 @@ void LeaveRaw() {
 // Non-canonical mode without echo; signals (Ctrl+C) stay enabled.
 void EnterRaw(int fd) {
   if (gRaw || tcgetattr(fd, &gSaved) != 0) return;
+  GuardTerminalOnInterrupt();
   struct termios raw = gSaved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   raw.c_cc[VMIN] = 1;
@@ -71,6 +75,7 @@ bool ConsoleHasTerminal() { return Terminal() >= 0; }
 int ReadKey() {
   const int fd = Terminal();
   if (fd >= 0) return ReadTerminalKey(fd);
+  gAfterCarriageReturn = false;
   for (;;) {
     const int c = ReadByte(STDIN_FILENO);
     if (c != '\n' && c != '\r') return c;
@@ -79,7 +84,13 @@ int ReadKey() {
 
 int ReadLineKey() {
   const int fd = Terminal();
-  const int c = fd >= 0 ? ReadTerminalKey(fd) : ReadByte(STDIN_FILENO);
+  if (fd >= 0) {
+    const int c = ReadTerminalKey(fd);
+    return c == '\n' ? '\r' : c;
+  }
+  int c = ReadByte(STDIN_FILENO);
+  if (c == '\n' && gAfterCarriageReturn) c = ReadByte(STDIN_FILENO);
+  gAfterCarriageReturn = c == '\r';
   return c == '\n' ? '\r' : c;
 }
 

@@ -13,8 +13,8 @@ bool ConsoleHasTerminal();
 // From standard input, line ends are skipped, so "y\n" and "yes" both answer
 // "y". -1 at end of input.
 int ReadKey();
-// One key of a typed line: a line end is returned as '\r' (Enter). -1 at end
-// of input.
+// One key of a typed line: a line end ("\r", "\n" or, from standard input,
+// "\r\n") is returned as '\r' (Enter). -1 at end of input.
 int ReadLineKey();
 
 // Writes straight to the screen, not through standard output.

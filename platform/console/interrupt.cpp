@@ -8,6 +8,7 @@
 namespace {
 
 void (*volatile gCleanup)() = nullptr;
+bool gGuardsTerminal = false;  // handlers stay to put the terminal back
 
 void OnSignal(int signalNumber) {
   ConsoleRestoreTerminal();
@@ -16,19 +17,29 @@ void OnSignal(int signalNumber) {
   raise(signalNumber);
 }
 
-}  // namespace
-
-void InstallInterruptCleanup(void (*cleanup)()) {
-  gCleanup = cleanup;
+void InstallHandlers(bool active) {
   struct sigaction action;
   memset(&action, 0, sizeof action);
-  action.sa_handler = cleanup ? OnSignal : SIG_DFL;
+  action.sa_handler = active ? OnSignal : SIG_DFL;
   sigemptyset(&action.sa_mask);
   sigaddset(&action.sa_mask, SIGINT);
   sigaddset(&action.sa_mask, SIGTERM);
   sigaddset(&action.sa_mask, SIGHUP);
   const int signals[] = {SIGINT, SIGTERM, SIGHUP};
   for (const int s : signals) sigaction(s, &action, nullptr);
+}
+
+}  // namespace
+
+void InstallInterruptCleanup(void (*cleanup)()) {
+  gCleanup = cleanup;
+  InstallHandlers(cleanup != nullptr || gGuardsTerminal);
+}
+
+void GuardTerminalOnInterrupt() {
+  if (gGuardsTerminal) return;
+  gGuardsTerminal = true;
+  if (gCleanup == nullptr) InstallHandlers(true);
 }
 
 InterruptHold::InterruptHold() {

@@ -7,6 +7,10 @@
 // Also restores the terminal if a key was being read. nullptr removes it.
 void InstallInterruptCleanup(void (*cleanup)());
 
+// From the first key read on, an interruption puts the terminal back before
+// the program ends, also when no clean-up is installed. Called by the console.
+void GuardTerminalOnInterrupt();
+
 // Holds SIGINT, SIGTERM and SIGHUP back while a temporary file is created and
 // recorded for the clean-up, so that the clean-up never sees half of it.
 class InterruptHold {

@@ -122,6 +122,20 @@ TEST_F(KvdArchive, MasksRecursionAndNames) {
   EXPECT_FALSE(Exists(out / "NOEXT."));
 }
 
+// The archive operand, like a mask operand, may use "\" between directories.
+TEST_F(KvdArchive, ArchivePathWithBackslash) {
+  ScratchDir dir;
+  WriteBytes(dir / "a.txt", "alpha");
+  mkdir((dir / "sub").c_str(), 0755);
+  KvdRun run = RunKvd({"e", "-q", "-k", "k", "sub\\arch", "a.txt"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Exists(dir / "sub/arch"));
+  run = RunKvd({"e", "-q", "-k", "k", "sub\\arch", "a.txt"}, dir.path());
+  EXPECT_EQ(run.err, "\nOutput file already exist sub\\arch\n\n");
+  run = RunKvd({"v", "sub\\arch"}, dir.path());
+  EXPECT_EQ(run.out.rfind("\nListing: sub\\arch\n", 0), 0u) << run.out;
+}
+
 TEST_F(KvdArchive, OverwriteQuestions) {
   ScratchDir dir;
   WriteBytes(dir / "arch", EncryptedMember("a", "new a", "k", CipherMethod::kDes1) +

@@ -37,6 +37,7 @@ TEST(KvdDriver, CommandLineErrors) {
       {{"e", "-k", "x"}, "\nParameter is required\n"},
       {{"w", "-r"}, "\nParameter is required\n"},
       {{"v", "missing"}, "\nCan't open missing\n"},
+      {{"d", "-k", "k", "/"}, "\nCan't open /\n"},
   };
   ScratchDir dir;
   for (const Case& c : cases) {
@@ -144,6 +145,22 @@ TEST(KvdDriver, TypedKeys) {
 
   // An empty line typed twice is a key; DES takes it as all zeros.
   EXPECT_EQ(DecryptWith("", {}, "\n\n"), "secret text");
+
+  // Lines may end in "\r\n", and the last one at the end of the input.
+  EXPECT_EQ(DecryptWith("pass", {}, "pass\r\npass\r\n"), "secret text");
+  EXPECT_EQ(DecryptWith("pass", {}, "pass\npass"), "secret text");
+}
+
+// Input that ends where a key line is expected never passes for an empty key.
+TEST(KvdDriver, KeyInputThatEnds) {
+  for (const std::string input : {"", "pass\n", "pass\npasz\n"}) {
+    KvdRun run;
+    EXPECT_EQ(DecryptWith("", {}, input, &run), "") << input;
+    EXPECT_EQ(run.status, 1) << input;
+    EXPECT_EQ(run.err.substr(run.err.rfind("\r\n") + 2),
+              "\nNo key: the input ended before a key was entered\n")
+        << input;
+  }
 }
 
 }  // namespace

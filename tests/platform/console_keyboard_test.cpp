@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <string>
@@ -76,6 +77,11 @@ TEST(Console, TypedLinesEndAtLineEnds) {
     for (int i = 0; i < 6; ++i) Emit(ReadLineKey());
   });
   EXPECT_EQ(r.out, "97;98;13;13;99;EOF;");
+  // A "\r\n" line end, as some scripts write, is one Enter.
+  const ChildResult crlf = InChild("ab\r\n\r\nc", [] {
+    for (int i = 0; i < 6; ++i) Emit(ReadLineKey());
+  });
+  EXPECT_EQ(crlf.out, "97;98;13;13;99;EOF;");
 }
 
 TEST(Console, ScreenIsStandardErrorWithoutTerminal) {
@@ -129,6 +135,36 @@ TEST(Console, TerminalKeysWithoutEcho) {
   EXPECT_EQ(seen.find("q"), std::string::npos) << seen;
   int status = 0;
   waitpid(pid, &status, 0);
+  close(master);
+}
+
+// Interrupted while a key is awaited, with no clean-up of its own, the
+// program still gives the terminal its echo back before it ends.
+TEST(Console, InterruptDuringKeyReadRestoresTerminal) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ReadKey();
+    _exit(0);
+  }
+  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(slave, 0);
+  termios mode = {};
+  bool raw = false;
+  for (int i = 0; i < 2000 && !raw; ++i) {
+    raw = tcgetattr(slave, &mode) == 0 && (mode.c_lflag & ECHO) == 0;
+    if (!raw) usleep(2000);
+  }
+  ASSERT_TRUE(raw);
+  kill(pid, SIGINT);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+  ASSERT_EQ(tcgetattr(slave, &mode), 0);
+  EXPECT_NE(mode.c_lflag & ECHO, 0u);
+  EXPECT_NE(mode.c_lflag & ICANON, 0u);
+  close(slave);
   close(master);
 }
 
