@@ -89,8 +89,9 @@ bool ForwardedToMainDialog(int id) {
 }  // namespace
 
 WNDPROC::WNDPROC() {
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8(LoadString(73).value_or("")));
   setWindowIcon(ProgramIcon());
   setMenuBar(BuildMenuBar(
@@ -120,10 +121,10 @@ void WNDPROC::Create(const std::string& commandLine) {
   // Neither sizing border nor maximize box: the window keeps the size of its
   // dialog.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // L and T place the window's client area: a position the program reads
-  // back exactly at close, whatever frame the desktop draws around it, so
-  // that the window does not creep by a frame's size at every start.
-  setGeometry(QRect(QPoint(Settings().L, Settings().T), sizeHint()));
+  // L and T place the window's outer corner, frame and title bar included,
+  // so that (0, 0) keeps the title bar on the screen; closing reads the same
+  // corner back.
+  move(Settings().L, Settings().T);
   show();
   if (!commandLine.empty()) mainDialog_->OpenCommandLineFile(commandLine);
 }
@@ -141,7 +142,7 @@ void WNDPROC::MenuHint(int id) {
 }
 
 void WNDPROC::closeEvent(QCloseEvent* event) {
-  SaveWindowPosition(geometry().x(), geometry().y());
+  SaveWindowPosition(pos().x(), pos().y());
   if (Settings().SWD) SaveLastWorkingDirectory();
   if (mainDialog_ != nullptr) {
     mainDialog_->deleteLater();

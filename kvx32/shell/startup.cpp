@@ -1,6 +1,7 @@
 #include "kvx32/shell/startup.h"
 
 #include <QApplication>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,21 @@ bool HaveDisplay() {
   return false;
 }
 
+QtMessageHandler defaultHandler = nullptr;
+
+// A display that is named but cannot be opened ends the window system's
+// start with a fatal message; the program then ends with exit code 0 as
+// well instead of aborting.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    defaultHandler(type, context, message);
+    return;
+  }
+  std::fputs("kvx32: no window system can be reached\n", stderr);
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+
 }  // namespace
 
 int Kvx32Main(int argc, char** argv) {
@@ -29,7 +45,9 @@ int Kvx32Main(int argc, char** argv) {
     std::fputs("kvx32: no window system can be reached (DISPLAY is not set)\n", stderr);
     return 0;
   }
+  defaultHandler = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
+  qInstallMessageHandler(defaultHandler);
   // The command line is the text after the program name: one file path,
   // which may contain blanks.
   std::string commandLine;

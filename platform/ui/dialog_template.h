@@ -36,6 +36,8 @@ enum ControlStyle : unsigned {
   kStyleWrap = 1u << 12,        // label: word-wrapped
   kStyleEllipsis = 1u << 13,    // label: a long text is shortened in the middle
                                 // instead of widening the dialog
+  kStyleIndicator = 1u << 14,   // radio/check: shows a state only the program sets;
+                                // clicks and keys leave it alone
 };
 
 enum class PictureKind { kInformation, kWarning, kQuestion };

@@ -19,12 +19,17 @@ constexpr const char* kRadioGroupProperty = "kvxRadioGroup";
 // says so; otherwise the procedure sets it in answer to the click.
 class UiRadio : public QRadioButton {
  public:
-  UiRadio(const QString& text, QWidget* parent, bool automatic)
-      : QRadioButton(text, parent), automatic_(automatic) {
+  UiRadio(const QString& text, QWidget* parent, bool automatic, bool indicator)
+      : QRadioButton(text, parent), automatic_(automatic), indicator_(indicator) {
     setAutoExclusive(false);
+    if (indicator_) setFocusPolicy(Qt::NoFocus);
   }
 
  protected:
+  // An indicator still sees the mouse (for the hint line) but is never hit.
+  bool hitButton(const QPoint& pos) const override {
+    return !indicator_ && QRadioButton::hitButton(pos);
+  }
   void nextCheckState() override {
     if (!automatic_ || isChecked()) return;
     setChecked(true);
@@ -38,6 +43,7 @@ class UiRadio : public QRadioButton {
 
  private:
   bool automatic_;
+  bool indicator_;
 };
 
 class UiCheck : public QCheckBox {
@@ -146,7 +152,8 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
       return list;
     }
     case ControlKind::kRadio: {
-      auto* radio = new UiRadio(text, parent, control.style & kStyleAutoRadio);
+      auto* radio = new UiRadio(text, parent, control.style & kStyleAutoRadio,
+                                control.style & kStyleIndicator);
       radio->setProperty(kRadioGroupProperty, radioGroup);
       QObject::connect(radio, &QRadioButton::clicked, parent,
                        [events, id] { events.command(id, kBnClicked); });

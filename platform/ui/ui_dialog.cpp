@@ -46,7 +46,10 @@ UiDialog::UiDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
   // program name the desktop would put there.
   const QString caption = QString::fromUtf8(dialogTemplate.caption);
   setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // A title bar with a close box only: dialogs keep their size, so they
+  // offer neither a maximize box nor a help box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   Build(dialogTemplate);
   // Dialogs keep the size their layout gives them.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -19,9 +19,10 @@ constexpr ControlTemplate kButtons[] = {
 };
 
 constexpr ControlTemplate kInputStatus[] = {
-    {377, K::kRadio, "Original", 0, 0, 1, 1, kStyleGroupStart},
-    {378, K::kRadio, "Chiffriert", 1, 0},
-    {379, K::kRadio, "Auswahl", 2, 0, 1, 1, kStyleGroupStart},
+    // Set by the program only.
+    {377, K::kRadio, "Original", 0, 0, 1, 1, kStyleGroupStart | kStyleIndicator},
+    {378, K::kRadio, "Chiffriert", 1, 0, 1, 1, kStyleIndicator},
+    {379, K::kRadio, "Auswahl", 2, 0, 1, 1, kStyleGroupStart | kStyleIndicator},
 };
 
 constexpr ControlTemplate kInputInfo[] = {

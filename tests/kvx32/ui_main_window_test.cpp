@@ -116,7 +116,6 @@ TEST_F(MainWindowTest, StartWithoutIniGivesTheBuiltInDefaults) {
   MAINDLGPROC& dialog = Start();
   EXPECT_EQ(Settings().L, 0);
   EXPECT_EQ(Settings().T, 0);
-  // At the screen's corner the desktop keeps the frame on the screen.
   EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(0, 0));
   EXPECT_EQ(window_->windowTitle(), QString::fromUtf8("Kryvox für Windows"));
   EXPECT_TRUE(dialog.IsButtonChecked(375));  // DES III
@@ -144,12 +143,12 @@ TEST_F(MainWindowTest, StoredMethodAndFormatAreShown) {
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kSRotor);
   EXPECT_TRUE(dialog.IsButtonChecked(402));
   EXPECT_EQ(dialog.ItemText(241), "*.KX3");
-  EXPECT_EQ(window_->geometry().topLeft(), QPoint(40, 30));
+  EXPECT_EQ(window_->pos(), QPoint(40, 30));
 }
 
 TEST_F(MainWindowTest, ClosingStoresPositionAndWithSwdTheLastDirectory) {
   Start();
-  window_->setGeometry(QRect(QPoint(120, 80), window_->size()));
+  window_->move(120, 80);
   window_->close();
   EXPECT_EQ(Ini("L"), "120");
   EXPECT_EQ(Ini("T"), "80");
@@ -333,20 +332,34 @@ TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
   EXPECT_EQ(HelpBrowser(), nullptr);
 }
 
+// Without a reachable window system the program ends with exit code 0 and
+// no window, and says why on standard error.
 TEST(Kvx32Program, WithoutADisplayEndsWithExitCodeZeroAndSaysWhy) {
   const fs::path program = ProgramFilePath().parent_path() / "kvx32";
   ASSERT_TRUE(fs::exists(program));
   const fs::path output =
       fs::temp_directory_path() / ("kvx-nodisplay-" + std::to_string(::getpid()));
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                              program.string() + "' > '" + output.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  std::ifstream said(output);
-  std::string line;
-  std::getline(said, line);
-  EXPECT_EQ(line, "kvx32: no window system can be reached (DISPLAY is not set)");
+  struct Case {
+    const char* environment;
+    const char* lastLine;
+  };
+  const Case cases[] = {
+      {"-u DISPLAY", "kvx32: no window system can be reached (DISPLAY is not set)"},
+      // A display that names no server: the window system's start fails.
+      {"DISPLAY=:197", "kvx32: no window system can be reached"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") +
+                                c.environment + " '" + program.string() + "' > '" +
+                                output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.environment;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.environment;
+    std::ifstream said(output);
+    std::string line, last;
+    while (std::getline(said, line)) last = line;
+    EXPECT_EQ(last, c.lastLine) << c.environment;
+  }
   fs::remove(output);
 }
 

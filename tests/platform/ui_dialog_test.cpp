@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 #include <cstdlib>
@@ -41,6 +42,18 @@ void Key(QWidget* widget, int key) {
   QApplication::sendEvent(widget, &press);
 }
 
+// A press and release of the left button on the widget's left part, where
+// a radio button has its mark.
+void MouseClick(QWidget* widget) {
+  const QPointF at(6, widget->height() / 2.0);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
+
 void Type(QWidget* widget, const QString& text) {
   for (QChar c : text) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -67,6 +80,7 @@ constexpr ControlTemplate kControls[] = {
     {30, K::kRadio, "A", 3, 0, 1, 1, kStyleGroupStart | kStyleAutoRadio},
     {31, K::kRadio, "B", 3, 1, 1, 1, kStyleAutoRadio},
     {32, K::kRadio, "Program only", 4, 0, 1, 1, kStyleGroupStart},
+    {33, K::kRadio, "Indicator", 4, 1, 1, 1, kStyleGroupStart | kStyleIndicator},
     {40, K::kButton, "&Los", 5, 0},
     {41, K::kButton, "&Anders", 5, 1},
 };
@@ -208,6 +222,18 @@ TEST_F(UiDialogTest, RadioButtonsChangeOnlyAsTheirStyleSays) {
   dialog.CheckRadioButton(30, 32, 32);
   EXPECT_TRUE(dialog.IsButtonChecked(32));
   EXPECT_FALSE(dialog.IsButtonChecked(31));
+
+  // The mouse on a program-only button gives its command; on an indicator
+  // it gives nothing and changes nothing.
+  dialog.commands.clear();
+  MouseClick(dialog.Item(32));
+  ASSERT_EQ(dialog.commands.size(), 1u);
+  EXPECT_EQ(dialog.commands.back(), std::make_pair(32, 0));
+  dialog.commands.clear();
+  MouseClick(dialog.Item(33));
+  EXPECT_TRUE(dialog.commands.empty());
+  EXPECT_FALSE(dialog.IsButtonChecked(33));
+  EXPECT_EQ(dialog.Item(33)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(UiDialogTest, TimersTickUntilKilled) {
