@@ -6,12 +6,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <memory>
-#include <new>
+#include <iterator>
 #include <string>
 #include <system_error>
 
 #include "core/fd_file.h"
+#include "core/transfer_buffer.h"
 #include "kvx32/shell/drive_routines.h"
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/dos_attributes.h"
@@ -20,17 +20,8 @@
 
 namespace {
 
-constexpr size_t kLargestBuffer = 61440;
-constexpr size_t kSmallestBuffer = 120;
-
-// Halves the request down to the smallest size when memory is short.
-std::unique_ptr<char[]> TransferBuffer(size_t& size) {
-  for (size = kLargestBuffer; size >= kSmallestBuffer; size /= 2) {
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]);
-    if (buffer) return buffer;
-  }
-  return nullptr;
-}
+// 61 440 bytes, halved down to 120 when memory is short.
+constexpr size_t kBufferSizes[] = {61440, 30720, 15360, 7680, 3840, 1920, 960, 480, 240, 120};
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
@@ -41,6 +32,18 @@ bool SameDrive(const std::string& a, const std::string& b) {
   auto da = DriveOfPath(a);
   auto db = DriveOfPath(b);
   return da && db && da->letter == db->letter;
+}
+
+// 0 deleted, 2 not writable and force clear, 4 deletion failed.
+int DeleteExisting(const std::string& file, bool force) {
+  char disk[4096];
+  unsigned attributes = 0;
+  if (!DiskName(file.c_str(), disk, sizeof disk)) return 4;
+  if (GetDosAttributes(disk, &attributes) && (attributes & kDosReadOnly)) {
+    if (!force) return 2;
+    ClearReadOnly(disk);
+  }
+  return DosUnlink(file.c_str()) == 0 ? 0 : 4;
 }
 
 }  // namespace
@@ -55,9 +58,8 @@ int64_t FileSizeOf(std::string_view path) {
 
 int CopyFileKeepTime(std::string_view source, std::string_view target) {
   const std::string from(source), to(target);
-  size_t size = 0;
-  std::unique_ptr<char[]> buffer = TransferBuffer(size);
-  if (!buffer) return 201;
+  TransferBuffer buffer(kBufferSizes, std::size(kBufferSizes));
+  if (!buffer.data()) return 201;
   FdFile in(OpenDos(from.c_str(), O_RDONLY));
   if (!in.IsOpen()) return 3;
   struct stat st {};
@@ -67,19 +69,25 @@ int CopyFileKeepTime(std::string_view source, std::string_view target) {
   FdFile out(OpenDos(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
   if (!out.IsOpen()) return 4;
   for (;;) {
-    const std::int64_t n = in.Read(buffer.get(), size);
+    const std::int64_t n = in.Read(buffer.data(), buffer.size());
     if (n < 0) return 13;
     if (n == 0) break;
-    if (!out.WriteAll(buffer.get(), static_cast<size_t>(n))) return 10;
+    if (!out.WriteAll(buffer.data(), static_cast<size_t>(n))) return 10;
   }
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
   if (::futimens(out.fd(), times) != 0) return 29;
-  return 0;
+  // A network file system may report a failed write only when the file is closed.
+  return out.Close() ? 0 : 10;
 }
 
 int MoveFile(std::string_view source, std::string_view target) {
   const std::string from(source), to(target);
-  if (SameDrive(from, to)) return DosRename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+  if (SameDrive(from, to)) {
+    if (DosRename(from.c_str(), to.c_str()) == 0) return 0;
+    // One drive may still span two file systems (a bind mount, a file system
+    // that is no drive of its own); there the move copies as across drives.
+    if (errno != EXDEV) return -1;
+  }
   if (int result = CopyFileKeepTime(from, to); result != 0) return result;
   char disk[4096];
   if (!DiskName(from.c_str(), disk, sizeof disk)) return 8;
@@ -97,14 +105,8 @@ int DeleteFileChecked(std::string_view path, bool force) {
   const std::string file = resolved->string();
   if (!DosExists(file.c_str())) return 1;
   if (auto letter = DrivePrefix(path)) SetCurrentDrive(*letter);
-  char disk[4096];
-  unsigned attributes = 0;
-  if (!DiskName(file.c_str(), disk, sizeof disk)) return 4;
-  if (GetDosAttributes(disk, &attributes) && (attributes & kDosReadOnly)) {
-    if (!force) return 2;
-    ClearReadOnly(disk);
-  }
-  const bool deleted = DosUnlink(file.c_str()) == 0;
+  const int result = DeleteExisting(file, force);
+  // Every outcome, a refusal included, leaves the directory as it was found.
   if (ec || ChangeDirectory(remembered.string()) != 0) return 3;
-  return deleted ? 0 : 4;
+  return result;
 }

@@ -13,15 +13,16 @@ int64_t FileSizeOf(std::string_view path);
 // Copies source to target and gives the target the source's modification
 // time. 0, or 201 (no buffer), 3 (open source), 7 (read its time),
 // 4 (create target, or the target is the source itself), 13 (read),
-// 10 (write), 29 (set the target's time).
+// 10 (write or close the target), 29 (set the target's time).
 int CopyFileKeepTime(std::string_view source, std::string_view target);
 
-// Renames within a drive (0, or -1 on failure); across drives copies with
-// CopyFileKeepTime (its id returned unchanged), clears a read-only source's
-// attribute (8 or 9 on failure) and deletes the source (-1 on failure).
+// Renames within a drive (0, or -1 on failure); across drives, and within a
+// drive that spans two file systems, copies with CopyFileKeepTime (its id
+// returned unchanged), clears a read-only source's attribute (8 or 9 on
+// failure) and deletes the source (-1 on failure).
 int MoveFile(std::string_view source, std::string_view target);
 
-// Deletes a file and keeps the current directory as it was. 0 deleted,
-// 1 no such file, 2 not writable and force clear, 3 directory not restored,
-// 4 deletion failed.
+// Deletes a file; the current directory is as it was afterwards, whatever
+// the outcome. 0 deleted, 1 no such file, 2 not writable and force clear,
+// 3 directory not restored, 4 deletion failed.
 int DeleteFileChecked(std::string_view path, bool force);

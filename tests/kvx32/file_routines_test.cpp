@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/transfer_buffer.h"
 #include "kvx32/shell/output_file.h"
 #include "platform/drives/drive_table.h"
 
@@ -93,6 +94,33 @@ TEST_F(FileRoutinesTest, CopyFailuresReturnTheirMessageIds) {
   // Copying a file onto itself would empty it; it is refused instead.
   EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), "A.DAT"), 4);
   EXPECT_EQ(Read("c/A.DAT"), "data");
+
+  // Not even the smallest transfer buffer: nothing is opened or created.
+  const TransferAllocator none = {[](size_t) -> void* { return nullptr; }, [](void*) {}};
+  const TransferAllocator old = SetTransferAllocator(&none);
+  EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), P("d/X.DAT")), 201);
+  SetTransferAllocator(&old);
+  EXPECT_FALSE(fs::exists(root_ / "d/X.DAT"));
+}
+
+TEST_F(FileRoutinesTest, CopyHalvesTheBufferWhenMemoryIsShort) {
+  static std::vector<size_t> asked;
+  asked.clear();
+  const TransferAllocator small = {[](size_t size) -> void* {
+                                     asked.push_back(size);
+                                     return size <= 120 ? malloc(size) : nullptr;
+                                   },
+                                   free};
+  std::string text(1000, 'q');
+  for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+  Write("c/A.DAT", text);
+  const TransferAllocator old = SetTransferAllocator(&small);
+  EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), P("d/A.DAT")), 0);
+  SetTransferAllocator(&old);
+  EXPECT_EQ(Read("d/A.DAT"), text);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), 61440u);
+  EXPECT_EQ(asked.back(), 120u);
 }
 
 TEST_F(FileRoutinesTest, MoveRenamesOnOneDriveAndCopiesAcrossDrives) {
@@ -115,6 +143,26 @@ TEST_F(FileRoutinesTest, MoveRenamesOnOneDriveAndCopiesAcrossDrives) {
   EXPECT_EQ(MoveFile(P("c/NONE"), P("c/OTHER")), -1);
 }
 
+TEST_F(FileRoutinesTest, MoveWithinADriveCopiesBetweenTwoFileSystems) {
+  // One drive for the whole tree, while /dev/shm is a file system of its own.
+  struct stat shm {
+  }, tmp{};
+  if (stat("/dev/shm", &shm) != 0 || stat(root_.c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev) {
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  InstallDriveTable(std::make_unique<FakeDriveTable>(
+      std::vector<FakeDriveTable::Entry>{{{'C', "/", kDriveFixed}, 1 << 20}}));
+  char pattern[] = "/dev/shm/file_routines_move_XXXXXX";
+  const int fd = mkstemp(pattern);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, "moved", 5), 5);
+  close(fd);
+  EXPECT_EQ(MoveFile(pattern, P("c/MOVED.DAT")), 0);
+  EXPECT_EQ(Read("c/MOVED.DAT"), "moved");
+  EXPECT_FALSE(fs::exists(pattern));
+  fs::remove(pattern);
+}
+
 TEST_F(FileRoutinesTest, DeleteFileCheckedCodesAndTheDirectoryKept) {
   Write("d/RO.DAT", "x");
   fs::permissions(root_ / "d/RO.DAT", fs::perms(0444));
@@ -132,6 +180,13 @@ TEST_F(FileRoutinesTest, DeleteFileCheckedCodesAndTheDirectoryKept) {
   EXPECT_FALSE(fs::exists(root_ / "d/RW.DAT"));
   EXPECT_EQ(fs::current_path(), root_ / "c/sub");
   EXPECT_EQ(DeleteFileChecked(P("d"), true), 4);  // a directory is no file
+
+  // A refusal on another drive comes back to the directory too.
+  Write("d/RO2.DAT", "x");
+  fs::permissions(root_ / "d/RO2.DAT", fs::perms(0444));
+  EXPECT_EQ(DeleteFileChecked("D:\\RO2.DAT", false), 2);
+  EXPECT_EQ(fs::current_path(), root_ / "c/sub");
+  EXPECT_TRUE(fs::exists(root_ / "d/RO2.DAT"));
 }
 
 // Records the questions and answers them as told.
