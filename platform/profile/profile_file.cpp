@@ -181,8 +181,15 @@ std::string ProfileFile::Text() const {
   return out;
 }
 
-bool ProfileFile::Save(const std::filesystem::path& path) const {
+bool ProfileFile::Save(const std::filesystem::path& link) const {
   std::error_code ec;
+  // A settings file kept elsewhere and linked in is written where it lies,
+  // so that the link stays.
+  std::filesystem::path path = link;
+  if (std::filesystem::is_symlink(link, ec)) {
+    std::filesystem::path target = std::filesystem::weakly_canonical(link, ec);
+    if (!ec) path = target;
+  }
   std::filesystem::path dir = path.parent_path();
   if (!dir.empty()) std::filesystem::create_directories(dir, ec);
   // A hidden sibling, so the rename stays on one file system.

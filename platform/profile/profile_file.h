@@ -33,6 +33,7 @@ class ProfileFile {
 
   // Writes the file atomically: a temporary file beside it, created
   // exclusively, then renamed over it. Creates the directory when missing.
+  // A symbolic link is followed, so the file it names is replaced, not the link.
   bool Save(const std::filesystem::path& path) const;
 
  private:

@@ -130,6 +130,17 @@ TEST_F(ProfileTest, WritesReplaceTheFileAtomicallyAndLeaveNoTemporaries) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 1);
 }
 
+TEST_F(ProfileTest, AWriteGoesThroughALinkedSettingsFile) {
+  fs::create_directories(root_ / "dotfiles");
+  std::ofstream(root_ / "dotfiles" / "KVX32.INI") << "[KVX32]\nDEA=1\n";
+  fs::create_directories(Dir());
+  fs::create_symlink(root_ / "dotfiles" / "KVX32.INI", Dir() / "KVX32.INI");
+  ASSERT_TRUE(WritePrivateProfileString("KVX32", "L", "5", "KVX32.INI"));
+  EXPECT_TRUE(fs::is_symlink(Dir() / "KVX32.INI"));
+  std::ifstream in(root_ / "dotfiles" / "KVX32.INI");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[KVX32]\nDEA=1\nL=5\n");
+}
+
 TEST_F(ProfileTest, AFailedWriteLeavesTheFileAsItWas) {
   // A directory where the file should be cannot be replaced by a rename.
   fs::create_directories(Dir() / "A.INI");
