@@ -1,26 +1,23 @@
 #include "kvd/archive_commands.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 
 #include "core/fd_file.h"
 #include "kvd/kvd_options.h"
+#include "kvd/operand_path.h"
 #include "kvd/reader/archive_reader.h"
 #include "kvd/reader/messages.h"
 #include "platform/fs/dos_names.h"
 
 namespace {
 
-// The archive operand may separate directories with "\" as well as "/"; a
-// directory is no archive.
+// The archive operand as typed (either separator, a drive); a directory is no
+// archive.
 FdFile OpenArchive(const char* archivePath) {
   char path[4096];
   FdFile archive;
-  if (snprintf(path, sizeof path, "%s", archivePath) < static_cast<int>(sizeof path)) {
-    BackslashesToSlashes(path);
-    archive = FdFile(OpenDos(path, O_RDONLY));
-  }
+  if (OperandDiskPath(archivePath, path, sizeof path)) archive = FdFile(OpenDos(path, O_RDONLY));
   struct stat st;
   if (!archive.IsOpen() || fstat(archive.fd(), &st) != 0 || S_ISDIR(st.st_mode)) {
     Fatal("Can't open %s", archivePath);

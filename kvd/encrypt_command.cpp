@@ -13,6 +13,7 @@
 #include "core/key_material.h"
 #include "core/srotor.h"
 #include "kvd/kvd_options.h"
+#include "kvd/operand_path.h"
 #include "kvd/reader/decrypt_member.h"
 #include "kvd/reader/enter_key.h"
 #include "kvd/reader/messages.h"
@@ -66,10 +67,6 @@ void ExitCleanup() {
     gState->key.Wipe();
   }
   RemoveTemporaries();
-}
-
-const char* DesFailedText(int variant) {
-  return variant == 1 ? "des1 failed\n" : variant == 2 ? "des2 failed\n" : "triciph failed\n";
 }
 
 // The member name of a found file: its path less a leading drive or root,
@@ -184,9 +181,11 @@ void EncryptCommand(const char* archivePath, char** masks, int maskCount) {
   const auto method = MethodFromNumber(
       options.method >= 0 && options.method <= 3 ? static_cast<int>(options.method) : -1);
   if (!method) Fatal("Invalid method %ld: use 0 to 3", options.method);
-  char archiveDisk[kPathCapacity];
-  if (!DiskName(archivePath, archiveDisk, sizeof archiveDisk)) Fatal("Can't open %s", archivePath);
-  BackslashesToSlashes(archiveDisk);  // either separator, as in mask operands
+  char archiveOperand[kPathCapacity], archiveDisk[kPathCapacity];
+  if (!OperandDiskPath(archivePath, archiveOperand, sizeof archiveOperand) ||
+      !DiskName(archiveOperand, archiveDisk, sizeof archiveDisk)) {
+    Fatal("Can't open %s", archivePath);
+  }
   struct stat st;
   if (lstat(archiveDisk, &st) == 0) Fatal("Output file already exist %s\n", archivePath);
 

@@ -4,8 +4,10 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "kvd/operand_path.h"
 #include "kvd/reader/member_select.h"
 #include "platform/fs/dir_search.h"
+#include "platform/fs/dos_names.h"
 #include "select/match_mask.h"
 
 namespace {
@@ -27,10 +29,12 @@ void SplitMaskOperand(const char* operand, MaskOperand* out) {
   const char* last = back > slash ? back : slash;
   size_t prefixLength = last ? static_cast<size_t>(last - operand) + 1 : 0;
   if (prefixLength >= sizeof out->prefix) prefixLength = sizeof out->prefix - 1;
-  memcpy(out->prefix, operand, prefixLength);
-  out->prefix[prefixLength] = '\0';
-  for (char* p = out->prefix; *p != '\0'; ++p) {
-    if (*p == '\\') *p = '/';
+  char typed[sizeof out->prefix];
+  memcpy(typed, operand, prefixLength);
+  typed[prefixLength] = '\0';
+  if (!OperandDiskPath(typed, out->prefix, sizeof out->prefix)) {
+    memcpy(out->prefix, typed, prefixLength + 1);
+    BackslashesToSlashes(out->prefix);
   }
   snprintf(out->mask, sizeof out->mask, "%s", operand + prefixLength);
   UpperCaseAscii(out->mask);

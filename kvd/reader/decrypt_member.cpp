@@ -76,17 +76,6 @@ void CantCreate(FdFile& archive, const EntryHeader& header, const char* name) {
   SkipMember(archive, header.storedSize());
 }
 
-const char* DesFailedText(int variant) {
-  switch (variant) {
-    case 1:
-      return "des1 failed\n";
-    case 2:
-      return "des2 failed\n";
-    default:
-      return "triciph failed\n";
-  }
-}
-
 }  // namespace
 
 void InstallDecryptCleanup() {

@@ -40,3 +40,14 @@ void ErrorMessage(const char* format, ...) {
 }
 
 const char* CantWriteText() { return gStyle.stub ? "Can't write " : "Can't write"; }
+
+const char* DesFailedText(int variant) {
+  switch (variant) {
+    case 1:
+      return "des1 failed\n";
+    case 2:
+      return "des2 failed\n";
+    default:
+      return "triciph failed\n";
+  }
+}

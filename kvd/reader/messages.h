@@ -19,3 +19,5 @@ const MessageStyle& CurrentMessageStyle();
 void ErrorMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The "Can't write" text of the current style.
 const char* CantWriteText();
+// The fatal text of a failing DES transform of variant 1, 2 or 3.
+const char* DesFailedText(int variant);

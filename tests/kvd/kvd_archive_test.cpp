@@ -46,10 +46,18 @@ TEST_F(KvdArchive, RoundTripEveryMethodAndSize) {
       SetTime(src / name, 900000000 + static_cast<time_t>(size));
     }
     const std::string m = "-m" + std::to_string(method);
+    // Without a terminal the DES progress dots go to the error stream;
+    // S-Rotor writes none.
+    const auto onlyDots = [method](const std::string& err) {
+      return method == 0 ? err.empty()
+                         : !err.empty() && err.find_first_not_of('.') == std::string::npos;
+    };
     KvdRun run = RunKvd({"e", m, "-k", "Key-" + m, "arch", "*.BIN"}, src.path());
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(onlyDots(run.err)) << run.err;
     run = RunKvd({"d", "-k", "Key-" + m, src / "arch"}, dst.path());
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(onlyDots(run.err)) << run.err;
     for (size_t size : sizes) {
       const std::string name = "f" + std::to_string(size) + ".bin";
       EXPECT_EQ(ReadBytes(dst / name), Pattern(size, size + method)) << name << " " << m;

@@ -43,6 +43,13 @@ TEST(KvdLocate, ListsMatchesAndCountsThem) {
   run = RunKvd({"l", "sub/", "C:*.*", "nowhere/*"}, dir.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
+
+  // "C:\" is the root of drive C:, which is "/"; the path is shown as a Linux path.
+  std::string dos = "C:" + dir.path() + "\\*.C";
+  for (char& c : dos) c = c == '/' ? '\\' : c;
+  run = RunKvd({"l", dos}, "/");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, dir.path() + "/a.c\n");
 }
 
 TEST(KvdWipe, DeclinedTouchesNothing) {
