@@ -1,8 +1,10 @@
 #include "kvx32/dialogs/dir_listing.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/dir_search.h"
@@ -80,19 +82,26 @@ bool ListDirectory(UiDialog& dialog, int fileListId, int dirListId, int pathId,
   ListFiles(dialog, fileListId, reduced);
 
   // Every subdirectory is listed whatever the mask, so that one can always
-  // move on from a filtered view.
+  // move on from a filtered view. The parent comes first, then the
+  // subdirectories in alphabetical order without regard to case, then the
+  // drives.
   dialog.ListReset(dirListId);
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
   if (!error && current.has_relative_path()) dialog.ListAddString(dirListId, "[..]");
+  std::vector<std::string> directories;
   DirSearch search;
   if (search.Open("", kDosDirectory)) {
     DirEntry entry;
     while (search.Next(&entry)) {
-      if (entry.attributes & kDosDirectory)
-        dialog.ListAddString(dirListId, std::string("[") + entry.name + "]");
+      if (entry.attributes & kDosDirectory) directories.emplace_back(entry.name);
     }
   }
+  std::sort(directories.begin(), directories.end(), [](const std::string& a, const std::string& b) {
+    const std::string upperA = Upper(a), upperB = Upper(b);
+    return upperA != upperB ? upperA < upperB : a < b;
+  });
+  for (const std::string& name : directories) dialog.ListAddString(dirListId, "[" + name + "]");
   for (const Drive& drive : CurrentDriveTable().Drives()) {
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(drive.letter)));
     dialog.ListAddString(dirListId, std::string("[-") + lower + "-]");

@@ -48,10 +48,6 @@ class HelpWindow : public QWidget {
       browser_->setHtml(QString::fromUtf8(in.readAll()));
       return true;
     }
-    if (name.compare(QStringLiteral("WinHelp.hlp"), Qt::CaseInsensitive) == 0) {
-      browser_->setHtml(QString::fromUtf8(kUsingHelpPage));
-      return true;
-    }
     browser_->setHtml(QString::fromUtf8(kMissingFilePage).arg(name.toHtmlEscaped()));
     return false;
   }

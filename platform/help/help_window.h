@@ -6,8 +6,8 @@ class QTextBrowser;
 
 // The program's help window. A help file is HTML with one anchor per
 // numeric context (<a name="107">); the window shows it at the anchor, or
-// from the top for the contents page. The file "WinHelp.hlp", when it is not
-// on disk, is a built-in page on using this window.
+// from the top for the contents page. "WinHelp.hlp", the page on using
+// this window, is such a file as well.
 
 // Shows `file` at `context`, or at its contents page for nullopt. Opens the
 // window or brings it forward. False when the file cannot be read; the

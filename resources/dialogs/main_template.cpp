@@ -4,12 +4,13 @@ namespace {
 
 using K = ControlKind;
 
-// Names of input and output, the current directory and its two lists.
+// Names of input and output, the current directory and its two lists. The
+// directory list comes in its own order: parent, subdirectories, drives.
 constexpr ControlTemplate kFiles[] = {
     {-1, K::kLabel, "Eingabe Datei :", 0, 0},      {240, K::kEdit, "", 0, 1, 1, 2, kStyleReadOnly},
     {-1, K::kLabel, "Ausgabe Datei :", 1, 0},      {241, K::kEdit, "", 1, 1, 1, 2, kStyleNone, 12},
     {-1, K::kLabel, "Dateien in:", 2, 0},          {242, K::kLabel, "", 2, 1, 1, 2, kStyleEllipsis},
-    {310, K::kList, "", 3, 0, 1, 2, kStyleSorted}, {311, K::kList, "", 3, 2, 1, 1, kStyleSorted},
+    {310, K::kList, "", 3, 0, 1, 2, kStyleSorted}, {311, K::kList, "", 3, 2},
 };
 
 constexpr ControlTemplate kButtons[] = {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTextBrowser>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -227,11 +228,11 @@ TEST_F(MainWindowTest, NavigationWithMasksAndParentDirectory) {
   WriteFile(work_ / "sub1" / "other.bin", "x");
   MAINDLGPROC& dialog = Start();
   EXPECT_EQ(Lines(310), (std::vector<std::string>{"a.txt", "B.TXT", "c.doc", "README"}));
+  // The parent first, the subdirectories without regard to case, the drives.
   const auto dirs = Lines(311);
-  EXPECT_NE(std::find(dirs.begin(), dirs.end(), "[..]"), dirs.end());
-  EXPECT_NE(std::find(dirs.begin(), dirs.end(), "[sub1]"), dirs.end());
-  EXPECT_NE(std::find(dirs.begin(), dirs.end(), "[Sub2]"), dirs.end());
-  EXPECT_NE(std::find(dirs.begin(), dirs.end(), "[-c-]"), dirs.end());
+  ASSERT_GE(dirs.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(dirs.begin(), dirs.begin() + 4),
+            (std::vector<std::string>{"[..]", "[sub1]", "[Sub2]", "[-c-]"}));
 
   // A mask typed by the program into 240 and Enter (command 1).
   dialog.SetItemText(240, "*.txt");
@@ -327,6 +328,10 @@ TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
   EXPECT_NE(HelpBrowser(), nullptr);
   window_->Command(58);
   EXPECT_NE(HelpBrowser(), nullptr);
+  // The page on using help is the file installed beside the program.
+  window_->Command(56);
+  ASSERT_NE(HelpBrowser(), nullptr);
+  EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QString::fromUtf8("Im Hilfefenster")));
   window_->close();
   QCoreApplication::processEvents();
   EXPECT_EQ(HelpBrowser(), nullptr);

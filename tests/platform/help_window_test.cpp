@@ -81,7 +81,12 @@ TEST_F(HelpWindowTest, ReleasingTheFileClosesTheWindow) {
   EXPECT_EQ(HelpBrowser(), nullptr);
 }
 
-TEST_F(HelpWindowTest, UsingHelpPageIsBuiltInAndMissingFilesSaySo) {
+// "WinHelp.hlp" is read from its file like any help file; a file that is
+// not there is named in the window.
+TEST_F(HelpWindowTest, UsingHelpPageComesFromItsFileAndMissingFilesSaySo) {
+  EXPECT_FALSE(ShowHelp(dir_ / "WinHelp.hlp", std::nullopt));
+  EXPECT_TRUE(HelpBrowser()->toPlainText().contains("WinHelp.hlp"));
+  std::ofstream(dir_ / "WinHelp.hlp") << "<html><body><h1>Hilfe benutzen</h1></body></html>";
   ASSERT_TRUE(ShowHelp(dir_ / "WinHelp.hlp", std::nullopt));
   EXPECT_TRUE(HelpBrowser()->toPlainText().contains("Hilfe benutzen"));
   EXPECT_FALSE(ShowHelp(dir_ / "MISSING.HLP", 107));
