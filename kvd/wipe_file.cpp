@@ -56,8 +56,12 @@ bool WipeOneFile(const char* path) {
     if (!file.Close()) return false;
   }
   SetFileTime(path, 0);
-  struct stat old;
-  if (lstat(target, &old) == 0) unlink(target);
-  if (rename(path, target) != 0) return false;
+  // A file that already bears the target name is simply deleted; deleting
+  // "the old target" first would take the file itself.
+  if (strcmp(path, target) != 0) {
+    struct stat old;
+    if (lstat(target, &old) == 0) unlink(target);
+    if (rename(path, target) != 0) return false;
+  }
   return unlink(target) == 0;
 }

@@ -122,4 +122,15 @@ TEST(KvdWipe, ContentsAreZeroed) {
   EXPECT_EQ(ListDir(dir / "w"), Names{});
 }
 
+// A file already named by the byte 0xFF is wiped like any other.
+TEST(KvdWipe, FileNamedLikeTheRenameTarget) {
+  ScratchDir dir;
+  WriteBytes(dir / "\xFF", "secret");
+  const KvdRun run = RunKvd({"w", "*"}, dir.path(), "y");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find(" -> wiped ..."), std::string::npos) << run.out;
+  EXPECT_EQ(ListDir(dir.path()), Names{});
+}
+
 }  // namespace
