@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -44,7 +45,7 @@ void Reap(pid_t pid, RunResult& result) {
 
 // Starts the child in a new session with pipes for its three streams.
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
-            const std::string& cwd, int& in, int& out, int& err) {
+            const std::string& cwd, int& in, int& out, int& err, bool unprivileged = false) {
   int i[2], o[2], e[2];
   if (pipe(i) != 0 || pipe(o) != 0 || pipe(e) != 0) return -1;
   const pid_t pid = fork();
@@ -54,6 +55,10 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
     dup2(o[1], 1);
     dup2(e[1], 2);
     for (int fd : {i[0], i[1], o[0], o[1], e[0], e[1]}) close(fd);
+    if (unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(125);
+    }
     ExecChild(program, args, cwd);
   }
   close(i[0]);
@@ -103,6 +108,18 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     ssize_t ignored = write(in, input.data(), input.size());
     (void)ignored;
   }
+  close(in);
+  RunResult result;
+  Collect(out, err, result, [] {});
+  Reap(pid, result);
+  return result;
+}
+
+RunResult RunUnprivileged(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& cwd) {
+  int in, out, err;
+  const pid_t pid = Spawn(program, args, cwd, in, out, err, true);
+  if (pid < 0) return {};
   close(in);
   RunResult result;
   Collect(out, err, result, [] {});

@@ -17,6 +17,11 @@ struct RunResult {
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& cwd, const std::string& input = "");
 
+// Like RunProgram, but when the caller is root the child runs as the unprivileged
+// user and group 65534, so that file permissions apply to it.
+RunResult RunUnprivileged(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& cwd);
+
 // Like RunProgram without input, but sends signalNumber to the child once its
 // standard output contains marker.
 RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,

@@ -14,6 +14,8 @@ namespace {
 
 constexpr size_t kStubSize = 31460;
 const std::string kBanner = "KRYVOX SFX Modul.\t\t\t\t\t Version 1.1  07/31/95\n";
+// Both banner lines, as every run that gets past the switches writes them.
+const std::string kFullBanner = kBanner + "(c) 1995 The Kryvox developers. All rights reserved.\n";
 
 // Source files and a self-decrypting file made of them, plus an empty
 // directory to run it in.
@@ -111,8 +113,7 @@ TEST_F(SfxFile, ListsMembersUnderAHeaderNamingItself) {
   RunResult r = Run({"v"});
   EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
   const std::string header =
-      kBanner + "(c) 1995 The Kryvox developers. All rights reserved.\n" +
-      "\nListing: ./OUT.EXE\n      Size Method   Date     Time    CRC Name\n";
+      kFullBanner + "\nListing: ./OUT.EXE\n      Size Method   Date     Time    CRC Name\n";
   EXPECT_EQ(r.out.substr(0, header.size()), header);
   EXPECT_NE(r.out.find(" -DE3- "), std::string::npos);
   EXPECT_NE(r.out.find(" SUB\\NOTE.TXT\n"), std::string::npos);
@@ -202,7 +203,8 @@ TEST_F(SfxFile, HexadecimalKeys) {
            {"7365637", "Invalid hex key\n"}, {"73656G", "Non-hex character in key\n"}}) {
     const RunResult bad = Run({"d", "-h", "-k", key, "README.TXT"});
     EXPECT_EQ(bad.exitCode, 1) << key;
-    EXPECT_EQ(bad.out.substr(bad.out.size() - message.size()), message) << bad.out;
+    EXPECT_EQ(bad.out, kFullBanner + message);
+    EXPECT_EQ(bad.err, "");
     EXPECT_FALSE(FileExists(run_ / "README.TXT"));
   }
 }
@@ -236,24 +238,48 @@ TEST_F(SfxFile, CommandLineErrors) {
   EXPECT_EQ(r.err, "./OUT.EXE: option requires an argument -- k\n");
 
   // A file name in place of the command: the message, the banner, nothing
-  // decrypted; the exit code is the index of the first operand.
+  // else; the exit code is the index of the first operand.
   for (const auto& [args, letter, code] :
        std::vector<std::tuple<std::vector<std::string>, char, int>>{
            {{"README.TXT"}, 'R', 2}, {{"x", "-f", "A"}, 'x', 3}, {{"-k", "secret"}, '-', 2}}) {
     r = Run(args);
     EXPECT_EQ(r.exitCode, code) << args[0];
-    EXPECT_EQ(r.out.rfind(std::string("\nInvalid command: ") + letter + "\n" + kBanner, 0), 0u)
-        << r.out;
+    EXPECT_EQ(r.out, std::string("\nInvalid command: ") + letter + "\n" + kFullBanner);
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"OUT.EXE"});
   }
 
-  r = Run({"?"});
+  // Help: the banner and the usage page on standard output, then the notice.
+  r = Run({"?", "-x"});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.out.rfind(kBanner, 0), 0u);
-  EXPECT_NE(
-      r.out.find("\nUsage: sfx_file [<cmd>] [-<sw> [-<sw>...]] [-k <key>] [<file_names>...]\n"),
-      std::string::npos)
-      << r.out;
+  EXPECT_EQ(r.err, "") << "help comes before the switches are read";
+  const std::string usage =
+      kFullBanner +
+      "Usage: sfx_file [<cmd>] [-<sw> [-<sw>...]] [-k <key>] [<file_names>...]\n"
+      "\n"
+      "<Commands>\n"
+      "  d: Decrypt files from sfx_file      v: Verbosely list files in sfx_file\n"
+      "<Switches>\n"
+      "  f: Force operation                  q: Quite mode \n"
+      "  k: Key for encrypting/decrypting    h: key is interpreted as Hex chars\n"
+      "\n";
+  EXPECT_EQ(r.out.substr(0, usage.size()), usage);
+  EXPECT_GT(r.out.size(), usage.size());
+}
+
+TEST_F(SfxFile, OwnFileThatCannotBeReadEndsTheRun) {
+  MakeSfx(1);
+  // Execute permission only: the program starts but cannot open itself.
+  ASSERT_EQ(chmod(run_.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((run_ / "OUT.EXE").c_str(), 0111), 0);
+  for (const auto& [command, before] : std::vector<std::pair<std::string, std::string>>{
+           {"v", ""}, {"Xyz", "\nInvalid command: X\n"}}) {
+    const RunResult r = RunUnprivileged(run_ / "OUT.EXE", {"./OUT.EXE", command}, run_.path());
+    if (r.exitCode == 125 || r.exitCode == 126) GTEST_SKIP() << "no unprivileged user here";
+    EXPECT_EQ(r.exitCode, 1) << command;
+    EXPECT_EQ(r.out, before + kFullBanner + "Can't open ./OUT.EXE\n");
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 TEST_F(SfxFile, FindsItselfAfterBeingRenamedAndMoved) {
@@ -281,6 +307,7 @@ TEST_F(SfxFile, DamagedMemberLeavesTheExistingFileAndNoTemporary) {
   const RunResult r = Run({"d", "-f", "-q", "-k", "secret"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out.substr(r.out.size() - 10), "CRC error\n") << r.out;
+  EXPECT_EQ(r.err, "");
   ExpectDecrypted({"README.TXT", "DATA.BIN"});
   EXPECT_EQ(ReadFile(run_ / "SUB/NOTE.TXT"), "keep");
   EXPECT_EQ(ListTree(run_.path()),
@@ -293,7 +320,8 @@ TEST_F(SfxFile, StubWithoutArchiveReportsAMissingEndMarker) {
        {std::vector<std::string>{"v"}, std::vector<std::string>{"d", "-k", "secret"}}) {
     const RunResult r = Run(run_ / "BARE.EXE", "BARE.EXE", args);
     EXPECT_EQ(r.exitCode, 1) << args[0];
-    EXPECT_NE(r.out.find("Header sum error\n"), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(r.out, kFullBanner + "Header sum error\n");
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"BARE.EXE"});
   }
 }
