@@ -28,9 +28,15 @@ std::string_view EntryHeader::memberName() const {
                           *field(kHeaderNameLengthOffset));
 }
 
-std::uint16_t EntryHeader::dataCrc() const { return LoadLe16(field(headerLength() - 5)); }
+// The trailing fields sit at the end of the L header bytes; a header never
+// filled (L of 0) has none, and reads as 0 instead of before the buffer.
+std::uint16_t EntryHeader::dataCrc() const {
+  return headerLength() > kHeaderFixedBytes ? LoadLe16(field(headerLength() - 5)) : 0;
+}
 
-std::uint16_t EntryHeader::extraLength() const { return LoadLe16(field(headerLength() - 2)); }
+std::uint16_t EntryHeader::extraLength() const {
+  return headerLength() > kHeaderFixedBytes ? LoadLe16(field(headerLength() - 2)) : 0;
+}
 
 bool EntryHeader::Build(CipherMethod method, std::string_view memberName, std::uint32_t fileTime,
                         std::uint32_t storedSize, std::uint16_t dataCrc) {

@@ -179,6 +179,20 @@ TEST_F(ArchiveTest, DamagedAndTruncatedHeaders) {
   }
 }
 
+TEST_F(ArchiveTest, EndMarkerOnlyAndAnUnfilledHeader) {
+  WriteFile(dir_.Path("a"), Bytes{0, 0x55});  // nothing after the marker is read
+  FdFile archive = OpenRead(dir_.Path("a"));
+  EntryHeader header;
+  EXPECT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEnd);
+  EXPECT_EQ(archive.Tell(), 1);
+  // A header never filled has no fields, and reading them stays inside it.
+  EXPECT_EQ(header.headerLength(), 0u);
+  EXPECT_EQ(header.dataCrc(), 0);
+  EXPECT_EQ(header.extraLength(), 0);
+  EXPECT_EQ(header.memberName(), "");
+  EXPECT_FALSE(header.method().has_value());
+}
+
 TEST_F(ArchiveTest, TruncatedStoredDataAndUnknownSignature) {
   Bytes data = RandomBytes(100, 5);
   Bytes unknown = MemberBytes("U", data);

@@ -86,6 +86,26 @@ TEST_F(DesFileTransformTest, GroupsAreEncryptedAloneWithTheVariantsComposite) {
   }
 }
 
+TEST_F(DesFileTransformTest, PadBytesFillOnlyTheLastGroup) {
+  // 29 bytes: three whole groups, then 5 data bytes and 3 pad bytes.
+  Bytes plain = RandomBytes(29, 6), first, second;
+  ASSERT_EQ(Run(plain, first, 1, CipherDirection::kEncrypt), kTransformDone);
+  ASSERT_EQ(Run(plain, second, 1, CipherDirection::kEncrypt), kTransformDone);
+  ASSERT_EQ(first.size(), 33u);
+  ASSERT_EQ(second.size(), 33u);
+  // The clock touches nothing but the padded group.
+  EXPECT_EQ(Bytes(first.begin(), first.begin() + 24), Bytes(second.begin(), second.begin() + 24));
+  EXPECT_EQ(first.back(), 5);
+  EXPECT_EQ(second.back(), 5);
+  KeyMaterial key = KeyFor(1);
+  DesSetKey1(key.bytes);
+  for (const Bytes* stored : {&first, &second}) {
+    unsigned char last[8];
+    DesDecrypt1(stored->data() + 24, last);
+    EXPECT_EQ(Bytes(last, last + 5), Bytes(plain.begin() + 24, plain.end()));
+  }
+}
+
 TEST_F(DesFileTransformTest, DamagedStoredDataStillEndsCleanly) {
   // No count byte at all: the whole last group is kept.
   Bytes plain = RandomBytes(16, 5), stored, back;
@@ -166,6 +186,19 @@ TEST_F(DesFileTransformTest, ReportsAtTheVariantsIntervalAndAfterTheLastRead) {
     EXPECT_EQ(counters.fileDone, 3 * 16384);
     EXPECT_EQ(counters.doneTotal, 3 * 16384);
     EXPECT_EQ(counters.remaining, 2 * 16384);
+
+    // Decryption reports at the same points: the count byte, alone in a
+    // fourth read, is no group and is not counted.
+    TransformCounters decryptCounters;
+    Recorder decryptRecorder;
+    Bytes back;
+    ASSERT_EQ(
+        Run(stored, back, variant, CipherDirection::kDecrypt, &decryptCounters, &decryptRecorder),
+        kTransformDone);
+    EXPECT_EQ(decryptRecorder.reportedDone, expected) << variant;
+    EXPECT_EQ(decryptRecorder.reads, 4u);
+    EXPECT_EQ(decryptCounters.fileDone, 3 * 16384);
+    EXPECT_EQ(back, plain);
   }
 }
 
@@ -191,6 +224,18 @@ TEST_F(DesFileTransformTest, CancellationReturns1AtOnce) {
     EXPECT_EQ(counters.fileDone, 8192);
     // Stopped inside the first buffer: nothing of it was written.
     EXPECT_TRUE(out.empty());
+  }
+}
+
+TEST_F(DesFileTransformTest, CancellingAtTheReportAfterTheLastReadReturns1) {
+  // 100 bytes make one read without report points: the only report is the
+  // last one, and its answer counts too.
+  for (CipherDirection direction : {CipherDirection::kEncrypt, CipherDirection::kDecrypt}) {
+    Recorder recorder;
+    recorder.cancelAt = 1;
+    Bytes out;
+    EXPECT_EQ(Run(RandomBytes(100, 3), out, 2, direction, nullptr, &recorder), kTransformCancelled);
+    EXPECT_EQ(recorder.reportedDone.size(), 1u);
   }
 }
 

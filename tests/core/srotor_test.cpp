@@ -247,6 +247,17 @@ TEST_F(SRotorTest, ReportsEvery17thBlockAndAtTheEndAndCancels) {
   canceller.reportedDone.clear();
   EXPECT_EQ(Encrypt("key", plain, stored, nullptr, &canceller), kTransformCancelled);
   EXPECT_EQ(stored.size(), 4u + 272 * 128);
+
+  // Four blocks: the report at the end is the only one, and a cancel there
+  // is a cancel.
+  Bytes small = RandomBytes(500, 5), smallStored, out;
+  ASSERT_EQ(Encrypt("key", small, smallStored), kTransformDone);
+  Recorder atEnd;
+  atEnd.cancelAt = 1;
+  EXPECT_EQ(Encrypt("key", small, out, nullptr, &atEnd), kTransformCancelled);
+  atEnd.reportedDone.clear();
+  EXPECT_EQ(Decrypt("key", smallStored, out, nullptr, &atEnd), kTransformCancelled);
+  EXPECT_EQ(atEnd.reportedDone, (std::vector<std::int64_t>{4 + 4 * 128}));
 }
 
 TEST_F(SRotorTest, SourceTooLongForTheLengthFieldIsRefused) {
