@@ -71,6 +71,25 @@ mode_t OutputMode(const char* diskName) {
   return ModeLessUmask(0666);
 }
 
+// Prepares the output of a member: an existing entry under its name must be
+// a writable file (a read-only one refuses, as creating over it would), and
+// missing directories are created. Returns the file that takes the member's
+// stored data, created beside the output (its directory in directory), or
+// no file when the output cannot be created.
+FdFile OpenMemberOutput(char* output, const char* disk, char* directory) {
+  struct stat existing;
+  if (lstat(disk, &existing) == 0 &&
+      (S_ISDIR(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0 || access(disk, W_OK) != 0)) {
+    return FdFile();
+  }
+  memcpy(directory, output, strlen(output) + 1);
+  char* slash = strrchr(directory, '/');
+  if (slash != nullptr) *slash = '\0';
+  if (slash == nullptr) directory[0] = '\0';
+  if (!CreateOutputDirectories(output)) return FdFile();
+  return FdFile(CreateRecordedTemp(directory, gStoredTemp));
+}
+
 void CantCreate(FdFile& archive, const EntryHeader& header, const char* name) {
   printf("\nCan't create %s . Not decrypted ...", name);
   SkipMember(archive, header.storedSize());
@@ -111,8 +130,7 @@ void DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey&
   DiskName(output, disk, sizeof disk);
 
   struct stat existing;
-  const bool exists = lstat(disk, &existing) == 0;
-  if (exists && !settings.force) {
+  if (!settings.force && lstat(disk, &existing) == 0) {
     printf("\n%s: Warning! %s already exists.  Overwrite (Yes/No/All)?",
            CurrentMessageStyle().warningPrefix, name);
     fflush(stdout);
@@ -135,24 +153,8 @@ void DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey&
   const KeyMaterial material = PrepareKeyMaterial(key.bytes, key.length, *method);
   if (*method == CipherMethod::kSRotor && !SRotorKeyUsable(material)) Fatal(kEmptySRotorKey);
 
-  // Where the output would be created: an existing entry must be a writable
-  // file (a read-only one refuses, as creating over it would), and the
-  // temporaries go into the output's directory.
-  if (exists &&
-      (S_ISDIR(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0 || access(disk, W_OK) != 0)) {
-    CantCreate(archive, header, name);
-    return;
-  }
   char directory[kMaxMemberName + 1];
-  memcpy(directory, output, nameLength + 1);
-  char* slash = strrchr(directory, '/');
-  if (slash != nullptr) *slash = '\0';
-  if (slash == nullptr) directory[0] = '\0';
-  if (!CreateOutputDirectories(output)) {
-    CantCreate(archive, header, name);
-    return;
-  }
-  FdFile storedFile(CreateRecordedTemp(directory, gStoredTemp));
+  FdFile storedFile = OpenMemberOutput(output, disk, directory);
   if (!storedFile.IsOpen()) {
     CantCreate(archive, header, name);
     return;
