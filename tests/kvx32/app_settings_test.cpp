@@ -62,6 +62,19 @@ TEST_F(SettingsTest, NoSettingsFileGivesTheBuiltInDefaults) {
   EXPECT_FALSE(fs::exists(root_ / "kryvox" / "KVX32.INI"));
 }
 
+TEST_F(SettingsTest, AnUnreadableSettingsFileGivesTheBuiltInDefaults) {
+  fs::create_directories(root_ / "kryvox" / "KVX32.INI");  // no file to read
+  Settings().DEA = 0;
+  Settings().SFX = false;
+  LoadAppSettings();
+  EXPECT_EQ(Settings().DEA, 3);
+  EXPECT_TRUE(Settings().SFX);
+  EXPECT_EQ(Settings().DAN, "ARCHIV");
+  // Nor is it replaced by a file holding only the position.
+  SaveWindowPosition(1, 2);
+  EXPECT_TRUE(fs::is_directory(root_ / "kryvox" / "KVX32.INI"));
+}
+
 TEST_F(SettingsTest, KeysAreReadWithTheCutsOfTheirBuffers) {
   Ini("KVX32.INI",
       "[kvx32]\nFNT=123456\nFOT=12x4\nFGT=abc\nFST=00042\nDFM=*.VERYLONGEXT1\n"
