@@ -70,6 +70,23 @@ TEST_F(KvxsfxLibrary, FailedWriteReturnsMinusOne) {
   }
 }
 
+// A write that takes only part of the stub returns the count written, not
+// success; nothing is retried behind it.
+TEST_F(KvxsfxLibrary, ShortWriteReturnsTheBytesWritten) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe2(pipeFds, O_NONBLOCK), 0);
+  const int room = fcntl(pipeFds[1], F_SETPIPE_SZ, 4096);
+  ASSERT_GE(room, 4096);
+  ASSERT_LT(room, 31460);
+  EXPECT_EQ(sfxFile_(pipeFds[1]), room);
+  EXPECT_EQ(sfxFile_(pipeFds[1]), -1) << "the pipe is full";
+  std::string got(static_cast<size_t>(room), '\0');
+  EXPECT_EQ(read(pipeFds[0], got.data(), got.size()), room);
+  EXPECT_EQ(got, BuiltStub().substr(0, static_cast<size_t>(room)));
+  close(pipeFds[0]);
+  close(pipeFds[1]);
+}
+
 TEST_F(KvxsfxLibrary, LibraryExitReportsSuccessAndNothingElseIsExported) {
   EXPECT_EQ(wep_(0), 1);
   EXPECT_EQ(dlsym(handle_, "kStubImage"), nullptr);
