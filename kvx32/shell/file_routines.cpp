@@ -83,6 +83,7 @@ int CopyFileKeepTime(std::string_view source, std::string_view target) {
 int MoveFile(std::string_view source, std::string_view target) {
   const std::string from(source), to(target);
   if (SameDrive(from, to)) {
+    errno = 0;
     if (DosRename(from.c_str(), to.c_str()) == 0) return 0;
     // One drive may still span two file systems (a bind mount, a file system
     // that is no drive of its own); there the move copies as across drives.
