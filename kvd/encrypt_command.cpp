@@ -44,6 +44,19 @@ struct EncryptState {
 };
 EncryptState* gState = nullptr;
 
+// The name last tried for a temporary file, for the message when it fails.
+char gTriedTemp[kPathCapacity];
+
+// Creates a temporary file in the current directory; only a file that was
+// created is recorded for the clean-up, with signals held meanwhile.
+FdFile CreateRecordedTemp(mode_t mode, char* record) {
+  InterruptHold hold;
+  FdFile file(
+      CreateTempFile("", CurrentMessageStyle().tempPrefix, mode, gTriedTemp, sizeof gTriedTemp));
+  if (file.IsOpen()) memcpy(record, gTriedTemp, sizeof gTriedTemp);
+  return file;
+}
+
 void RemoveTemporaries() {
   if (gArchiveTemp[0] != '\0') unlink(gArchiveTemp);
   if (gMemberTemp[0] != '\0') unlink(gMemberTemp);
@@ -116,14 +129,8 @@ bool EncryptOneFile(const char* prefix, const char* foundName, const char* diskN
                                      ? 0xFFFFFFFFu
                                      : static_cast<std::uint32_t>(st.st_mtime);
 
-  FdFile stored;
-  {
-    InterruptHold hold;
-    stored = FdFile(CreateTempFile("", CurrentMessageStyle().tempPrefix, 0600, gMemberTemp,
-                                   sizeof gMemberTemp));
-    if (!stored.IsOpen()) gMemberTemp[0] = '\0';
-  }
-  if (!stored.IsOpen()) Fatal("Can't open %s", gMemberTemp);
+  FdFile stored = CreateRecordedTemp(0600, gMemberTemp);
+  if (!stored.IsOpen()) Fatal("Can't open %s", gTriedTemp);
 
   fflush(stdout);
   if (state.method == CipherMethod::kSRotor) {
@@ -195,14 +202,12 @@ void EncryptCommand(const char* archivePath, char** masks, int maskCount) {
   const mode_t mode = options.selfDecrypting ? 0777 : 0666;
   {
     InterruptHold hold;
-    state.archive = FdFile(CreateTempFile("", CurrentMessageStyle().tempPrefix, mode, gArchiveTemp,
-                                          sizeof gArchiveTemp));
-    if (!state.archive.IsOpen()) gArchiveTemp[0] = '\0';
+    state.archive = CreateRecordedTemp(mode, gArchiveTemp);
     gArchiveFd = state.archive.fd();
     atexit(ExitCleanup);
     InstallInterruptCleanup(InterruptCleanup);
   }
-  if (!state.archive.IsOpen()) Fatal("Can't open temporary file %s", gArchiveTemp);
+  if (!state.archive.IsOpen()) Fatal("Can't open temporary file %s", gTriedTemp);
   if (fstat(state.archive.fd(), &st) == 0) {
     state.archiveDevice = st.st_dev;
     state.archiveInode = st.st_ino;

@@ -36,12 +36,16 @@ void RemoveTemporaries() {
 
 void Forget(char* path) { path[0] = '\0'; }
 
-// Creates a temporary file in directory and records it for the clean-up.
+// The name last tried for a temporary file, for the message when it fails.
+char gTriedTemp[kPathCapacity];
+
+// Creates a temporary file in directory; only a file that was created is
+// recorded for the clean-up, with signals held meanwhile.
 int CreateRecordedTemp(const char* directory, char* record) {
   InterruptHold hold;
-  const int fd =
-      CreateTempFile(directory, CurrentMessageStyle().tempPrefix, 0600, record, kPathCapacity);
-  if (fd < 0) record[0] = '\0';
+  const int fd = CreateTempFile(directory, CurrentMessageStyle().tempPrefix, 0600, gTriedTemp,
+                                sizeof gTriedTemp);
+  if (fd >= 0) memcpy(record, gTriedTemp, sizeof gTriedTemp);
   return fd;
 }
 
@@ -168,7 +172,7 @@ void DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey&
   if (storedFile.Seek(0, SEEK_SET) != 0) Fatal("Can't open %s", gStoredTemp);
 
   FdFile plainFile(CreateRecordedTemp(directory, gPlainTemp));
-  if (!plainFile.IsOpen()) Fatal("Can't open %s", gPlainTemp[0] ? gPlainTemp : directory);
+  if (!plainFile.IsOpen()) Fatal("Can't open %s", gTriedTemp);
 
   if (!settings.quiet) printf("\nDecrypting %s  ", name);
   fflush(stdout);

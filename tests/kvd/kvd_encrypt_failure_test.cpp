@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <thread>
 
 #include "tests/kvd/kvd_runner.h"
@@ -60,6 +61,17 @@ TEST(KvdEncryptFailure, RenameFailureRemovesTemporary) {
   EXPECT_NE(run.err.find(" to nodir/arch.\n"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.rfind("\nCan't rename KVD", 0), 0u) << run.err;
   EXPECT_EQ(ListDir(dir.path()), Names{"a.txt"});
+}
+
+// A current directory where no file can be created: the message names the
+// temporary file that was tried.
+TEST(KvdEncryptFailure, TemporaryArchiveCannotBeCreated) {
+  ScratchDir dir;
+  const KvdRun run = RunKvd({"e", "-k", "k", dir / "arch", "x"}, "/proc");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(std::regex_match(run.err, std::regex("\nCan't open temporary file KVD.{6}\n")))
+      << run.err;
+  EXPECT_EQ(ListDir(dir.path()), Names{});
 }
 
 TEST(KvdEncryptFailure, OverlongMemberNameIsRefused) {
