@@ -14,8 +14,9 @@ struct WalkOperation {
   bool removeVisitedDirectories = false;  // the wipe command with -r
 };
 
-// A mask operand split at its last "\" or "/": the directory part (with "/"
-// separators, kept as typed otherwise) and the mask, upper-cased.
+// A mask operand split at its last "\" or "/": the directory part as a Linux
+// path (see OperandDiskPath: "/" separators, a drive prefix resolved, kept as
+// typed otherwise) and the mask, upper-cased.
 struct MaskOperand {
   char prefix[4096];
   char mask[4096];
