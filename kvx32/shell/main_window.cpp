@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/main_dialog.h"
@@ -96,7 +97,11 @@ WNDPROC::WNDPROC() {
   setWindowIcon(ProgramIcon());
   setMenuBar(BuildMenuBar(
       kMenuKvx32, this, [this](int id) { Command(id); }, [this](int id) { MenuHint(id); }));
-  InstallAccelerators(kAcceleratorsKvx32, this, [this](int id) { Command(id); });
+  // The accelerator table is the one string 75 names.
+  if (const auto name = LoadString(75)) {
+    if (const AcceleratorTable* table = FindAcceleratorTable(*name))
+      InstallAccelerators(*table, this, [this](int id) { Command(id); });
+  }
 }
 
 WNDPROC::~WNDPROC() = default;
@@ -123,10 +128,22 @@ void WNDPROC::Create(const std::string& commandLine) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   // L and T place the window's outer corner, frame and title bar included,
   // so that (0, 0) keeps the title bar on the screen; closing reads the same
-  // corner back.
-  move(Settings().L, Settings().T);
+  // corner back. The desktop tells the frame's size only once the window is
+  // on the screen, so the corner is set again then.
+  framePosition_ = QPoint(Settings().L, Settings().T);
+  move(framePosition_);
+  winId();
+  windowHandle()->installEventFilter(this);
   show();
   if (!commandLine.empty()) mainDialog_->OpenCommandLineFile(commandLine);
+}
+
+bool WNDPROC::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    windowHandle()->removeEventFilter(this);
+    if (pos() != framePosition_) move(framePosition_);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void WNDPROC::Command(int id) {

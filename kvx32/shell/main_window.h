@@ -27,9 +27,11 @@ class WNDPROC : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   MAINDLGPROC* mainDialog_ = nullptr;
+  QPoint framePosition_;  // the outer corner asked for at start
 };
 
 // The whole start-up (steps before the window's creation included) without

@@ -42,3 +42,7 @@ constexpr AcceleratorTemplate kKeys[] = {
 
 const MenuTemplate kMenuKvx32{"KVX32", kPopups};
 const AcceleratorTable kAcceleratorsKvx32{"Accelerators", kKeys};
+
+const AcceleratorTable* FindAcceleratorTable(std::string_view name) {
+  return name == kAcceleratorsKvx32.name ? &kAcceleratorsKvx32 : nullptr;
+}

@@ -24,6 +24,7 @@
 #include "kvx32/shell/app_settings.h"
 #include "kvx32/shell/help_path.h"
 #include "kvx32/shell/main_window.h"
+#include "platform/drives/drive_table.h"
 #include "platform/help/help_window.h"
 #include "platform/profile/private_profile.h"
 #include "platform/ui/ui_services.h"
@@ -70,6 +71,7 @@ class MainWindowTest : public ::testing::Test {
     window_.reset();
     QCoreApplication::processEvents();
     ClearDialogAnswers();
+    InstallDriveTable(nullptr);
     fs::current_path(previous_);
     fs::remove_all(root_);
   }
@@ -261,6 +263,21 @@ TEST_F(MainWindowTest, NavigationWithMasksAndParentDirectory) {
   dialog.Command(1);
   EXPECT_EQ(fs::current_path(), work_ / "sub1");
   EXPECT_EQ(dialog.ItemText(240), "*.txt");
+}
+
+TEST_F(MainWindowTest, DoubleClickOnADriveChangesToIt) {
+  WriteFile(work_ / "Sub2" / "on-d.txt", "x");
+  std::vector<FakeDriveTable::Entry> drives{{{'C', "/", kDriveFixed}, 1 << 20},
+                                            {{'D', work_ / "Sub2", kDriveFixed}, 1 << 20}};
+  InstallDriveTable(std::make_unique<FakeDriveTable>(drives));
+  MAINDLGPROC& dialog = Start();
+  const auto dirs = Lines(311);
+  EXPECT_EQ(std::vector<std::string>(dirs.end() - 2, dirs.end()),
+            (std::vector<std::string>{"[-c-]", "[-d-]"}));
+  OpenDirectory("[-d-]");
+  EXPECT_EQ(fs::current_path(), work_ / "Sub2");
+  EXPECT_EQ(Lines(310), (std::vector<std::string>{"on-d.txt"}));
+  EXPECT_EQ(dialog.ItemText(240), "*.*");
 }
 
 TEST_F(MainWindowTest, HintLineFollowsMouseAndMenu) {
