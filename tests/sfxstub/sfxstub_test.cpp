@@ -186,6 +186,16 @@ TEST_F(SfxFile, KeyFromStandardInputWithoutATerminal) {
   EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
   EXPECT_NE(r.out.find("Key mistyped, try again\n"), std::string::npos) << r.out;
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+
+  // Input that ends before the key is complete is no key at all: nothing is
+  // decrypted with an empty one.
+  TempDir other;
+  for (const char* input : {"", "secret\n"}) {
+    const RunResult ended = RunProgram(run_ / "OUT.EXE", {"./OUT.EXE"}, other.path(), input);
+    EXPECT_EQ(ended.exitCode, 1) << ended.out;
+    EXPECT_EQ(ended.out, kFullBanner + "No key: the input ended before a key was entered\n");
+    EXPECT_TRUE(ListTree(other.path()).empty());
+  }
 }
 
 TEST_F(SfxFile, HexadecimalKeys) {
