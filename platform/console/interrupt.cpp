@@ -26,7 +26,12 @@ void InstallHandlers(bool active) {
   sigaddset(&action.sa_mask, SIGTERM);
   sigaddset(&action.sa_mask, SIGHUP);
   const int signals[] = {SIGINT, SIGTERM, SIGHUP};
-  for (const int s : signals) sigaction(s, &action, nullptr);
+  for (const int s : signals) {
+    // A signal the caller ignores (as nohup does with SIGHUP) stays ignored.
+    struct sigaction current;
+    if (sigaction(s, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    sigaction(s, &action, nullptr);
+  }
 }
 
 }  // namespace

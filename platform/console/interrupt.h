@@ -4,7 +4,8 @@
 // Runs cleanup when the program is interrupted (SIGINT, the Ctrl+Break of
 // old), terminated (SIGTERM) or loses its terminal (SIGHUP), then ends the
 // program by that signal. cleanup must be async-signal-safe (close, unlink).
-// Also restores the terminal if a key was being read. nullptr removes it.
+// Also restores the terminal if a key was being read. nullptr removes it. A
+// signal that is ignored when this is called (nohup) stays ignored.
 void InstallInterruptCleanup(void (*cleanup)());
 
 // From the first key read on, an interruption puts the terminal back before

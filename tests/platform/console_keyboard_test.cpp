@@ -187,6 +187,21 @@ TEST(Console, InterruptRunsCleanupThenEnds) {
   }
 }
 
+// Started with SIGHUP ignored (nohup), the program goes on when it comes.
+TEST(Console, IgnoredSignalStaysIgnored) {
+  snprintf(gMarker, sizeof gMarker, "/tmp/console-ignored-%d", getpid());
+  close(open(gMarker, O_CREAT | O_WRONLY, 0600));
+  const ChildResult r = InChild("", [] {
+    signal(SIGHUP, SIG_IGN);
+    InstallInterruptCleanup(RemoveMarker);
+    raise(SIGHUP);
+    Emit(access(gMarker, F_OK) == 0 ? 1 : 0);
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "1;");
+  unlink(gMarker);
+}
+
 TEST(Console, HeldInterruptWaitsForRelease) {
   snprintf(gMarker, sizeof gMarker, "/tmp/console-held-%d", getpid());
   close(open(gMarker, O_CREAT | O_WRONLY, 0600));
