@@ -106,7 +106,13 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
     }
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit(text, parent);
-      edit->setReadOnly(control.style & kStyleReadOnly);
+      if (control.style & kStyleReadOnly) {
+        // A field the user cannot type into shows it by its background.
+        edit->setReadOnly(true);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
+      }
       if (control.style & kStylePassword) edit->setEchoMode(QLineEdit::Password);
       if (control.maxLength > 0) edit->setValidator(new TypingLimit(control.maxLength, edit));
       if (control.style & kStyleFixedFont)

@@ -130,7 +130,9 @@ bool UiDialog::eventFilter(QObject* watched, QEvent* event) {
 int UiDialog::RunModal() {
   ended_ = false;
   endValue_ = 0;
-  if (!OnInitDialog() || ended_) return endValue_;
+  // The procedure may end the dialog while it initialises it.
+  OnInitDialog();
+  if (ended_) return endValue_;
   if (const auto* answer = FindDialogAnswer(number_)) {
     auto call = *answer;
     QTimer::singleShot(0, this, [this, call] { call(*this); });

@@ -73,6 +73,9 @@ class UiDialog : public QDialog {
   void KillTimer(int timerId);
 
  protected:
+  // Runs before the dialog shows. True lets the dialog give the focus to
+  // its first control; false says the procedure has set the focus itself.
+  // Either way the dialog runs, unless the procedure ended it here.
   virtual bool OnInitDialog() { return true; }
   virtual void OnCommand(int id, int notification) {
     (void)id;

@@ -143,6 +143,38 @@ TEST_F(UiDialogTest, ModalRunAnsweredByNumberReturnsEndValue) {
   EXPECT_EQ(answered, 77);
 }
 
+// A procedure that sets the focus itself while initialising: its dialog
+// still runs, with that focus; one that ends the dialog there never shows.
+class InitialisingDialog : public RecordingDialog {
+ public:
+  bool endAtInit = false;
+
+ protected:
+  bool OnInitDialog() override {
+    if (endAtInit) EndDialog(9);
+    SetFocusItem(41);
+    return false;
+  }
+};
+
+TEST_F(UiDialogTest, InitialisationSetsFocusOrEndsTheDialog) {
+  int focusWhenOpen = -1;
+  SetDialogAnswer(77, [&](UiDialog& open) {
+    focusWhenOpen = open.FocusItem();
+    open.ClickItem(40);
+  });
+  InitialisingDialog dialog;
+  dialog.EnableItem(41, true);
+  EXPECT_EQ(dialog.RunModal(), 123);
+  EXPECT_EQ(focusWhenOpen, 41);
+
+  focusWhenOpen = -1;
+  InitialisingDialog ending;
+  ending.endAtInit = true;
+  EXPECT_EQ(ending.RunModal(), 9);
+  EXPECT_EQ(focusWhenOpen, -1);
+}
+
 TEST_F(UiDialogTest, EscapeAndEnterBecomeCommands) {
   RecordingDialog dialog;
   dialog.show();
