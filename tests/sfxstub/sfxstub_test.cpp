@@ -241,6 +241,13 @@ TEST_F(SfxFile, CommandLineErrors) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "Invalid switch: ?\n");
   EXPECT_EQ(r.err, "./OUT.EXE: illegal option -- x\n");
+  // kvd's other switches are not the stub's.
+  for (const char letter : {'m', 'r', 'i', 's'}) {
+    r = Run({"v", std::string("-") + letter + "1"});
+    EXPECT_EQ(r.exitCode, 1) << letter;
+    EXPECT_EQ(r.out, "Invalid switch: ?\n");
+    EXPECT_EQ(r.err, std::string("./OUT.EXE: illegal option -- ") + letter + "\n");
+  }
 
   r = Run({"v", "-k"});
   EXPECT_EQ(r.exitCode, 1);
@@ -304,6 +311,12 @@ TEST_F(SfxFile, FindsItselfAfterBeingRenamedAndMoved) {
   const RunResult d = Run(moved, "deep/er/My Archive", {"d", "-k", "secret"});
   EXPECT_EQ(d.exitCode, 4) << d.out;
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+
+  // Started by a bare name, as through the search path: the name given is
+  // no path to the file, yet the file is found and that name shown.
+  const RunResult bare = Run(moved, "My Archive", {"v", "readme.*"});
+  EXPECT_EQ(bare.exitCode, 1) << bare.out << bare.err;
+  EXPECT_NE(bare.out.find("\nListing: My Archive\n"), std::string::npos) << bare.out;
 }
 
 TEST_F(SfxFile, DamagedMemberLeavesTheExistingFileAndNoTemporary) {
