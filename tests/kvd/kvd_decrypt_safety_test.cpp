@@ -77,6 +77,19 @@ TEST(KvdDecryptSafety, FailingMemberLeavesExistingFileAndNoTemporaries) {
   }
 }
 
+// A write that fails (the disk full) while the member is copied out.
+TEST(KvdDecryptSafety, FailingWriteLeavesExistingFile) {
+  ScratchDir dir;
+  WriteBytes(dir / "arch",
+             EncryptedMember("a", std::string(40000, 'n'), "k", CipherMethod::kDes1) + EndMarker());
+  WriteBytes(dir / "a", "precious");
+  const KvdRun run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path(), "", 20000);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "\nCan't write\n");
+  EXPECT_EQ(ReadBytes(dir / "a"), "precious");
+  EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"a", "arch"}));
+}
+
 TEST(KvdDecryptSafety, FailingNewMemberLeavesNoFile) {
   const Damage d = Damages()[0];
   ScratchDir dir;

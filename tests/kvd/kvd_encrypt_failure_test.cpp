@@ -44,6 +44,26 @@ TEST(KvdEncryptFailure, RefusedBeforeAnythingIsWritten) {
   }
 }
 
+// A write that fails (the disk full): while a member is encrypted, and while
+// it is copied into the archive.
+TEST(KvdEncryptFailure, FailingWriteLeavesNothing) {
+  struct Case {
+    std::string method, err;
+    long limit;
+  } cases[] = {{"-m1", "\ndes1 failed\n\n", 20000},
+               {"-m3", "\ntriciph failed\n\n", 20000},
+               {"-m0", "\nCan't write\n", 20000}};
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    WriteBytes(dir / "big.dat", std::string(30000, 'b'));
+    const KvdRun run =
+        RunKvd({"e", "-q", c.method, "-k", "k", "arch", "big.dat"}, dir.path(), "", c.limit);
+    EXPECT_EQ(run.status, 1) << c.method;
+    EXPECT_EQ(run.err, c.err) << c.method;
+    EXPECT_EQ(ListDir(dir.path()), Names{"big.dat"}) << c.method;
+  }
+}
+
 // "m" with a value that is no number selects S-Rotor.
 TEST(KvdEncryptFailure, NonNumericMethodIsSRotor) {
   ScratchDir dir;

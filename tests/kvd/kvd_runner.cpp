@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,7 +73,7 @@ std::vector<std::string> ListDir(const std::string& path) {
 }
 
 KvdChild StartKvd(const std::vector<std::string>& args, const std::string& cwd,
-                  const std::string& input) {
+                  const std::string& input, long fileSizeLimit) {
   const std::string base =
       ScratchRoot() + "/kvd-run-" + std::to_string(getpid()) + "-" + std::to_string(++gSerial);
   KvdChild child;
@@ -98,6 +99,11 @@ KvdChild StartKvd(const std::vector<std::string>& args, const std::string& cwd,
     dup2(out, 1);
     dup2(err, 2);
     unlink(inPath.c_str());
+    if (fileSizeLimit >= 0) {
+      signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+      const rlimit limit = {static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     execv(raw[0], raw.data());
     _exit(127);
   }
@@ -118,6 +124,6 @@ KvdRun FinishKvd(const KvdChild& child) {
 }
 
 KvdRun RunKvd(const std::vector<std::string>& args, const std::string& cwd,
-              const std::string& input) {
-  return FinishKvd(StartKvd(args, cwd, input));
+              const std::string& input, long fileSizeLimit) {
+  return FinishKvd(StartKvd(args, cwd, input, fileSizeLimit));
 }

@@ -12,8 +12,10 @@ struct KvdRun {
   std::string err;
 };
 
+// fileSizeLimit, when not negative, is the most bytes kvd may write to any
+// one file: a write beyond it fails as on a full disk.
 KvdRun RunKvd(const std::vector<std::string>& args, const std::string& cwd,
-              const std::string& input = "");
+              const std::string& input = "", long fileSizeLimit = -1);
 
 // Starts kvd without waiting; Finish collects it.
 struct KvdChild {
@@ -21,7 +23,7 @@ struct KvdChild {
   std::string outPath, errPath;
 };
 KvdChild StartKvd(const std::vector<std::string>& args, const std::string& cwd,
-                  const std::string& input = "");
+                  const std::string& input = "", long fileSizeLimit = -1);
 KvdRun FinishKvd(const KvdChild& child);
 
 // A fresh directory, removed with everything in it when the object goes.
