@@ -237,9 +237,16 @@ void EncryptCommand(const char* archivePath, char** masks, int maskCount) {
   if (!WriteEndMarker(state.archive)) Fatal("Can't write");
   gArchiveFd = -1;
   if (!state.archive.Close()) Fatal("Can't write");
-  if (RenameNoReplace(gArchiveTemp, archiveDisk) != 0) {
-    printf("Error number is %d\n", errno);
+  int renamed = -1, renameError = 0;
+  {
+    // Once renamed, the archive is no temporary for the clean-up any more.
+    InterruptHold hold;
+    renamed = RenameNoReplace(gArchiveTemp, archiveDisk);
+    renameError = errno;
+    if (renamed == 0) gArchiveTemp[0] = '\0';
+  }
+  if (renamed != 0) {
+    printf("Error number is %d\n", renameError);
     Fatal("Can't rename %s to %s.\n", gArchiveTemp, archivePath);
   }
-  gArchiveTemp[0] = '\0';
 }
