@@ -1,6 +1,8 @@
 #include "core/srotor.h"
 
+#include <errno.h>
 #include <string.h>
+#include <sys/random.h>
 
 #include "core/le_bytes.h"
 #include "core/srotor_rotor.h"
@@ -9,19 +11,26 @@ namespace {
 
 constexpr std::size_t kReportEvery = 17;
 
-// Pad bytes of the last block come from a generator seeded with the low 16
-// bits of the length; any sequence serves since decryption ignores them.
-class PadGenerator {
- public:
-  explicit PadGenerator(std::uint32_t seed) : state_(seed & 0xFFFF) {}
-  unsigned char Next() {
-    state_ = state_ * 1103515245u + 12345u;
-    return static_cast<unsigned char>(state_ >> 16);
+// Pad bytes of the last block. They must not be predictable: the stored
+// length is in the clear, so pad bytes derived from it would be known
+// plaintext, give away the keystream at their places and with it the rotor.
+// Decryption never reads them, so they come from the system's random source;
+// only when that fails does a generator seeded with the length's low 16 bits
+// fill them.
+void FillPad(unsigned char* pad, std::size_t count, std::uint32_t length) {
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t got = getrandom(pad + done, count - done, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
   }
-
- private:
-  std::uint32_t state_;
-};
+  std::uint32_t state = length & 0xFFFF;
+  for (; done < count; ++done) {
+    state = state * 1103515245u + 12345u;
+    pad[done] = static_cast<unsigned char>(state >> 16);
+  }
+}
 
 class Progress {
  public:
@@ -84,7 +93,6 @@ int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
   StoreLe32(head, n);
   if (!destination.WriteAll(head, sizeof head)) return kTransformIoError;
 
-  PadGenerator pad(n);
   Progress progress(counters, observer);
   unsigned char chunk[kChunkBlocks * kSRotorBlockSize];
   // Exactly the N bytes measured are taken, so the blocks always match the
@@ -102,7 +110,7 @@ int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
     }
     left -= static_cast<std::uint32_t>(want);
     std::size_t blocks = (want + kSRotorBlockSize - 1) / kSRotorBlockSize;
-    for (std::size_t i = want; i < blocks * kSRotorBlockSize; ++i) chunk[i] = pad.Next();
+    FillPad(chunk + want, blocks * kSRotorBlockSize - want, n);
     SRotorProcessBlocks(state, chunk, blocks);
     bool cancelled = false;
     std::size_t keep = CountBlocks(progress, want, cancelled);

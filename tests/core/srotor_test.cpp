@@ -184,6 +184,19 @@ TEST_F(SRotorTest, OnlyEightKeyBytesCountAndTheLengthMovesTheStart) {
   EXPECT_NE(Bytes(a.begin() + 4, a.begin() + 104), Bytes(b.begin() + 4, b.begin() + 104));
 }
 
+TEST_F(SRotorTest, PadBytesAreNotDerivedFromTheLength) {
+  // The length stands in the clear; pad bytes made from it would be known
+  // plaintext and reveal the keystream. Two runs share only the data byte.
+  Bytes plain = {0x5A}, first, second, back;
+  ASSERT_EQ(Encrypt("password", plain, first), kTransformDone);
+  ASSERT_EQ(Encrypt("password", plain, second), kTransformDone);
+  ASSERT_EQ(first.size(), 132u);
+  EXPECT_EQ(Bytes(first.begin(), first.begin() + 5), Bytes(second.begin(), second.begin() + 5));
+  EXPECT_NE(Bytes(first.begin() + 5, first.end()), Bytes(second.begin() + 5, second.end()));
+  ASSERT_EQ(Decrypt("password", second, back), kTransformDone);
+  EXPECT_EQ(back, plain);
+}
+
 TEST_F(SRotorTest, EmptyKeyIsRefusedWithoutWriting) {
   EXPECT_FALSE(SRotorKeyUsable(PrepareKeyMaterial("", CipherMethod::kSRotor)));
   EXPECT_FALSE(SRotorKeyUsable(PrepareKeyMaterial("\0abc", CipherMethod::kSRotor)));
