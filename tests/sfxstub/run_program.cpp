@@ -127,22 +127,29 @@ RunResult RunUnprivileged(const std::string& program, const std::vector<std::str
   return result;
 }
 
-RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& cwd, const std::string& marker, int signalNumber) {
+RunResult RunAndAct(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& cwd, const std::string& marker,
+                    const std::function<void(pid_t)>& act) {
   int in, out, err;
   const pid_t pid = Spawn(program, args, cwd, in, out, err);
   if (pid < 0) return {};
   close(in);
   RunResult result;
-  bool sent = false;
+  bool done = false;
   Collect(out, err, result, [&] {
-    if (!sent && result.out.find(marker) != std::string::npos) {
-      kill(pid, signalNumber);
-      sent = true;
+    if (!done && result.out.find(marker) != std::string::npos) {
+      act(pid);
+      done = true;
     }
   });
   Reap(pid, result);
   return result;
+}
+
+RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& cwd, const std::string& marker, int signalNumber) {
+  return RunAndAct(program, args, cwd, marker,
+                   [signalNumber](pid_t pid) { kill(pid, signalNumber); });
 }
 
 RunResult RunOnTerminal(const std::string& program, const std::vector<std::string>& args,

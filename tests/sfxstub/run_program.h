@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,13 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 RunResult RunUnprivileged(const std::string& program, const std::vector<std::string>& args,
                           const std::string& cwd);
 
-// Like RunProgram without input, but sends signalNumber to the child once its
-// standard output contains marker.
+// Like RunProgram without input, but calls act once, with the child's process
+// id, as soon as its standard output contains marker.
+RunResult RunAndAct(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& cwd, const std::string& marker,
+                    const std::function<void(pid_t)>& act);
+
+// RunAndAct that sends signalNumber to the child.
 RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
                        const std::string& cwd, const std::string& marker, int signalNumber);
 

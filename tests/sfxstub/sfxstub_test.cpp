@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,19 @@ class SfxFile : public ::testing::Test {
     return Run(run_ / "OUT.EXE", "./OUT.EXE", args, input);
   }
 
+  // run/OUT.EXE (DES III) of the given files and src/BIG.BIN, a member large
+  // enough that the stub is still decrypting it when the test acts on the
+  // "Decrypting" line.
+  void MakeBigSfx(const std::vector<std::string>& files) {
+    std::string big(48 << 20, '\0');
+    for (size_t i = 0; i < big.size(); i += 4096) big[i] = static_cast<char>(i >> 12);
+    WriteFile(src_ / "BIG.BIN", big);
+    std::vector<std::string> args = {"e", "-q", "-m3", "-k", "secret", "-s", "OUT.EXE"};
+    args.insert(args.end(), files.begin(), files.end());
+    ASSERT_EQ(Kvd(args).exitCode, 0);
+    std::filesystem::rename(src_ / "OUT.EXE", run_ / "OUT.EXE");
+  }
+
   void ExpectDecrypted(const std::vector<std::string>& names) {
     for (const std::string& n : names) EXPECT_EQ(ReadFile(run_ / n), ReadFile(src_ / n)) << n;
   }
@@ -77,25 +91,28 @@ TEST_P(SfxEveryMethod, StubThenArchiveAndDecryptsItself) {
   const std::string sfx = ReadFile(sfxPath);
   const std::string archive = ReadFile(src_ / "PLAIN.KX3");
   EXPECT_EQ(sfx.size(), archive.size() + kStubSize);
-  // S-Rotor members hold no clock-derived bytes: the archives are identical.
-  if (method == 0) {
-    EXPECT_TRUE(sfx.substr(kStubSize) == archive);
-  }
   EXPECT_TRUE(sfx.substr(0, kStubSize) == ReadFile(SFXSTUB_PROGRAM)) << "the stub comes first";
   struct stat st;
   ASSERT_EQ(stat(sfxPath.c_str(), &st), 0);
   EXPECT_EQ(
-      st.st_mode & 0111, 0111 & ~[] {
+      st.st_mode & 0777, 0777 & ~[] {
         const mode_t m = umask(0);
         umask(m);
         return m;
       }());
 
-  // What follows the stub is an archive that kvd itself lists.
+  // What follows the stub is the archive: kvd lists it as it lists the plain
+  // one, but for the CRCs (pad bytes are random).
   WriteFile(src_ / "TAIL.KX3", sfx.substr(kStubSize));
-  const RunResult list = Kvd({"v", "TAIL.KX3"});
-  EXPECT_NE(list.out.find(" README.TXT\n"), std::string::npos) << list.out << list.err;
-  EXPECT_NE(list.out.find(" SUB\\NOTE.TXT\n"), std::string::npos) << list.out;
+  const auto listing = [this](const std::string& archiveName) {
+    const RunResult list = Kvd({"v", archiveName});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    const std::string lines = list.out.substr(list.out.find('\n', 1) + 1);
+    return std::regex_replace(lines, std::regex(" [0-9A-F]{4} "), " CRC ");
+  };
+  const std::string tail = listing("TAIL.KX3");
+  EXPECT_EQ(tail, listing("PLAIN.KX3"));
+  EXPECT_NE(tail.find(" SUB\\NOTE.TXT\n"), std::string::npos) << tail;
 
   const RunResult r = Run({"d", "-k", "secret"});
   EXPECT_EQ(r.exitCode, 4) << r.out << r.err;  // index of the first argument behind the switches
@@ -220,18 +237,30 @@ TEST_F(SfxFile, HexadecimalKeys) {
 }
 
 TEST_F(SfxFile, InterruptLeavesNoTemporaryAndNoPartialFile) {
-  // Large enough that the stub is still decrypting when the signal arrives.
-  std::string big(48 << 20, '\0');
-  for (size_t i = 0; i < big.size(); i += 4096) big[i] = static_cast<char>(i >> 12);
-  WriteFile(src_ / "BIG.BIN", big);
-  ASSERT_EQ(Kvd({"e", "-q", "-m3", "-k", "secret", "-s", "OUT.EXE", "BIG.BIN"}).exitCode, 0);
-  std::filesystem::rename(src_ / "OUT.EXE", run_ / "OUT.EXE");
+  MakeBigSfx({"BIG.BIN"});
   for (const int signal : {SIGINT, SIGTERM}) {
     const RunResult r = RunAndSignal(run_ / "OUT.EXE", {"./OUT.EXE", "d", "-k", "secret"},
                                      run_.path(), "\nDecrypting BIG.BIN  ", signal);
     EXPECT_EQ(r.signal, signal) << r.out << r.err;
     EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"OUT.EXE"});
   }
+}
+
+// When the decrypted file cannot take the member's name, the stub says so and
+// goes on with the next member, leaving no temporary file behind.
+TEST_F(SfxFile, FailedRenameIsReportedAndTheRunGoesOn) {
+  MakeBigSfx({"BIG.BIN", "README.TXT"});
+  // A directory takes the name while the member is being decrypted.
+  const RunResult r =
+      RunAndAct(run_ / "OUT.EXE", {"./OUT.EXE", "d", "-k", "secret"}, run_.path(),
+                "\nDecrypting BIG.BIN  ", [this](pid_t) { WriteFile(run_ / "BIG.BIN/KEEP", "k"); });
+  EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+  EXPECT_NE(r.out.find("\nDecrypting BIG.BIN  Can't rename !\n\nDecrypting README.TXT  "),
+            std::string::npos)
+      << r.out;
+  ExpectDecrypted({"README.TXT"});
+  EXPECT_EQ(ListTree(run_.path()),
+            (std::vector<std::string>{"BIG.BIN", "BIG.BIN/KEEP", "OUT.EXE", "README.TXT"}));
 }
 
 TEST_F(SfxFile, CommandLineErrors) {
