@@ -1,6 +1,7 @@
 // kvx32 started as a user starts it, offscreen: start-up defaults, closing,
 // picking files and archives, browsing, hints and the command line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -222,6 +223,18 @@ TEST_F(MainWindowTest, PickingAPlainFileResetsTheMethodFromDea) {
   Pick("tiny");
   EXPECT_TRUE(dialog.IsButtonChecked(377));
   EXPECT_EQ(dialog.ItemText(241), "tiny.KX3");
+}
+
+// A pipe in the file list is shown like any entry; picking it neither waits
+// for a writer nor counts it as an archive.
+TEST_F(MainWindowTest, PickingAPipeDoesNotHang) {
+  ASSERT_EQ(::mkfifo((work_ / "pipe").c_str(), 0600), 0);
+  MAINDLGPROC& dialog = Start();
+  Pick("pipe");
+  EXPECT_EQ(dialog.ItemText(240), "pipe");
+  EXPECT_TRUE(dialog.IsButtonChecked(377));
+  EXPECT_FALSE(Operation().inputIsArchive);
+  EXPECT_TRUE(infoTexts_.empty());
 }
 
 TEST_F(MainWindowTest, NavigationWithMasksAndParentDirectory) {
