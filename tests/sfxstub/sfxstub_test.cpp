@@ -118,6 +118,8 @@ TEST_P(SfxEveryMethod, StubThenArchiveAndDecryptsItself) {
   EXPECT_EQ(r.exitCode, 4) << r.out << r.err;  // index of the first argument behind the switches
   EXPECT_EQ(r.out.rfind(kBanner, 0), 0u) << r.out;
   EXPECT_NE(r.out.find("\nDecrypting README.TXT  "), std::string::npos) << r.out;
+  // Progress dots go to the screen (here the error stream), one per DES buffer.
+  EXPECT_EQ(r.err, method == 0 ? "" : "...") << r.err;
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
   EXPECT_EQ(ListTree(run_.path()),
             (std::vector<std::string>{"DATA.BIN", "OUT.EXE", "README.TXT", "SUB", "SUB/NOTE.TXT"}));
@@ -154,6 +156,7 @@ TEST_F(SfxFile, DecryptsOnlyMembersMatchingAMaskInEitherCase) {
     const RunResult r = Run({"d", "-q", "-k", "secret", mask});
     EXPECT_EQ(r.exitCode, 5) << mask << r.out << r.err;
     EXPECT_EQ(r.out.find("Decrypting"), std::string::npos) << "quiet";
+    EXPECT_EQ(r.err, "") << "quiet: no progress dots either";
     ExpectDecrypted({"README.TXT"});
     EXPECT_FALSE(FileExists(run_ / "DATA.BIN")) << mask;
     EXPECT_FALSE(FileExists(run_ / "SUB")) << mask;
