@@ -101,6 +101,9 @@ int Encrypt(FdFile& source, FdFile& destination, const TransferBuffer& buffer, D
     }
     if (!run.ProcessRead(data, r, groups)) return kTransformCancelled;
     if (!destination.WriteAll(data, groups * 8)) return kTransformIoError;
+    // The padded group must stay the last: bytes a growing source gains
+    // after it would put pad bytes into the middle of the file.
+    if (tail != 0) break;
   }
   if (!run.Report()) return kTransformCancelled;
   return destination.WriteAll(&count, 1) ? kTransformDone : kTransformIoError;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/transfer_buffer.h"
@@ -104,6 +105,32 @@ TEST_F(DesFileTransformTest, PadBytesFillOnlyTheLastGroup) {
     DesDecrypt1(stored->data() + 24, last);
     EXPECT_EQ(Bytes(last, last + 5), Bytes(plain.begin() + 24, plain.end()));
   }
+}
+
+// Appends bytes to the source after its first read, as a file still being
+// written would grow.
+struct GrowingSource : TransformObserver {
+  std::string path;
+  Bytes more;
+  bool Report(const TransformCounters&) override { return false; }
+  void OnBufferRead() override {
+    if (more.empty()) return;
+    FdFile file(open(path.c_str(), O_WRONLY | O_APPEND));
+    EXPECT_TRUE(file.WriteAll(more.data(), more.size()));
+    more.clear();
+  }
+};
+
+TEST_F(DesFileTransformTest, SourceGrowingAfterAPartialGroupEndsAtThatGroup) {
+  Bytes plain = RandomBytes(5, 7), stored, back;
+  GrowingSource growing;
+  growing.path = dir_.Path("in");
+  growing.more = RandomBytes(8, 8);
+  ASSERT_EQ(Run(plain, stored, 1, CipherDirection::kEncrypt, nullptr, &growing), kTransformDone);
+  ASSERT_EQ(stored.size(), 9u);
+  EXPECT_EQ(stored.back(), 5);
+  ASSERT_EQ(Run(stored, back, 1, CipherDirection::kDecrypt), kTransformDone);
+  EXPECT_EQ(back, plain);
 }
 
 TEST_F(DesFileTransformTest, DamagedStoredDataStillEndsCleanly) {
