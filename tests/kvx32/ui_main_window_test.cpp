@@ -337,15 +337,14 @@ TEST_F(MainWindowTest, CommandLineFileBecomesTheInput) {
   EXPECT_EQ(infoTexts_[0], "Kann nicht in das ausgewählte Directory wechseln, Abbruch ...");
 }
 
+// An entry of the list that cannot be opened (here a link to nothing, which
+// no rights can open) is reported with message 3 and its name.
 TEST_F(MainWindowTest, UnreadableInputIsReported) {
-  WriteFile(work_ / "locked.dat", "data");
-  fs::permissions(work_ / "locked.dat", fs::perms::none);
-  MAINDLGPROC& dialog = Start();
-  if (::access("locked.dat", R_OK) == 0) GTEST_SKIP() << "running with rights to read anything";
+  fs::create_symlink(work_ / "nothing-here", work_ / "locked.dat");
+  Start();
   Pick("locked.dat");
   ASSERT_EQ(infoTexts_.size(), 1u);
   EXPECT_EQ(infoTexts_[0], "Fehler beim Öffnen der Datei locked.dat");
-  (void)dialog;
 }
 
 TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
