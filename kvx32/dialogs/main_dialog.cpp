@@ -1,7 +1,6 @@
 #include "kvx32/dialogs/main_dialog.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "kvx32/dialogs/archive_detection.h"
 #include "kvx32/dialogs/dir_listing.h"
@@ -110,20 +109,21 @@ bool EndsWithSeparator(std::string_view name) {
   return !name.empty() && (name.back() == '\\' || name.back() == '/' || name.back() == ':');
 }
 
+// The date of the file's DOS date word, so that a time outside the years
+// DOS can hold shows as the nearest date it can.
 std::string FormatDate(std::int64_t unixTime, int dateOrder) {
-  const std::time_t t = static_cast<std::time_t>(unixTime);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const int year = local.tm_year + 1900;
-  const int month = local.tm_mon + 1;
-  const int day = local.tm_mday;
+  std::uint16_t dosDate = 0, dosTime = 0;
+  PackDosDateTime(unixTime, &dosDate, &dosTime);
+  const unsigned year = 1980u + (dosDate >> 9);
+  const int month = (dosDate >> 5) & 0x0F;
+  const int day = dosDate & 0x1F;
   char text[32];
   if (dateOrder == 2) {
-    std::snprintf(text, sizeof text, "%u/%2.2d/%2.2d", static_cast<unsigned>(year), month, day);
+    std::snprintf(text, sizeof text, "%u/%2.2d/%2.2d", year, month, day);
   } else if (dateOrder == 1) {
-    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%u", day, month, static_cast<unsigned>(year));
+    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%u", day, month, year);
   } else {
-    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%u", month, day, static_cast<unsigned>(year));
+    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%u", month, day, year);
   }
   return text;
 }

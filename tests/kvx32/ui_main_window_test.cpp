@@ -225,6 +225,32 @@ TEST_F(MainWindowTest, PickingAPlainFileResetsTheMethodFromDea) {
   EXPECT_EQ(dialog.ItemText(241), "tiny.KX3");
 }
 
+TEST_F(MainWindowTest, DatesFollowTheDateOrderWithinTheYearsOfDos) {
+  struct tm when {};
+  when.tm_year = 95, when.tm_mon = 2, when.tm_mday = 15, when.tm_hour = 12;
+  WriteFile(work_ / "march.txt", "x");
+  const utimbuf march{std::mktime(&when), std::mktime(&when)};
+  ::utime((work_ / "march.txt").c_str(), &march);
+  WriteFile(work_ / "epoch.txt", "x");
+  const utimbuf epoch{0, 0};  // a wiped file's time
+  ::utime((work_ / "epoch.txt").c_str(), &epoch);
+  struct Case {
+    const char* order;
+    const char* march;
+    const char* epoch;
+  };
+  for (const Case& c :
+       {Case{"0", "03/15/1995", "01/01/1980"}, Case{"1", "15/03/1995", "01/01/1980"},
+        Case{"2", "1995/03/15", "1980/01/01"}}) {
+    WriteProfileString("intl", "iDate", c.order);
+    MAINDLGPROC& dialog = Start();
+    Pick("march.txt");
+    EXPECT_EQ(dialog.ItemText(244), c.march) << c.order;
+    Pick("epoch.txt");
+    EXPECT_EQ(dialog.ItemText(244), c.epoch) << c.order;
+  }
+}
+
 // A pipe in the file list is shown like any entry; picking it neither waits
 // for a writer nor counts it as an archive.
 TEST_F(MainWindowTest, PickingAPipeDoesNotHang) {
