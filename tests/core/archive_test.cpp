@@ -215,6 +215,23 @@ TEST_F(ArchiveTest, TruncatedStoredDataAndUnknownSignature) {
   EXPECT_EQ(CopyMemberOut(archive, header.storedSize(), out, nullptr), CopyStatus::kReadShort);
 }
 
+TEST_F(ArchiveTest, ReadAndWriteFailuresAreReported) {
+  Bytes member = MemberBytes("M", RandomBytes(50, 9));
+  WriteFile(dir_.Path("a"), member);
+  EntryHeader header;
+  {
+    FdFile unreadable(open(dir_.Path("a").c_str(), O_WRONLY));
+    EXPECT_EQ(ReadNextHeader(unreadable, header), HeaderStatus::kDamaged);
+  }
+  FdFile archive = OpenRead(dir_.Path("a"));
+  ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
+  FdFile readOnly = OpenRead(dir_.Path("a"));  // writes to it fail
+  EXPECT_EQ(CopyMemberOut(archive, header.storedSize(), readOnly, nullptr),
+            CopyStatus::kWriteFailed);
+  EXPECT_EQ(CopyMemberUnchanged(header, archive, readOnly), CopyStatus::kWriteFailed);
+  EXPECT_FALSE(WriteEndMarker(readOnly));
+}
+
 TEST_F(ArchiveTest, ExtensionChainIsSkipped) {
   // Blocks of 6 and 4 bytes, each ending in the next block's length.
   Bytes bytes = {9, 9, 9, 9, 4, 0, 7, 7, 0, 0, 'D'};
