@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,8 +185,11 @@ RunResult RunOnTerminal(const std::string& program, const std::vector<std::strin
       break;
     }
   }
-  close(master);
   Reap(pid, result);
+  termios settings;
+  result.terminalRestored =
+      tcgetattr(master, &settings) == 0 && (settings.c_lflag & (ECHO | ICANON)) == (ECHO | ICANON);
+  close(master);
   return result;
 }
 

@@ -12,6 +12,9 @@ struct RunResult {
   int signal = 0;     // the signal that ended the child, if one did
   std::string out;    // standard output
   std::string err;    // standard error
+  // RunOnTerminal: whether the terminal echoed and read whole lines again
+  // when the program had ended.
+  bool terminalRestored = false;
 };
 
 // Runs program with args (args[0] is the name the program is started under) in

@@ -197,7 +197,25 @@ TEST_F(SfxFile, WithoutArgumentsAsksTheKeyTwiceAndDecryptsEverything) {
   EXPECT_NE(r.out.find("Enter key: *********"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Enter key again: *********"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("pass word"), std::string::npos) << "the key is never echoed";
+  EXPECT_TRUE(r.terminalRestored);
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+}
+
+// Ctrl+C typed while the stub waits for a key ends the run and gives the
+// terminal its echo back.
+TEST_F(SfxFile, CtrlCAtAPromptEndsTheRunAndRestoresTheTerminal) {
+  MakeSfx(1);
+  WriteFile(run_ / "README.TXT", "keep me");
+  for (const auto& [args, prompt] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"./OUT.EXE"}, "Enter key: "},
+           {{"./OUT.EXE", "d", "-k", "secret", "README.TXT"}, "Overwrite (Yes/No/All)?"}}) {
+    const RunResult r = RunOnTerminal(run_ / "OUT.EXE", args, run_.path(), "\x03");
+    EXPECT_EQ(r.signal, SIGINT) << r.out;
+    EXPECT_NE(r.out.find(prompt), std::string::npos) << r.out;
+    EXPECT_TRUE(r.terminalRestored) << prompt;
+    EXPECT_EQ(ReadFile(run_ / "README.TXT"), "keep me");
+    EXPECT_EQ(ListTree(run_.path()), (std::vector<std::string>{"OUT.EXE", "README.TXT"}));
+  }
 }
 
 TEST_F(SfxFile, KeyFromStandardInputWithoutATerminal) {
@@ -241,7 +259,7 @@ TEST_F(SfxFile, HexadecimalKeys) {
 
 TEST_F(SfxFile, InterruptLeavesNoTemporaryAndNoPartialFile) {
   MakeBigSfx({"BIG.BIN"});
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     const RunResult r = RunAndSignal(run_ / "OUT.EXE", {"./OUT.EXE", "d", "-k", "secret"},
                                      run_.path(), "\nDecrypting BIG.BIN  ", signal);
     EXPECT_EQ(r.signal, signal) << r.out << r.err;
