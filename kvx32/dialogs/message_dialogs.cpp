@@ -28,7 +28,10 @@ MessageDialog::MessageDialog(const DialogTemplate& dialogTemplate, int textId, s
 
 bool MessageDialog::OnInitDialog() {
   SetItemText(textId_, text_);
-  return true;
+  // The focus starts on the safe answer, so that Enter gives it: "&Nein"
+  // where there is one, else OK.
+  SetFocusItem(HasItem(kNo) ? kNo : kIdOk);
+  return false;
 }
 
 INFODLGPROC::INFODLGPROC(std::string text, QWidget* parent)

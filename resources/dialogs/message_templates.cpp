@@ -20,9 +20,11 @@ constexpr ControlTemplate kWarningBody[] = {
     {901, K::kPicture, "", 0, 0, 1, 1, kStyleNone, 0, PictureKind::kWarning},
     {255, K::kLabel, "", 0, 1, 1, 1, kStyleCentered},
 };
+// A warning and a question guard what cannot be undone: Enter answers
+// "&Nein".
 constexpr ControlTemplate kWarningButtons[] = {
-    {6, K::kButton, "&Ja", 0, 1, 1, 1, kStyleDefault},
-    {7, K::kButton, "&Nein", 0, 2},
+    {6, K::kButton, "&Ja", 0, 1},
+    {7, K::kButton, "&Nein", 0, 2, 1, 1, kStyleDefault},
 };
 constexpr GroupTemplate kWarningGroups[] = {
     {"", 0, 0, 1, 1, kWarningBody},
@@ -34,9 +36,9 @@ constexpr ControlTemplate kQuestionBody[] = {
     {275, K::kLabel, "", 0, 1, 1, 1, kStyleCentered},
 };
 constexpr ControlTemplate kQuestionButtons[] = {
-    {6, K::kButton, "&Ja", 0, 1, 1, 1, kStyleDefault},
+    {6, K::kButton, "&Ja", 0, 1},
     {224, K::kButton, "&Alle", 0, 2},
-    {7, K::kButton, "&Nein", 0, 3},
+    {7, K::kButton, "&Nein", 0, 3, 1, 1, kStyleDefault},
 };
 constexpr GroupTemplate kQuestionGroups[] = {
     {"", 0, 0, 1, 1, kQuestionBody},

@@ -78,6 +78,22 @@ TEST_F(MessageDialogsTest, ResultsOfTheButtons) {
   }
 }
 
+// Enter on a freshly opened dialog gives its safe answer.
+TEST_F(MessageDialogsTest, EnterAnswersNoOrOk) {
+  for (int number : {4, 5, 11}) {
+    SetDialogAnswer(number, [](UiDialog& dialog) {
+      QWidget* focus = dialog.focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(focus, &enter);
+      if (!dialog.Ended()) dialog.ClickItem(6);  // not to hang when it fails
+    });
+  }
+  EXPECT_EQ(ShowWarning("Trotzdem fortsetzen ?"), kWarningNo);
+  EXPECT_EQ(ShowQuestion("Überschreiben ?"), kQuestionNo);
+  EXPECT_EQ(ShowInformation("Fertig"), 0);
+}
+
 TEST_F(MessageDialogsTest, EscapeDoesNotEndAMessageDialog) {
   SetDialogAnswer(4, [](UiDialog& dialog) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
