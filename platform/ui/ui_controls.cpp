@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -34,11 +35,39 @@ class UiRadio : public QRadioButton {
     if (!automatic_ || isChecked()) return;
     setChecked(true);
     // Clear the other buttons of the same radio group.
-    const QVariant group = property(kRadioGroupProperty);
-    for (auto* sibling : window()->findChildren<QRadioButton*>()) {
-      if (sibling != this && sibling->property(kRadioGroupProperty) == group)
-        sibling->setChecked(false);
+    for (QRadioButton* sibling : Group()) {
+      if (sibling != this) sibling->setChecked(false);
     }
+  }
+  // The arrow keys move to the next or previous button of the radio group
+  // and choose it, as a click would.
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+      QRadioButton::keyPressEvent(event);
+      return;
+    }
+    QList<QRadioButton*> reachable;
+    for (QRadioButton* button : Group()) {
+      if (button->isEnabled() && button->focusPolicy() != Qt::NoFocus) reachable.append(button);
+    }
+    const qsizetype here = reachable.indexOf(this);
+    if (here < 0 || reachable.size() < 2) return;
+    const qsizetype step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1 : -1;
+    QRadioButton* next = reachable[(here + step + reachable.size()) % reachable.size()];
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+  }
+
+ private:
+  // The buttons of this button's radio group, in template order.
+  QList<QRadioButton*> Group() const {
+    QList<QRadioButton*> group;
+    const QVariant id = property(kRadioGroupProperty);
+    for (auto* button : window()->findChildren<QRadioButton*>()) {
+      if (button->property(kRadioGroupProperty) == id) group.append(button);
+    }
+    return group;
   }
 
  private:

@@ -268,6 +268,24 @@ TEST_F(UiDialogTest, RadioButtonsChangeOnlyAsTheirStyleSays) {
   EXPECT_EQ(dialog.Item(33)->focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(UiDialogTest, ArrowKeysChooseWithinTheRadioGroup) {
+  RecordingDialog dialog;
+  dialog.show();
+  dialog.SetFocusItem(30);
+  Key(dialog.Item(30), Qt::Key_Right);
+  EXPECT_TRUE(dialog.IsButtonChecked(31));
+  EXPECT_FALSE(dialog.IsButtonChecked(30));
+  EXPECT_EQ(dialog.FocusItem(), 31);
+  EXPECT_EQ(dialog.commands.back(), std::make_pair(31, 0));
+  Key(dialog.Item(31), Qt::Key_Down);  // round to the first again
+  EXPECT_TRUE(dialog.IsButtonChecked(30));
+  // Alone in its group: nothing.
+  dialog.commands.clear();
+  dialog.SetFocusItem(32);
+  Key(dialog.Item(32), Qt::Key_Down);
+  EXPECT_TRUE(dialog.commands.empty());
+}
+
 TEST_F(UiDialogTest, TimersTickUntilKilled) {
   RecordingDialog dialog;
   dialog.SetTimer(5, 1);
