@@ -14,6 +14,7 @@
 #include "kvx32/shell/help_requests.h"
 #include "kvx32/shell/program_icon.h"
 #include "kvx32/shell/report_error.h"
+#include "platform/ui/ui_services.h"
 #include "resources/menus/menus.h"
 #include "resources/strings/string_table.h"
 
@@ -176,6 +177,8 @@ std::unique_ptr<WNDPROC> StartKvx32(const std::string& commandLine) {
   // registered once per process.
   static const bool gaugeRegistered = RegisterGaugeClass();
   if (!gaugeRegistered) return nullptr;
+  // F1 in any dialog opens the help file at that dialog's context.
+  SetHelpHandler([](int context) { OpenHelp(context); });
   LoadWindowPosition();
   auto window = std::make_unique<WNDPROC>();
   window->Create(commandLine);

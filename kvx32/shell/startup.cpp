@@ -6,10 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "kvx32/shell/help_requests.h"
 #include "kvx32/shell/main_window.h"
 #include "kvx32/shell/program_icon.h"
-#include "platform/ui/ui_services.h"
 
 namespace {
 
@@ -58,7 +56,6 @@ int Kvx32Main(int argc, char** argv) {
   }
   // Every window of the program, dialogs and help included, shows its icon.
   QApplication::setWindowIcon(ProgramIcon());
-  SetHelpHandler([](int context) { OpenHelp(context); });
   auto window = StartKvx32(commandLine);
   if (!window) return 0;
   QApplication::exec();

@@ -375,6 +375,11 @@ TEST_F(MainWindowTest, UnreadableInputIsReported) {
 
 TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
   Start();
+  // F1 in a dialog asks for its context; the program opens its help file.
+  ASSERT_EQ(HelpBrowser(), nullptr);
+  RequestHelp(116);
+  ASSERT_NE(HelpBrowser(), nullptr);
+  EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QString::fromUtf8("Kryvox")));
   // F1 in the main window is command 900, the main window's help.
   auto* f1 = window_->findChild<QShortcut*>();
   ASSERT_NE(f1, nullptr);
