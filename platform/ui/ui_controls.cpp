@@ -20,10 +20,23 @@ constexpr const char* kRadioGroupProperty = "kvxRadioGroup";
 // says so; otherwise the procedure sets it in answer to the click.
 class UiRadio : public QRadioButton {
  public:
-  UiRadio(const QString& text, QWidget* parent, bool automatic, bool indicator)
+  UiRadio(const QString& text, QWidget* parent, bool automatic, bool indicator, bool groupStart)
       : QRadioButton(text, parent), automatic_(automatic), indicator_(indicator) {
     setAutoExclusive(false);
-    if (indicator_) setFocusPolicy(Qt::NoFocus);
+    if (indicator_) {
+      setFocusPolicy(Qt::NoFocus);
+      return;
+    }
+    // A radio group is one tab stop: its checked button, or its first while
+    // none is checked. The other buttons take the focus by click and arrow.
+    setFocusPolicy(groupStart ? Qt::StrongFocus : Qt::ClickFocus);
+    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+      if (!checked) return;
+      for (QRadioButton* button : Group()) {
+        if (button->focusPolicy() != Qt::NoFocus)
+          button->setFocusPolicy(button == this ? Qt::StrongFocus : Qt::ClickFocus);
+      }
+    });
   }
 
  protected:
@@ -188,7 +201,7 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
     }
     case ControlKind::kRadio: {
       auto* radio = new UiRadio(text, parent, control.style & kStyleAutoRadio,
-                                control.style & kStyleIndicator);
+                                control.style & kStyleIndicator, control.style & kStyleGroupStart);
       radio->setProperty(kRadioGroupProperty, radioGroup);
       QObject::connect(radio, &QRadioButton::clicked, parent,
                        [events, id] { events.command(id, kBnClicked); });

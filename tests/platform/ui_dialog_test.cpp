@@ -286,6 +286,21 @@ TEST_F(UiDialogTest, ArrowKeysChooseWithinTheRadioGroup) {
   EXPECT_TRUE(dialog.commands.empty());
 }
 
+TEST_F(UiDialogTest, ARadioGroupIsOneTabStopAtItsCheckedButton) {
+  RecordingDialog dialog;
+  auto tabStop = [&](int id) { return dialog.Item(id)->focusPolicy() == Qt::StrongFocus; };
+  EXPECT_TRUE(tabStop(30));  // none checked: the first
+  EXPECT_FALSE(tabStop(31));
+  dialog.CheckRadioButton(30, 31, 31);
+  EXPECT_FALSE(tabStop(30));
+  EXPECT_TRUE(tabStop(31));
+  dialog.show();
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  dialog.SetFocusItem(21);
+  QApplication::sendEvent(dialog.Item(21), &tab);
+  EXPECT_EQ(dialog.FocusItem(), 31);
+}
+
 TEST_F(UiDialogTest, TimersTickUntilKilled) {
   RecordingDialog dialog;
   dialog.SetTimer(5, 1);
