@@ -85,7 +85,7 @@ enum Notification : int {
   kLbnDblClk = 2,
   kEnSetFocus = 0x100,
   kEnKillFocus = 0x200,
-  kEnChange = 0x300,
+  kEnChange = 0x300,  // the user changed the text; SetItemText sends none
 };
 
 // Commands the layer sends on its own: Enter without a default button, and
