@@ -124,6 +124,13 @@ bool UiDialog::eventFilter(QObject* watched, QEvent* event) {
       OnHover(hoverId_);
     }
   }
+  // Edit fields report gaining and losing the focus.
+  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
+      qobject_cast<QLineEdit*>(watched) != nullptr) {
+    const auto it = watchedIds_.find(watched);
+    if (it != watchedIds_.end() && it->second > 0)
+      OnCommand(it->second, type == QEvent::FocusIn ? kEnSetFocus : kEnKillFocus);
+  }
   return QDialog::eventFilter(watched, event);
 }
 

@@ -301,6 +301,21 @@ TEST_F(UiDialogTest, ARadioGroupIsOneTabStopAtItsCheckedButton) {
   EXPECT_EQ(dialog.FocusItem(), 31);
 }
 
+TEST_F(UiDialogTest, EditFieldsReportFocusAndTyping) {
+  RecordingDialog dialog;
+  dialog.show();
+  dialog.activateWindow();
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(dialog.Item(10), &in);
+  Type(dialog.Item(10), QStringLiteral("A"));
+  dialog.SetItemText(10, "B");  // the program's own text: no notification
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(dialog.Item(10), &out);
+  const std::vector<std::pair<int, int>> expected = {
+      {10, kEnSetFocus}, {10, kEnChange}, {10, kEnKillFocus}};
+  EXPECT_EQ(dialog.commands, expected);
+}
+
 TEST_F(UiDialogTest, TimersTickUntilKilled) {
   RecordingDialog dialog;
   dialog.SetTimer(5, 1);
