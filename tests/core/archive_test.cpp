@@ -10,7 +10,9 @@
 #include "core/member_crc.h"
 #include "core/sfx_layout.h"
 #include "gtest/gtest.h"
-#include "tests/core/test_files.h"
+#include "tests/core/open_fd_file.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -20,24 +22,24 @@ class ArchiveTest : public ::testing::Test {
   WriteStatus Append(FdFile& archive, const Bytes& data, CipherMethod method,
                      const std::string& name, std::uint32_t time,
                      std::size_t chunk = kKvdChunkSize) {
-    WriteFile(dir_.Path("data"), data);
-    FdFile stored = OpenRead(dir_.Path("data"));
+    WriteFile(dir_ / "data", data);
+    FdFile stored = OpenRead(dir_ / "data");
     return WriteMember(archive, stored, method, name, time, chunk);
   }
-  TempDir dir_;
+  ScratchDir dir_;
 };
 
 TEST_F(ArchiveTest, MembersWrittenReadBackSkippedAndCopiedOut) {
   Bytes first = RandomBytes(3000, 1), second = RandomBytes(17, 2);
   {
-    FdFile archive = OpenWrite(dir_.Path("a.kx3"));
+    FdFile archive = OpenWrite(dir_ / "a.kx3");
     ASSERT_EQ(Append(archive, first, CipherMethod::kDes3, "DIR\\FIRST.TXT", 0x12345678),
               WriteStatus::kOk);
     ASSERT_EQ(Append(archive, second, CipherMethod::kSRotor, "B", 7, kKvx32ChunkSize),
               WriteStatus::kOk);
     ASSERT_TRUE(WriteEndMarker(archive));
   }
-  Bytes bytes = ReadFile(dir_.Path("a.kx3"));
+  Bytes bytes = ReadFileBytes(dir_ / "a.kx3");
   ASSERT_EQ(bytes.size(), (2 + 13 + 25 + 3000) + (2 + 1 + 25 + 17) + 1u);
   // The first header byte by byte.
   const unsigned char* h = bytes.data() + 2;
@@ -56,7 +58,7 @@ TEST_F(ArchiveTest, MembersWrittenReadBackSkippedAndCopiedOut) {
   EXPECT_EQ(LoadLe16(h + 36), 0);
   EXPECT_EQ(bytes.back(), 0);
 
-  FdFile archive = OpenRead(dir_.Path("a.kx3"));
+  FdFile archive = OpenRead(dir_ / "a.kx3");
   EntryHeader header;
   ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
   EXPECT_EQ(header.method(), CipherMethod::kDes3);
@@ -69,25 +71,25 @@ TEST_F(ArchiveTest, MembersWrittenReadBackSkippedAndCopiedOut) {
   ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
   EXPECT_EQ(header.method(), CipherMethod::kSRotor);
   EXPECT_EQ(header.memberName(), "B");
-  FdFile out = OpenWrite(dir_.Path("out"));
+  FdFile out = OpenWrite(dir_ / "out");
   std::uint16_t crc = 0;
   ASSERT_EQ(CopyMemberOut(archive, header.storedSize(), out, &crc), CopyStatus::kOk);
   EXPECT_EQ(crc, header.dataCrc());
-  EXPECT_EQ(ReadFile(dir_.Path("out")), second);
+  EXPECT_EQ(ReadFileBytes(dir_ / "out"), second);
   EXPECT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEnd);
 }
 
 TEST_F(ArchiveTest, EmptyStoredDataAndCopyUnchanged) {
   {
-    FdFile archive = OpenWrite(dir_.Path("old"));
+    FdFile archive = OpenWrite(dir_ / "old");
     ASSERT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, "EMPTY.", 1), WriteStatus::kOk);
     ASSERT_EQ(Append(archive, RandomBytes(1000, 3), CipherMethod::kDes2, "X", 2), WriteStatus::kOk);
     ASSERT_TRUE(WriteEndMarker(archive));
   }
   // Merge: every member copied verbatim gives the same archive.
   {
-    FdFile source = OpenRead(dir_.Path("old"));
-    FdFile merged = OpenWrite(dir_.Path("new"));
+    FdFile source = OpenRead(dir_ / "old");
+    FdFile merged = OpenWrite(dir_ / "new");
     EntryHeader header;
     int members = 0;
     while (ReadNextHeader(source, header) == HeaderStatus::kEntry) {
@@ -97,14 +99,14 @@ TEST_F(ArchiveTest, EmptyStoredDataAndCopyUnchanged) {
     EXPECT_EQ(members, 2);
     ASSERT_TRUE(WriteEndMarker(merged));
   }
-  EXPECT_EQ(ReadFile(dir_.Path("new")), ReadFile(dir_.Path("old")));
+  EXPECT_EQ(ReadFileBytes(dir_ / "new"), ReadFileBytes(dir_ / "old"));
 }
 
 TEST_F(ArchiveTest, MemberNameLimits) {
-  FdFile archive = OpenWrite(dir_.Path("a"));
+  FdFile archive = OpenWrite(dir_ / "a");
   ASSERT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, std::string(230, 'N'), 0),
             WriteStatus::kOk);
-  EXPECT_EQ(ReadFile(dir_.Path("a"))[0], 255);
+  EXPECT_EQ(ReadFileBytes(dir_ / "a")[0], 255);
   std::int64_t size = archive.Size();
   // Longer names are refused, never cut; nothing is written.
   EXPECT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, std::string(231, 'N'), 0),
@@ -115,18 +117,18 @@ TEST_F(ArchiveTest, MemberNameLimits) {
 }
 
 TEST_F(ArchiveTest, FailedWritesLeaveNoHalfMember) {
-  FdFile archive = OpenWrite(dir_.Path("a"));
+  FdFile archive = OpenWrite(dir_ / "a");
   ASSERT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, "ONE", 0), WriteStatus::kOk);
   std::int64_t size = archive.Size();
   // Stored data that cannot be read.
-  FdFile unreadable(open(dir_.Path("w").c_str(), O_WRONLY | O_CREAT, 0600));
+  FdFile unreadable(open((dir_ / "w").c_str(), O_WRONLY | O_CREAT, 0600));
   ASSERT_TRUE(unreadable.WriteAll("abc", 3));
   EXPECT_EQ(WriteMember(archive, unreadable, CipherMethod::kDes1, "TWO", 0, 1024),
             WriteStatus::kReadFailed);
   EXPECT_EQ(archive.Size(), size);
   EXPECT_EQ(archive.Tell(), size);
   // Stored data longer than storedSize can hold (a sparse file).
-  FdFile huge = OpenWrite(dir_.Path("huge"));
+  FdFile huge = OpenWrite(dir_ / "huge");
   ASSERT_TRUE(huge.Truncate(0x100000000ll));
   EXPECT_EQ(WriteMember(archive, huge, CipherMethod::kDes1, "TWO", 0, 1024),
             WriteStatus::kStoredTooLarge);
@@ -172,16 +174,16 @@ TEST_F(ArchiveTest, DamagedAndTruncatedHeaders) {
       {"header cut short", Bytes(good.begin(), good.begin() + 20)},
   };
   for (const Case& c : cases) {
-    WriteFile(dir_.Path("a"), c.bytes);
-    FdFile archive = OpenRead(dir_.Path("a"));
+    WriteFile(dir_ / "a", c.bytes);
+    FdFile archive = OpenRead(dir_ / "a");
     EntryHeader header;
     EXPECT_EQ(ReadNextHeader(archive, header), HeaderStatus::kDamaged) << c.what;
   }
 }
 
 TEST_F(ArchiveTest, EndMarkerOnlyAndAnUnfilledHeader) {
-  WriteFile(dir_.Path("a"), Bytes{0, 0x55});  // nothing after the marker is read
-  FdFile archive = OpenRead(dir_.Path("a"));
+  WriteFile(dir_ / "a", Bytes{0, 0x55});  // nothing after the marker is read
+  FdFile archive = OpenRead(dir_ / "a");
   EntryHeader header;
   EXPECT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEnd);
   EXPECT_EQ(archive.Tell(), 1);
@@ -201,9 +203,9 @@ TEST_F(ArchiveTest, TruncatedStoredDataAndUnknownSignature) {
   Bytes bytes = unknown;
   Bytes good = MemberBytes("G", data);
   bytes.insert(bytes.end(), good.begin(), good.end() - 10);  // cut inside the data
-  WriteFile(dir_.Path("a"), bytes);
+  WriteFile(dir_ / "a", bytes);
 
-  FdFile archive = OpenRead(dir_.Path("a"));
+  FdFile archive = OpenRead(dir_ / "a");
   EntryHeader header;
   ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
   EXPECT_FALSE(header.method().has_value());
@@ -211,21 +213,21 @@ TEST_F(ArchiveTest, TruncatedStoredDataAndUnknownSignature) {
   ASSERT_TRUE(SkipMember(archive, header.storedSize()));
   ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
   EXPECT_EQ(header.memberName(), "G");
-  FdFile out = OpenWrite(dir_.Path("out"));
+  FdFile out = OpenWrite(dir_ / "out");
   EXPECT_EQ(CopyMemberOut(archive, header.storedSize(), out, nullptr), CopyStatus::kReadShort);
 }
 
 TEST_F(ArchiveTest, ReadAndWriteFailuresAreReported) {
   Bytes member = MemberBytes("M", RandomBytes(50, 9));
-  WriteFile(dir_.Path("a"), member);
+  WriteFile(dir_ / "a", member);
   EntryHeader header;
   {
-    FdFile unreadable(open(dir_.Path("a").c_str(), O_WRONLY));
+    FdFile unreadable(open((dir_ / "a").c_str(), O_WRONLY));
     EXPECT_EQ(ReadNextHeader(unreadable, header), HeaderStatus::kDamaged);
   }
-  FdFile archive = OpenRead(dir_.Path("a"));
+  FdFile archive = OpenRead(dir_ / "a");
   ASSERT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEntry);
-  FdFile readOnly = OpenRead(dir_.Path("a"));  // writes to it fail
+  FdFile readOnly = OpenRead(dir_ / "a");  // writes to it fail
   EXPECT_EQ(CopyMemberOut(archive, header.storedSize(), readOnly, nullptr),
             CopyStatus::kWriteFailed);
   EXPECT_EQ(CopyMemberUnchanged(header, archive, readOnly), CopyStatus::kWriteFailed);
@@ -235,8 +237,8 @@ TEST_F(ArchiveTest, ReadAndWriteFailuresAreReported) {
 TEST_F(ArchiveTest, ExtensionChainIsSkipped) {
   // Blocks of 6 and 4 bytes, each ending in the next block's length.
   Bytes bytes = {9, 9, 9, 9, 4, 0, 7, 7, 0, 0, 'D'};
-  WriteFile(dir_.Path("a"), bytes);
-  FdFile archive = OpenRead(dir_.Path("a"));
+  WriteFile(dir_ / "a", bytes);
+  FdFile archive = OpenRead(dir_ / "a");
   ASSERT_TRUE(SkipExtensionChain(archive, 6));
   EXPECT_EQ(archive.Tell(), 10);
   EXPECT_TRUE(SkipExtensionChain(archive, 0));
@@ -260,8 +262,8 @@ TEST_F(ArchiveTest, RecognitionBySignatureAtBytes2To6) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsArchiveStart(c.bytes.data(), c.bytes.size()), c.archive) << c.what;
-    WriteFile(dir_.Path("f"), c.bytes);
-    FdFile file = OpenRead(dir_.Path("f"));
+    WriteFile(dir_ / "f", c.bytes);
+    FdFile file = OpenRead(dir_ / "f");
     ASSERT_EQ(file.Seek(1, SEEK_SET), 1);
     EXPECT_EQ(RecognizeArchive(file), c.archive) << c.what;
     EXPECT_EQ(file.Tell(), 1) << c.what;

@@ -9,7 +9,9 @@
 
 #include "core/transfer_buffer.h"
 #include "gtest/gtest.h"
-#include "tests/core/test_files.h"
+#include "tests/core/open_fd_file.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 #include "triciph/triciph.h"
 
 namespace {
@@ -34,18 +36,18 @@ class DesFileTransformTest : public ::testing::Test {
  protected:
   int Run(const Bytes& input, Bytes& output, int variant, CipherDirection direction,
           TransformCounters* counters = nullptr, TransformObserver* observer = nullptr) {
-    WriteFile(dir_.Path("in"), input);
-    FdFile source = OpenRead(dir_.Path("in"));
+    WriteFile(dir_ / "in", input);
+    FdFile source = OpenRead(dir_ / "in");
     int result;
     {
-      FdFile destination = OpenWrite(dir_.Path("out"));
+      FdFile destination = OpenWrite(dir_ / "out");
       result = DesFileTransform(source, destination, KeyFor(variant), variant, direction, counters,
                                 observer);
     }
-    output = ReadFile(dir_.Path("out"));
+    output = ReadFileBytes(dir_ / "out");
     return result;
   }
-  TempDir dir_;
+  ScratchDir dir_;
 };
 
 TEST_F(DesFileTransformTest, StoredSizesCountByteAndRoundTripForEveryVariant) {
@@ -124,7 +126,7 @@ struct GrowingSource : TransformObserver {
 TEST_F(DesFileTransformTest, SourceGrowingAfterAPartialGroupEndsAtThatGroup) {
   Bytes plain = RandomBytes(5, 7), stored, back;
   GrowingSource growing;
-  growing.path = dir_.Path("in");
+  growing.path = dir_ / "in";
   growing.more = RandomBytes(8, 8);
   ASSERT_EQ(Run(plain, stored, 1, CipherDirection::kEncrypt, nullptr, &growing), kTransformDone);
   ASSERT_EQ(stored.size(), 9u);
@@ -268,16 +270,16 @@ TEST_F(DesFileTransformTest, CancellingAtTheReportAfterTheLastReadReturns1) {
 
 TEST_F(DesFileTransformTest, ReadAndWriteFailuresGiveMinus1) {
   KeyMaterial key = KeyFor(1);
-  WriteFile(dir_.Path("in"), RandomBytes(100, 1));
+  WriteFile(dir_ / "in", RandomBytes(100, 1));
   {
-    FdFile source = OpenRead(dir_.Path("in"));
-    FdFile readOnly = OpenRead(dir_.Path("in"));  // writes to it fail
+    FdFile source = OpenRead(dir_ / "in");
+    FdFile readOnly = OpenRead(dir_ / "in");  // writes to it fail
     EXPECT_EQ(DesFileTransform(source, readOnly, key, 1, CipherDirection::kEncrypt),
               kTransformIoError);
   }
   {
-    FdFile writeOnly(open(dir_.Path("w").c_str(), O_WRONLY | O_CREAT, 0600));  // reads fail
-    FdFile destination = OpenWrite(dir_.Path("out"));
+    FdFile writeOnly(open((dir_ / "w").c_str(), O_WRONLY | O_CREAT, 0600));  // reads fail
+    FdFile destination = OpenWrite(dir_ / "out");
     EXPECT_EQ(DesFileTransform(writeOnly, destination, key, 1, CipherDirection::kDecrypt),
               kTransformIoError);
   }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gtest/gtest.h"
-#include "tests/core/test_files.h"
+#include "tests/support/file_helpers.h"
 
 namespace {
 

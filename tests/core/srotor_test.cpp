@@ -10,7 +10,9 @@
 #include "core/le_bytes.h"
 #include "core/srotor_rotor.h"
 #include "gtest/gtest.h"
-#include "tests/core/test_files.h"
+#include "tests/core/open_fd_file.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -64,21 +66,21 @@ class SRotorTest : public ::testing::Test {
               TransformCounters* counters = nullptr, TransformObserver* observer = nullptr) {
     return RunOn(password, stored, plain, false, counters, observer);
   }
-  TempDir dir_;
+  ScratchDir dir_;
 
  private:
   int RunOn(const std::string& password, const Bytes& input, Bytes& output, bool encrypt,
             TransformCounters* counters, TransformObserver* observer) {
-    WriteFile(dir_.Path("in"), input);
+    WriteFile(dir_ / "in", input);
     KeyMaterial key = PrepareKeyMaterial(password.c_str(), CipherMethod::kSRotor);
     int result;
     {
-      FdFile source = OpenRead(dir_.Path("in"));
-      FdFile destination = OpenWrite(dir_.Path("out"));
+      FdFile source = OpenRead(dir_ / "in");
+      FdFile destination = OpenWrite(dir_ / "out");
       result = encrypt ? SRotorEncrypt(source, destination, key, counters, observer)
                        : SRotorDecrypt(source, destination, key, counters, observer);
     }
-    output = ReadFile(dir_.Path("out"));
+    output = ReadFileBytes(dir_ / "out");
     return result;
   }
 };
@@ -276,11 +278,11 @@ TEST_F(SRotorTest, ReportsEvery17thBlockAndAtTheEndAndCancels) {
 TEST_F(SRotorTest, SourceTooLongForTheLengthFieldIsRefused) {
   // A sparse file one byte longer than 32 bits can count.
   {
-    FdFile big = OpenWrite(dir_.Path("big"));
+    FdFile big = OpenWrite(dir_ / "big");
     ASSERT_TRUE(big.Truncate(0x100000000ll));
   }
-  FdFile source = OpenRead(dir_.Path("big"));
-  FdFile destination = OpenWrite(dir_.Path("out"));
+  FdFile source = OpenRead(dir_ / "big");
+  FdFile destination = OpenWrite(dir_ / "out");
   KeyMaterial key = PrepareKeyMaterial("key", CipherMethod::kSRotor);
   EXPECT_EQ(SRotorEncrypt(source, destination, key), kTransformTooLarge);
   EXPECT_EQ(destination.Size(), 0);

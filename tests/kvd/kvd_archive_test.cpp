@@ -10,6 +10,8 @@
 #include "core/sfx_layout.h"
 #include "tests/kvd/archive_fixture.h"
 #include "tests/kvd/kvd_runner.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ TEST_F(KvdArchive, RoundTripEveryMethodAndSize) {
     ScratchDir src, dst;
     for (size_t size : sizes) {
       const std::string name = "f" + std::to_string(size) + ".bin";
-      WriteBytes(src / name, Pattern(size, size + method));
+      WriteFile(src / name, Pattern(size, size + method));
       SetTime(src / name, 900000000 + static_cast<time_t>(size));
     }
     const std::string m = "-m" + std::to_string(method);
@@ -52,15 +54,15 @@ TEST_F(KvdArchive, RoundTripEveryMethodAndSize) {
       return method == 0 ? err.empty()
                          : !err.empty() && err.find_first_not_of('.') == std::string::npos;
     };
-    KvdRun run = RunKvd({"e", m, "-k", "Key-" + m, "arch", "*.BIN"}, src.path());
-    ASSERT_EQ(run.status, 0) << run.err;
+    RunResult run = RunKvd({"e", m, "-k", "Key-" + m, "arch", "*.BIN"}, src.path());
+    ASSERT_EQ(run.status(), 0) << run.err;
     EXPECT_TRUE(onlyDots(run.err)) << run.err;
     run = RunKvd({"d", "-k", "Key-" + m, src / "arch"}, dst.path());
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status(), 0) << run.err;
     EXPECT_TRUE(onlyDots(run.err)) << run.err;
     for (size_t size : sizes) {
       const std::string name = "f" + std::to_string(size) + ".bin";
-      EXPECT_EQ(ReadBytes(dst / name), Pattern(size, size + method)) << name << " " << m;
+      EXPECT_EQ(ReadFile(dst / name), Pattern(size, size + method)) << name << " " << m;
       EXPECT_EQ(ModTime(dst / name), 900000000 + static_cast<time_t>(size)) << name;
       EXPECT_NE(run.out.find("\nDecrypting " + name + "  "), std::string::npos);
     }
@@ -70,15 +72,15 @@ TEST_F(KvdArchive, RoundTripEveryMethodAndSize) {
 
 TEST_F(KvdArchive, ListingFormat) {
   ScratchDir dir;
-  WriteBytes(dir / "a.txt", "hello");
-  WriteBytes(dir / "README", "");
+  WriteFile(dir / "a.txt", "hello");
+  WriteFile(dir / "README", "");
   SetTime(dir / "a.txt", 794293567);    // 1995-03-04 05:06:07
   SetTime(dir / "README", 1009843199);  // 2001-12-31 23:59:59
-  KvdRun run = RunKvd({"e", "-q", "-m0", "-k", "k", "arch", "a.txt", "readme."}, dir.path());
-  ASSERT_EQ(run.status, 0) << run.err;
+  RunResult run = RunKvd({"e", "-q", "-m0", "-k", "k", "arch", "a.txt", "readme."}, dir.path());
+  ASSERT_EQ(run.status(), 0) << run.err;
   EXPECT_EQ(run.out, "");
   run = RunKvd({"v", "arch"}, dir.path());
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   const std::regex expected(
       "\nListing: arch\n"
       "      Size Method   Date     Time    CRC Name\n"
@@ -91,21 +93,21 @@ TEST_F(KvdArchive, ListingFormat) {
   EXPECT_NE(run.out.find(" a.txt\n"), std::string::npos);
   EXPECT_EQ(run.out.find("README"), std::string::npos);
   run = RunKvd({"v", "arch", "*.c"}, dir.path());
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.out, "");
 }
 
 TEST_F(KvdArchive, MasksRecursionAndNames) {
   ScratchDir dir, out;
-  WriteBytes(dir / "top.c", "top");
-  WriteBytes(dir / "NOEXT", "plain");
+  WriteFile(dir / "top.c", "top");
+  WriteFile(dir / "NOEXT", "plain");
   mkdir((dir / "sub").c_str(), 0755);
-  WriteBytes(dir / "sub/deep.c", "deep");
-  WriteBytes(dir / "sub/other.h", "other");
+  WriteFile(dir / "sub/deep.c", "deep");
+  WriteFile(dir / "sub/other.h", "other");
 
   // Without -r no subdirectory is entered; "*.*" takes a file without extension.
-  KvdRun run = RunKvd({"e", "-q", "-k", "k", "flat", "*.*"}, dir.path());
-  ASSERT_EQ(run.status, 0) << run.err;
+  RunResult run = RunKvd({"e", "-q", "-k", "k", "flat", "*.*"}, dir.path());
+  ASSERT_EQ(run.status(), 0) << run.err;
   run = RunKvd({"v", "flat"}, dir.path());
   EXPECT_NE(run.out.find(" NOEXT.\n"), std::string::npos);
   EXPECT_NE(run.out.find(" top.c\n"), std::string::npos);
@@ -114,30 +116,30 @@ TEST_F(KvdArchive, MasksRecursionAndNames) {
   // With -r, files come before the subdirectory's, under "\"-separated names;
   // a directory part may use either separator; a file found twice is stored twice.
   run = RunKvd({"e", "-r", "-k", "k", "deep", "*.C", "sub\\*.c"}, dir.path());
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.status(), 0) << run.err;
   EXPECT_EQ(run.out, "\nEncrypting top.c \nEncrypting sub\\deep.c \nEncrypting sub\\deep.c ");
   // Member masks separate directories with "/", or with an escaped "\".
   run = RunKvd({"v", dir / "deep", "SUB\\\\*"}, out.path());
   EXPECT_NE(run.out.find(" sub\\deep.c\n"), std::string::npos) << run.out;
   run = RunKvd({"d", "-q", "-k", "k", dir / "deep", "sub/*"}, out.path());
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadBytes(out / "sub/deep.c"), "deep");
-  EXPECT_FALSE(Exists(out / "top.c"));
+  ASSERT_EQ(run.status(), 0) << run.err;
+  EXPECT_EQ(ReadFile(out / "sub/deep.c"), "deep");
+  EXPECT_FALSE(FileExists(out / "top.c"));
 
   // The file without extension comes back under its own name.
   run = RunKvd({"d", "-q", "-k", "k", dir / "flat", "noext."}, out.path());
-  EXPECT_EQ(ReadBytes(out / "NOEXT"), "plain");
-  EXPECT_FALSE(Exists(out / "NOEXT."));
+  EXPECT_EQ(ReadFile(out / "NOEXT"), "plain");
+  EXPECT_FALSE(FileExists(out / "NOEXT."));
 }
 
 // The archive operand, like a mask operand, may use "\" between directories.
 TEST_F(KvdArchive, ArchivePathWithBackslash) {
   ScratchDir dir;
-  WriteBytes(dir / "a.txt", "alpha");
+  WriteFile(dir / "a.txt", "alpha");
   mkdir((dir / "sub").c_str(), 0755);
-  KvdRun run = RunKvd({"e", "-q", "-k", "k", "sub\\arch", "a.txt"}, dir.path());
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Exists(dir / "sub/arch"));
+  RunResult run = RunKvd({"e", "-q", "-k", "k", "sub\\arch", "a.txt"}, dir.path());
+  ASSERT_EQ(run.status(), 0) << run.err;
+  EXPECT_TRUE(FileExists(dir / "sub/arch"));
   run = RunKvd({"e", "-q", "-k", "k", "sub\\arch", "a.txt"}, dir.path());
   EXPECT_EQ(run.err, "\nOutput file already exist sub\\arch\n\n");
   run = RunKvd({"v", "sub\\arch"}, dir.path());
@@ -146,65 +148,65 @@ TEST_F(KvdArchive, ArchivePathWithBackslash) {
 
 TEST_F(KvdArchive, OverwriteQuestions) {
   ScratchDir dir;
-  WriteBytes(dir / "arch", EncryptedMember("a", "new a", "k", CipherMethod::kDes1) +
-                               EncryptedMember("b", "new b", "k", CipherMethod::kDes1) +
-                               EncryptedMember("c", "new c", "k", CipherMethod::kDes1) +
-                               EndMarker());
+  WriteFile(dir / "arch", EncryptedMember("a", "new a", "k", CipherMethod::kDes1) +
+                              EncryptedMember("b", "new b", "k", CipherMethod::kDes1) +
+                              EncryptedMember("c", "new c", "k", CipherMethod::kDes1) +
+                              EndMarker());
   auto reset = [&] {
-    for (const char* n : {"a", "b", "c"}) WriteBytes(dir / n, std::string("old ") + n);
+    for (const char* n : {"a", "b", "c"}) WriteFile(dir / n, std::string("old ") + n);
   };
   reset();
-  KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path(), "nyx");
-  EXPECT_EQ(run.status, 0);
+  RunResult run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path(), "nyx");
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.out,
             "\nKVD: Warning! a already exists.  Overwrite (Yes/No/All)? n"
             "\nKVD: Warning! b already exists.  Overwrite (Yes/No/All)? y"
             "\nKVD: Warning! c already exists.  Overwrite (Yes/No/All)? x");
-  EXPECT_EQ(ReadBytes(dir / "a"), "old a");
-  EXPECT_EQ(ReadBytes(dir / "b"), "new b");
-  EXPECT_EQ(ReadBytes(dir / "c"), "old c");
+  EXPECT_EQ(ReadFile(dir / "a"), "old a");
+  EXPECT_EQ(ReadFile(dir / "b"), "new b");
+  EXPECT_EQ(ReadFile(dir / "c"), "old c");
 
   // "All" answers every later question; the answers may come line by line.
   reset();
   run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path(), "n\nA\n");
   EXPECT_EQ(run.out.find("c already"), std::string::npos);
-  EXPECT_EQ(ReadBytes(dir / "a"), "old a");
-  EXPECT_EQ(ReadBytes(dir / "c"), "new c");
+  EXPECT_EQ(ReadFile(dir / "a"), "old a");
+  EXPECT_EQ(ReadFile(dir / "c"), "new c");
 
   reset();
   run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(ReadBytes(dir / "a"), "new a");
+  EXPECT_EQ(ReadFile(dir / "a"), "new a");
   EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"a", "arch", "b", "c"}));
 }
 
 TEST_F(KvdArchive, WrongKeyGivesWrongContentsSilently) {
   ScratchDir dir;
-  WriteBytes(dir / "arch",
-             EncryptedMember("a", "the contents", "right", CipherMethod::kDes2) + EndMarker());
-  const KvdRun run = RunKvd({"d", "-q", "-k", "wrong", "arch"}, dir.path());
-  EXPECT_EQ(run.status, 0);
+  WriteFile(dir / "arch",
+            EncryptedMember("a", "the contents", "right", CipherMethod::kDes2) + EndMarker());
+  const RunResult run = RunKvd({"d", "-q", "-k", "wrong", "arch"}, dir.path());
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_NE(ReadBytes(dir / "a"), "the contents");
+  EXPECT_NE(ReadFile(dir / "a"), "the contents");
 }
 
 TEST_F(KvdArchive, SelfDecryptingOutput) {
 #if KVD_HAS_STUB_IMAGE
   ScratchDir dir;
-  WriteBytes(dir / "a.txt", "alpha");
+  WriteFile(dir / "a.txt", "alpha");
   umask(022);
-  KvdRun run = RunKvd({"e", "-s", "-q", "-k", "k", "prog", "a.txt"}, dir.path());
-  ASSERT_EQ(run.status, 0) << run.err;
+  RunResult run = RunKvd({"e", "-s", "-q", "-k", "k", "prog", "a.txt"}, dir.path());
+  ASSERT_EQ(run.status(), 0) << run.err;
   struct stat st;
   ASSERT_EQ(stat((dir / "prog").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0755u);
-  const std::string image = ReadBytes(dir / "prog");
+  const std::string image = ReadFile(dir / "prog");
   ASSERT_GT(image.size(), kSfxArchiveOffset);
   // kvd's own reader does not take it; the archive behind the stub is whole.
   run = RunKvd({"v", "prog"}, dir.path());
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status(), 1);
   EXPECT_EQ(run.err, "\nHeader sum error\n");
-  WriteBytes(dir / "tail", image.substr(kSfxArchiveOffset));
+  WriteFile(dir / "tail", image.substr(kSfxArchiveOffset));
   run = RunKvd({"v", "tail"}, dir.path());
   EXPECT_NE(run.out.find(" a.txt\n"), std::string::npos);
 #else

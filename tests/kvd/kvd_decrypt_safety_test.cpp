@@ -9,6 +9,8 @@
 
 #include "tests/kvd/archive_fixture.h"
 #include "tests/kvd/kvd_runner.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -23,20 +25,20 @@ TEST(KvdDecryptSafety, TraversalNamesAreRefused) {
     archive += EncryptedMember(name, "bad", "k", CipherMethod::kDes1);
   }
   archive += EncryptedMember("ok\\fine.txt", "good", "k", CipherMethod::kDes1) + EndMarker();
-  WriteBytes(work + "/arch", archive);
+  WriteFile(work + "/arch", archive);
 
-  const KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, work);
-  EXPECT_EQ(run.status, 0) << run.err;
+  const RunResult run = RunKvd({"d", "-q", "-k", "k", "arch"}, work);
+  EXPECT_EQ(run.status(), 0) << run.err;
   for (const char* shown :
        {"..\\evil", "../evil", "sub\\..\\..\\evil", "\\abs", "/abs", "C:evil", "c:\\evil", "nul"}) {
     EXPECT_NE(run.out.find(std::string("\nCan't create ") + shown + " . Not decrypted ..."),
               std::string::npos)
         << shown;
   }
-  EXPECT_EQ(ReadBytes(work + "/ok/fine.txt"), "good");
+  EXPECT_EQ(ReadFile(work + "/ok/fine.txt"), "good");
   EXPECT_EQ(ListDir(root.path()), std::vector<std::string>{"work"});
   EXPECT_EQ(ListDir(work), (std::vector<std::string>{"arch", "ok"}));
-  EXPECT_FALSE(Exists("/abs"));
+  EXPECT_FALSE(FileExists("/abs"));
 }
 
 struct Damage {
@@ -66,13 +68,13 @@ std::vector<Damage> Damages() {
 TEST(KvdDecryptSafety, FailingMemberLeavesExistingFileAndNoTemporaries) {
   for (const Damage& d : Damages()) {
     ScratchDir dir;
-    WriteBytes(dir / "arch", d.archive);
-    WriteBytes(dir / "a", "precious");
-    const KvdRun run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
-    EXPECT_EQ(run.status, 1) << d.what;
+    WriteFile(dir / "arch", d.archive);
+    WriteFile(dir / "a", "precious");
+    const RunResult run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
+    EXPECT_EQ(run.status(), 1) << d.what;
     EXPECT_EQ(run.err, d.err) << d.what;
-    EXPECT_EQ(ReadBytes(dir / "a"), "precious") << d.what;
-    EXPECT_EQ(ReadBytes(dir / "first"), "first") << d.what;
+    EXPECT_EQ(ReadFile(dir / "a"), "precious") << d.what;
+    EXPECT_EQ(ReadFile(dir / "first"), "first") << d.what;
     EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"a", "arch", "first"})) << d.what;
   }
 }
@@ -80,35 +82,35 @@ TEST(KvdDecryptSafety, FailingMemberLeavesExistingFileAndNoTemporaries) {
 // A write that fails (the disk full) while the member is copied out.
 TEST(KvdDecryptSafety, FailingWriteLeavesExistingFile) {
   ScratchDir dir;
-  WriteBytes(dir / "arch",
-             EncryptedMember("a", std::string(40000, 'n'), "k", CipherMethod::kDes1) + EndMarker());
-  WriteBytes(dir / "a", "precious");
-  const KvdRun run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path(), "", 20000);
-  EXPECT_EQ(run.status, 1);
+  WriteFile(dir / "arch",
+            EncryptedMember("a", std::string(40000, 'n'), "k", CipherMethod::kDes1) + EndMarker());
+  WriteFile(dir / "a", "precious");
+  const RunResult run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path(), "", 20000);
+  EXPECT_EQ(run.status(), 1);
   EXPECT_EQ(run.err, "\nCan't write\n");
-  EXPECT_EQ(ReadBytes(dir / "a"), "precious");
+  EXPECT_EQ(ReadFile(dir / "a"), "precious");
   EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"a", "arch"}));
 }
 
 TEST(KvdDecryptSafety, FailingNewMemberLeavesNoFile) {
   const Damage d = Damages()[0];
   ScratchDir dir;
-  WriteBytes(dir / "arch", d.archive);
-  const KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
-  EXPECT_EQ(run.status, 1);
+  WriteFile(dir / "arch", d.archive);
+  const RunResult run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status(), 1);
   EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"arch", "first"}));
 }
 
 // Members with no stored data at all pass the CRC test (0) and give empty files.
 TEST(KvdDecryptSafety, EmptyStoredData) {
   ScratchDir dir;
-  WriteBytes(dir / "arch", RawMember("s", "", CipherMethod::kSRotor) +
-                               RawMember("d", "", CipherMethod::kDes1) + EndMarker());
-  const KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
-  EXPECT_EQ(run.status, 0) << run.err;
+  WriteFile(dir / "arch", RawMember("s", "", CipherMethod::kSRotor) +
+                              RawMember("d", "", CipherMethod::kDes1) + EndMarker());
+  const RunResult run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status(), 0) << run.err;
   EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"arch", "d", "s"}));
-  EXPECT_EQ(ReadBytes(dir / "s"), "");
-  EXPECT_EQ(ReadBytes(dir / "d"), "");
+  EXPECT_EQ(ReadFile(dir / "s"), "");
+  EXPECT_EQ(ReadFile(dir / "d"), "");
 }
 
 TEST(KvdDecryptSafety, UnknownMethodIsSkipped) {
@@ -116,37 +118,37 @@ TEST(KvdDecryptSafety, UnknownMethodIsSkipped) {
   std::string odd = RawMember("odd", std::string(9, 'x'), CipherMethod::kDes1);
   odd[2 + 2] = 'X';  // "-DXS-"
   odd[1] = static_cast<char>(odd[1] + ('X' - 'E'));
-  WriteBytes(dir / "arch",
-             odd + EncryptedMember("next", "next", "k", CipherMethod::kDes1) + EndMarker());
-  const KvdRun run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
-  EXPECT_EQ(run.status, 0);
+  WriteFile(dir / "arch",
+            odd + EncryptedMember("next", "next", "k", CipherMethod::kDes1) + EndMarker());
+  const RunResult run = RunKvd({"d", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.err, "Unknown method !\n");
-  EXPECT_EQ(ReadBytes(dir / "next"), "next");
-  EXPECT_FALSE(Exists(dir / "odd"));
+  EXPECT_EQ(ReadFile(dir / "next"), "next");
+  EXPECT_FALSE(FileExists(dir / "odd"));
 }
 
 TEST(KvdDecryptSafety, OutputThatCannotBeCreated) {
   ScratchDir dir;
-  WriteBytes(dir / "arch", EncryptedMember("file\\x", "x", "k", CipherMethod::kDes1) +
-                               EncryptedMember("dir\\", "x", "k", CipherMethod::kDes1) +
-                               EncryptedMember("ro", "new", "k", CipherMethod::kDes1) +
-                               EncryptedMember("empty", "", "k", CipherMethod::kSRotor) +
-                               EndMarker());
-  WriteBytes(dir / "file", "a file, not a directory");
-  WriteBytes(dir / "ro", "read-only");
+  WriteFile(dir / "arch", EncryptedMember("file\\x", "x", "k", CipherMethod::kDes1) +
+                              EncryptedMember("dir\\", "x", "k", CipherMethod::kDes1) +
+                              EncryptedMember("ro", "new", "k", CipherMethod::kDes1) +
+                              EncryptedMember("empty", "", "k", CipherMethod::kSRotor) +
+                              EndMarker());
+  WriteFile(dir / "file", "a file, not a directory");
+  WriteFile(dir / "ro", "read-only");
   chmod((dir / "ro").c_str(), 0444);
-  KvdRun run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
-  EXPECT_EQ(run.status, 0) << run.err;
+  RunResult run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status(), 0) << run.err;
   EXPECT_NE(run.out.find("\nCan't create file\\x . Not decrypted ..."), std::string::npos);
   EXPECT_NE(run.out.find("\nCan't create ro . Not decrypted ..."), std::string::npos);
   EXPECT_NE(run.out.find("\nCan't create dir\\ . Not decrypted ..."), std::string::npos);
-  EXPECT_FALSE(Exists(dir / "dir"));
-  EXPECT_EQ(ReadBytes(dir / "ro"), "read-only");
-  EXPECT_EQ(ReadBytes(dir / "empty"), "");
+  EXPECT_FALSE(FileExists(dir / "dir"));
+  EXPECT_EQ(ReadFile(dir / "ro"), "read-only");
+  EXPECT_EQ(ReadFile(dir / "empty"), "");
 
   // An S-Rotor member with an empty key is refused before anything is written.
   run = RunKvd({"d", "-f", "-q", "-k", "", "arch", "EMPTY"}, dir.path());
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status(), 1);
   EXPECT_NE(run.err.find("S-Rotor"), std::string::npos);
 }
 
@@ -158,12 +160,12 @@ namespace {
 // temporary file beside it.
 TEST(KvdDecryptSafety, InterruptedMemberLeavesExistingFile) {
   ScratchDir src;
-  WriteBytes(src / "big.dat", std::string(48 << 20, 'b'));
-  ASSERT_EQ(RunKvd({"e", "-q", "-m3", "-k", "k", "arch", "big.dat"}, src.path()).status, 0);
+  WriteFile(src / "big.dat", std::string(48 << 20, 'b'));
+  ASSERT_EQ(RunKvd({"e", "-q", "-m3", "-k", "k", "arch", "big.dat"}, src.path()).status(), 0);
   for (int sig : {SIGINT, SIGTERM}) {
     ScratchDir dir;
-    WriteBytes(dir / "big.dat", "precious");
-    const KvdChild child = StartKvd({"d", "-f", "-k", "k", src / "arch"}, dir.path());
+    WriteFile(dir / "big.dat", "precious");
+    const RunningProgram child = StartKvd({"d", "-f", "-k", "k", src / "arch"}, dir.path());
     bool started = false;
     for (int i = 0; i < 2000 && !started; ++i) {
       started = ListDir(dir.path()).size() > 1;
@@ -172,9 +174,9 @@ TEST(KvdDecryptSafety, InterruptedMemberLeavesExistingFile) {
     ASSERT_TRUE(started);
     usleep(20000);
     kill(child.pid, sig);
-    const KvdRun run = FinishKvd(child);
-    EXPECT_EQ(run.status, 128 + sig);
-    EXPECT_EQ(ReadBytes(dir / "big.dat"), "precious");
+    const RunResult run = FinishProgram(child);
+    EXPECT_EQ(run.status(), 128 + sig);
+    EXPECT_EQ(ReadFile(dir / "big.dat"), "precious");
     EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{"big.dat"});
   }
 }

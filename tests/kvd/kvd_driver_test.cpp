@@ -3,6 +3,8 @@
 
 #include "tests/kvd/archive_fixture.h"
 #include "tests/kvd/kvd_runner.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -10,8 +12,8 @@ const std::string kProgram = KVD_PROGRAM;
 
 TEST(KvdDriver, UsageWithoutArguments) {
   ScratchDir dir;
-  const KvdRun run = RunKvd({}, dir.path());
-  EXPECT_EQ(run.status, 1);
+  const RunResult run = RunKvd({}, dir.path());
+  EXPECT_EQ(run.status(), 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("\nKVD - KRYVOX compatible encryption/decryption utility. Version 1.1  "
                           "06/31/95\n",
@@ -41,8 +43,8 @@ TEST(KvdDriver, CommandLineErrors) {
   };
   ScratchDir dir;
   for (const Case& c : cases) {
-    const KvdRun run = RunKvd(c.args, dir.path());
-    EXPECT_EQ(run.status, 1) << c.args[0];
+    const RunResult run = RunKvd(c.args, dir.path());
+    EXPECT_EQ(run.status(), 1) << c.args[0];
     EXPECT_EQ(run.err, c.err) << c.args[0];
   }
   EXPECT_TRUE(ListDir(dir.path()).empty());
@@ -50,8 +52,8 @@ TEST(KvdDriver, CommandLineErrors) {
 
 TEST(KvdDriver, HelpScreensWaitForKeys) {
   ScratchDir dir;
-  const KvdRun run = RunKvd({"?"}, dir.path(), "ab");
-  EXPECT_EQ(run.status, 1);
+  const RunResult run = RunKvd({"?"}, dir.path(), "ab");
+  EXPECT_EQ(run.status(), 1);
   const std::string& err = run.err;
   const size_t banner = err.find("\nKVD - KRYVOX");
   const size_t screen1 = err.find("\n\nExample KVD commands:\n");
@@ -70,19 +72,19 @@ TEST(KvdDriver, HelpScreensWaitForKeys) {
 
 TEST(KvdDriver, OnlyFirstLetterOfCommandCounts) {
   ScratchDir dir;
-  WriteBytes(dir / "a.txt", "alpha");
-  const KvdRun run = RunKvd({"encrypt", "-q", "-k", "key", "arch", "*.TXT"}, dir.path());
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Exists(dir / "arch"));
+  WriteFile(dir / "a.txt", "alpha");
+  const RunResult run = RunKvd({"encrypt", "-q", "-k", "key", "arch", "*.TXT"}, dir.path());
+  EXPECT_EQ(run.status(), 0) << run.err;
+  EXPECT_TRUE(FileExists(dir / "arch"));
 }
 
 // A minus-sign operand after the archive is a mask, upper-cased.
 TEST(KvdDriver, SwitchAfterArchiveIsMask) {
   ScratchDir dir;
-  WriteBytes(dir / "arch", EncryptedMember("-Q", "x", "k", CipherMethod::kDes1) +
-                               EncryptedMember("B", "y", "k", CipherMethod::kDes1) + EndMarker());
-  const KvdRun run = RunKvd({"v", "arch", "-q"}, dir.path());
-  EXPECT_EQ(run.status, 0);
+  WriteFile(dir / "arch", EncryptedMember("-Q", "x", "k", CipherMethod::kDes1) +
+                              EncryptedMember("B", "y", "k", CipherMethod::kDes1) + EndMarker());
+  const RunResult run = RunKvd({"v", "arch", "-q"}, dir.path());
+  EXPECT_EQ(run.status(), 0);
   EXPECT_NE(run.out.find(" -Q\n"), std::string::npos);
   EXPECT_EQ(run.out.find(" B\n"), std::string::npos);
 }
@@ -90,16 +92,16 @@ TEST(KvdDriver, SwitchAfterArchiveIsMask) {
 // Decrypts a one-member archive made with textKey, with the kvd arguments
 // given; returns the decrypted text ("" when no file came out).
 std::string DecryptWith(const std::string& textKey, const std::vector<std::string>& keyArgs,
-                        const std::string& input, KvdRun* run = nullptr) {
+                        const std::string& input, RunResult* run = nullptr) {
   ScratchDir dir;
-  WriteBytes(dir / "arch",
-             EncryptedMember("F.TXT", "secret text", textKey, CipherMethod::kDes3) + EndMarker());
+  WriteFile(dir / "arch",
+            EncryptedMember("F.TXT", "secret text", textKey, CipherMethod::kDes3) + EndMarker());
   std::vector<std::string> args = {"d", "-q"};
   args.insert(args.end(), keyArgs.begin(), keyArgs.end());
   args.push_back("arch");
-  const KvdRun result = RunKvd(args, dir.path(), input);
+  const RunResult result = RunKvd(args, dir.path(), input);
   if (run) *run = result;
-  return Exists(dir / "F.TXT") ? ReadBytes(dir / "F.TXT") : "";
+  return FileExists(dir / "F.TXT") ? ReadFile(dir / "F.TXT") : "";
 }
 
 TEST(KvdDriver, HexKeys) {
@@ -115,20 +117,20 @@ TEST(KvdDriver, HexKeys) {
              {std::string(50, 'A'), "Invalid hex key\n"},
              {"4G", "Non-hex character in key\n"}};
   for (const Bad& b : bad) {
-    KvdRun run;
+    RunResult run;
     EXPECT_EQ(DecryptWith("JK", {"-h", "-k", b.key}, "", &run), "");
-    EXPECT_EQ(run.status, 1) << b.key;
+    EXPECT_EQ(run.status(), 1) << b.key;
     EXPECT_EQ(run.err, b.err) << b.key;
   }
   // 48 digits is the longest hexadecimal key.
-  KvdRun run;
+  RunResult run;
   DecryptWith("JK", {"-h", "-k", "4A4B" + std::string(44, '1')}, "", &run);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.err, "");
 }
 
 TEST(KvdDriver, TypedKeys) {
-  KvdRun run;
+  RunResult run;
   EXPECT_EQ(DecryptWith("pass", {}, "pass\npass\n", &run), "secret text");
   EXPECT_EQ(run.err, "Enter key: ****\r\nEnter key again: ****\r\n");
 
@@ -154,9 +156,9 @@ TEST(KvdDriver, TypedKeys) {
 // Input that ends where a key line is expected never passes for an empty key.
 TEST(KvdDriver, KeyInputThatEnds) {
   for (const std::string input : {"", "pass\n", "pass\npasz\n"}) {
-    KvdRun run;
+    RunResult run;
     EXPECT_EQ(DecryptWith("", {}, input, &run), "") << input;
-    EXPECT_EQ(run.status, 1) << input;
+    EXPECT_EQ(run.status(), 1) << input;
     EXPECT_EQ(run.err.substr(run.err.rfind("\r\n") + 2),
               "\nNo key: the input ended before a key was entered\n")
         << input;

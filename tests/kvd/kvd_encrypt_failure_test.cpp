@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "tests/kvd/kvd_runner.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -34,13 +36,13 @@ TEST(KvdEncryptFailure, RefusedBeforeAnythingIsWritten) {
   };
   for (const Case& c : cases) {
     ScratchDir dir;
-    WriteBytes(dir / "a.txt", "alpha");
-    WriteBytes(dir / "old", "an old archive");
-    const KvdRun run = RunKvd(c.args, dir.path(), c.input);
-    EXPECT_EQ(run.status, 1) << c.err;
+    WriteFile(dir / "a.txt", "alpha");
+    WriteFile(dir / "old", "an old archive");
+    const RunResult run = RunKvd(c.args, dir.path(), c.input);
+    EXPECT_EQ(run.status(), 1) << c.err;
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(ListDir(dir.path()), (Names{"a.txt", "old"})) << c.err;
-    EXPECT_EQ(ReadBytes(dir / "old"), "an old archive");
+    EXPECT_EQ(ReadFile(dir / "old"), "an old archive");
   }
 }
 
@@ -55,10 +57,10 @@ TEST(KvdEncryptFailure, FailingWriteLeavesNothing) {
                {"-m0", "\nCan't write\n", 20000}};
   for (const Case& c : cases) {
     ScratchDir dir;
-    WriteBytes(dir / "big.dat", std::string(30000, 'b'));
-    const KvdRun run =
+    WriteFile(dir / "big.dat", std::string(30000, 'b'));
+    const RunResult run =
         RunKvd({"e", "-q", c.method, "-k", "k", "arch", "big.dat"}, dir.path(), "", c.limit);
-    EXPECT_EQ(run.status, 1) << c.method;
+    EXPECT_EQ(run.status(), 1) << c.method;
     EXPECT_EQ(run.err, c.err) << c.method;
     EXPECT_EQ(ListDir(dir.path()), Names{"big.dat"}) << c.method;
   }
@@ -67,16 +69,16 @@ TEST(KvdEncryptFailure, FailingWriteLeavesNothing) {
 // "m" with a value that is no number selects S-Rotor.
 TEST(KvdEncryptFailure, NonNumericMethodIsSRotor) {
   ScratchDir dir;
-  WriteBytes(dir / "a.txt", "alpha");
-  ASSERT_EQ(RunKvd({"e", "-mx", "-q", "-k", "k", "arch", "a.txt"}, dir.path()).status, 0);
+  WriteFile(dir / "a.txt", "alpha");
+  ASSERT_EQ(RunKvd({"e", "-mx", "-q", "-k", "k", "arch", "a.txt"}, dir.path()).status(), 0);
   EXPECT_NE(RunKvd({"v", "arch"}, dir.path()).out.find(" -SRT- "), std::string::npos);
 }
 
 TEST(KvdEncryptFailure, RenameFailureRemovesTemporary) {
   ScratchDir dir;
-  WriteBytes(dir / "a.txt", "alpha");
-  const KvdRun run = RunKvd({"e", "-q", "-k", "k", "nodir/arch", "a.txt"}, dir.path());
-  EXPECT_EQ(run.status, 1);
+  WriteFile(dir / "a.txt", "alpha");
+  const RunResult run = RunKvd({"e", "-q", "-k", "k", "nodir/arch", "a.txt"}, dir.path());
+  EXPECT_EQ(run.status(), 1);
   EXPECT_EQ(run.out, "Error number is 2\n");
   EXPECT_NE(run.err.find(" to nodir/arch.\n"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.rfind("\nCan't rename KVD", 0), 0u) << run.err;
@@ -87,8 +89,8 @@ TEST(KvdEncryptFailure, RenameFailureRemovesTemporary) {
 // temporary file that was tried.
 TEST(KvdEncryptFailure, TemporaryArchiveCannotBeCreated) {
   ScratchDir dir;
-  const KvdRun run = RunKvd({"e", "-k", "k", dir / "arch", "x"}, "/proc");
-  EXPECT_EQ(run.status, 1);
+  const RunResult run = RunKvd({"e", "-k", "k", dir / "arch", "x"}, "/proc");
+  EXPECT_EQ(run.status(), 1);
   EXPECT_TRUE(std::regex_match(run.err, std::regex("\nCan't open temporary file KVD.{6}\n")))
       << run.err;
   EXPECT_EQ(ListDir(dir.path()), Names{});
@@ -104,9 +106,9 @@ TEST(KvdEncryptFailure, OverlongMemberNameIsRefused) {
     relative += part + "/";
     mkdir(path.c_str(), 0755);
   }
-  WriteBytes(path + "/x.txt", "deep");
-  const KvdRun run = RunKvd({"e", "-q", "-k", "k", "arch", relative + "*"}, dir.path());
-  EXPECT_EQ(run.status, 1);
+  WriteFile(path + "/x.txt", "deep");
+  const RunResult run = RunKvd({"e", "-q", "-k", "k", "arch", relative + "*"}, dir.path());
+  EXPECT_EQ(run.status(), 1);
   EXPECT_NE(run.err.find("Name too long"), std::string::npos) << run.err;
   EXPECT_EQ(ListDir(dir.path()), Names{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"});
 }
@@ -127,13 +129,13 @@ TEST(KvdEncryptFailure, InterruptedRunLeavesNothing) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     ScratchDir dir;
     // Large enough that triple DES takes a while.
-    WriteBytes(dir / "big.dat", std::string(48 << 20, 'b'));
-    const KvdChild child = StartKvd({"e", "-m3", "-k", "k", "arch", "big.dat"}, dir.path());
+    WriteFile(dir / "big.dat", std::string(48 << 20, 'b'));
+    const RunningProgram child = StartKvd({"e", "-m3", "-k", "k", "arch", "big.dat"}, dir.path());
     ASSERT_TRUE(WaitForTemporary(dir.path()));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kill(child.pid, sig);
-    const KvdRun run = FinishKvd(child);
-    EXPECT_EQ(run.status, 128 + sig) << run.err;
+    const RunResult run = FinishProgram(child);
+    EXPECT_EQ(run.status(), 128 + sig) << run.err;
     EXPECT_EQ(ListDir(dir.path()), Names{"big.dat"}) << sig;
   }
 }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "tests/kvd/kvd_runner.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -11,52 +13,52 @@ using Names = std::vector<std::string>;
 
 // A small tree: two files and a subdirectory with one file and an empty one.
 void MakeTree(const ScratchDir& dir) {
-  WriteBytes(dir / "README", "read me");
-  WriteBytes(dir / "a.c", "int a;");
+  WriteFile(dir / "README", "read me");
+  WriteFile(dir / "a.c", "int a;");
   mkdir((dir / "sub").c_str(), 0755);
-  WriteBytes(dir / "sub/b.c", "int b;");
+  WriteFile(dir / "sub/b.c", "int b;");
   mkdir((dir / "sub/empty").c_str(), 0755);
-  WriteBytes(dir / ".hidden.c", "hidden");
+  WriteFile(dir / ".hidden.c", "hidden");
   symlink("a.c", (dir / "link.c").c_str());
 }
 
 TEST(KvdLocate, ListsMatchesAndCountsThem) {
   ScratchDir dir;
   MakeTree(dir);
-  KvdRun run = RunKvd({"l"}, dir.path());
-  EXPECT_EQ(run.status, 2);
+  RunResult run = RunKvd({"l"}, dir.path());
+  EXPECT_EQ(run.status(), 2);
   EXPECT_TRUE(run.out == "README.\na.c\n" || run.out == "a.c\nREADME.\n") << run.out;
 
   // Files of a directory come before those of its subdirectories; the mask is
   // matched in upper case; hidden files and symlinks are never found.
   run = RunKvd({"l", "-r", "*.C"}, dir.path());
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status(), 2);
   EXPECT_EQ(run.out, "a.c\nsub/b.c\n");
 
   // Two masks that both match count twice; a directory part walks there.
   run = RunKvd({"l", "*", "sub\\[AB].?", "./a.c"}, dir.path());
-  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.status(), 4);
   EXPECT_NE(run.out.find("sub/b.c\n"), std::string::npos);
   EXPECT_NE(run.out.find("./a.c\n"), std::string::npos);
 
   // No match: a trailing separator (empty mask), a drive-like mask, a missing directory.
   run = RunKvd({"l", "sub/", "C:*.*", "nowhere/*"}, dir.path());
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.out, "");
 
   // "C:\" is the root of drive C:, which is "/"; the path is shown as a Linux path.
   std::string dos = "C:" + dir.path() + "\\*.C";
   for (char& c : dos) c = c == '/' ? '\\' : c;
   run = RunKvd({"l", dos}, "/");
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status(), 1);
   EXPECT_EQ(run.out, dir.path() + "/a.c\n");
 }
 
 TEST(KvdWipe, DeclinedTouchesNothing) {
   ScratchDir dir;
   MakeTree(dir);
-  const KvdRun run = RunKvd({"w", "*.*"}, dir.path(), "n");
-  EXPECT_EQ(run.status, 0);
+  const RunResult run = RunKvd({"w", "*.*"}, dir.path(), "n");
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.out, "Selected files will be irreversible lost. Do you want to continue (Y/N) ?:");
   EXPECT_EQ(ListDir(dir.path()), (Names{".hidden.c", "README", "a.c", "link.c", "sub"}));
 }
@@ -66,8 +68,8 @@ TEST(KvdWipe, WipesAndRemovesVisitedDirectories) {
   MakeTree(dir);
   chmod((dir / "a.c").c_str(), 0444);
   // Without -f the read-only file stays.
-  KvdRun run = RunKvd({"w", "-r", "*.C"}, dir.path(), "y");
-  EXPECT_EQ(run.status, 2);
+  RunResult run = RunKvd({"w", "-r", "*.C"}, dir.path(), "y");
+  EXPECT_EQ(run.status(), 2);
   EXPECT_EQ(run.out,
             "Selected files will be irreversible lost. Do you want to continue (Y/N) ?:"
             "\nTrying to wipe a.c -> "
@@ -75,11 +77,11 @@ TEST(KvdWipe, WipesAndRemovesVisitedDirectories) {
             "\nDirectory sub/empty removed ..."
             "\nDirectory sub removed ...");
   EXPECT_EQ(run.err, "Can't wipe a.c");
-  EXPECT_EQ(ReadBytes(dir / "a.c"), "int a;");
+  EXPECT_EQ(ReadFile(dir / "a.c"), "int a;");
 
   // With -f it goes; the start directory itself is never removed.
   run = RunKvd({"w", "-r", "-f", "*.C"}, dir.path(), "Y");
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status(), 1);
   EXPECT_NE(run.out.find("\nTrying to wipe a.c -> wiped ..."), std::string::npos) << run.out;
   EXPECT_EQ(ListDir(dir.path()), (Names{".hidden.c", "README", "link.c"}));
   struct stat st;
@@ -89,12 +91,12 @@ TEST(KvdWipe, WipesAndRemovesVisitedDirectories) {
 
 TEST(KvdWipe, InteractiveAsksPerFile) {
   ScratchDir dir;
-  WriteBytes(dir / "one.bak", "1");
-  WriteBytes(dir / "two.bak", "2");
-  WriteBytes(dir / "keep.txt", "k");
+  WriteFile(dir / "one.bak", "1");
+  WriteFile(dir / "two.bak", "2");
+  WriteFile(dir / "keep.txt", "k");
   // One answer per line, as a script would give them.
-  const KvdRun run = RunKvd({"w", "-i", "*.BAK"}, dir.path(), "y\ny\nn\n");
-  EXPECT_EQ(run.status, 2);
+  const RunResult run = RunKvd({"w", "-i", "*.BAK"}, dir.path(), "y\ny\nn\n");
+  EXPECT_EQ(run.status(), 2);
   const bool oneFirst = run.out.find("one.bak") < run.out.find("two.bak");
   const std::string first = oneFirst ? "one.bak" : "two.bak";
   const std::string second = oneFirst ? "two.bak" : "one.bak";
@@ -110,12 +112,12 @@ TEST(KvdWipe, ContentsAreZeroed) {
   ScratchDir dir;
   mkdir((dir / "w").c_str(), 0755);
   const std::string data(40000, 'S');
-  WriteBytes(dir / "w/secret.txt", data);
+  WriteFile(dir / "w/secret.txt", data);
   ASSERT_EQ(link((dir / "w/secret.txt").c_str(), (dir / "witness").c_str()), 0);
-  WriteBytes(dir / "w/\xFF", "stale");
-  const KvdRun run = RunKvd({"w", "secret.txt"}, dir / "w", "y");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(ReadBytes(dir / "witness"), std::string(data.size(), '\0'));
+  WriteFile(dir / "w/\xFF", "stale");
+  const RunResult run = RunKvd({"w", "secret.txt"}, dir / "w", "y");
+  EXPECT_EQ(run.status(), 1);
+  EXPECT_EQ(ReadFile(dir / "witness"), std::string(data.size(), '\0'));
   struct stat st;
   stat((dir / "witness").c_str(), &st);
   EXPECT_EQ(st.st_mtime, 0);
@@ -125,9 +127,9 @@ TEST(KvdWipe, ContentsAreZeroed) {
 // A file already named by the byte 0xFF is wiped like any other.
 TEST(KvdWipe, FileNamedLikeTheRenameTarget) {
   ScratchDir dir;
-  WriteBytes(dir / "\xFF", "secret");
-  const KvdRun run = RunKvd({"w", "*"}, dir.path(), "y");
-  EXPECT_EQ(run.status, 1);
+  WriteFile(dir / "\xFF", "secret");
+  const RunResult run = RunKvd({"w", "*"}, dir.path(), "y");
+  EXPECT_EQ(run.status(), 1);
   EXPECT_EQ(run.err, "");
   EXPECT_NE(run.out.find(" -> wiped ..."), std::string::npos) << run.out;
   EXPECT_EQ(ListDir(dir.path()), Names{});

@@ -10,6 +10,8 @@
 #include "kvx32/shell/file_associations.h"
 #include "kvx32/shell/help_path.h"
 #include "platform/profile/private_profile.h"
+#include "tests/support/config_home.h"
+#include "tests/support/file_helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -17,26 +19,17 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/settings_test_XXXXXX";
-    root_ = fs::canonical(mkdtemp(pattern));
-    setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-    start_ = fs::current_path();
-    Settings() = AppSettings();
-  }
-  void TearDown() override {
-    fs::current_path(start_);
-    fs::remove_all(root_);
-  }
+  void SetUp() override { Settings() = AppSettings(); }
   void Ini(const std::string& name, const std::string& text) {
-    fs::create_directories(root_ / "kryvox");
-    std::ofstream(root_ / "kryvox" / name) << text;
+    WriteFile(home_.ProfileDir() / name, text);
   }
   std::string Key(const char* key) {
     return GetPrivateProfileString("KVX32", key, "<none>", 4096, "KVX32.INI");
   }
 
-  fs::path root_, start_;
+  ConfigHome home_;
+  const fs::path root_ = home_.root();
+  const fs::path start_ = home_.start();
 };
 
 TEST_F(SettingsTest, NoSettingsFileGivesTheBuiltInDefaults) {

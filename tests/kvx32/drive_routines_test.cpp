@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/drives/drive_table.h"
+#include "tests/support/config_home.h"
 
 namespace fs = std::filesystem;
 
@@ -18,10 +19,6 @@ namespace {
 class DriveRoutinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/drive_routines_test_XXXXXX";
-    root_ = fs::canonical(mkdtemp(pattern));
-    setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-    start_ = fs::current_path();
     for (const char* d : {"c", "d/DATEN", "e", "f"}) fs::create_directories(root_ / d);
     fs::current_path(root_ / "c");
     const int64_t eightTiB = int64_t{8} << 40;
@@ -31,12 +28,9 @@ class DriveRoutinesTest : public ::testing::Test {
                                            {{'E', root_ / "e", kDriveRemote}, std::nullopt},
                                            {{'F', root_ / "f" / "gone", kDriveRemovable}, 1}}));
   }
-  void TearDown() override {
-    InstallDriveTable(nullptr);
-    fs::current_path(start_);
-    fs::remove_all(root_);
-  }
-  fs::path root_, start_;
+  void TearDown() override { InstallDriveTable(nullptr); }
+  ConfigHome home_;
+  const fs::path root_ = home_.root();
 };
 
 TEST_F(DriveRoutinesTest, FreeSpaceIsSixtyFourBitAndFullMeansNoneOrUnknown) {

@@ -14,6 +14,8 @@
 #include "core/transfer_buffer.h"
 #include "kvx32/shell/output_file.h"
 #include "platform/drives/drive_table.h"
+#include "tests/support/config_home.h"
+#include "tests/support/file_helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -22,10 +24,6 @@ namespace {
 class FileRoutinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/file_routines_test_XXXXXX";
-    root_ = fs::canonical(mkdtemp(pattern));
-    setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-    start_ = fs::current_path();
     fs::create_directories(root_ / "c");
     fs::create_directories(root_ / "d");
     fs::current_path(root_ / "c");
@@ -33,26 +31,18 @@ class FileRoutinesTest : public ::testing::Test {
     InstallDriveTable(std::make_unique<FakeDriveTable>(std::vector<FakeDriveTable::Entry>{
         {{'C', root_ / "c", kDriveFixed}, 1 << 20}, {{'D', root_ / "d", kDriveFixed}, 1 << 20}}));
   }
-  void TearDown() override {
-    InstallDriveTable(nullptr);
-    fs::current_path(start_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { InstallDriveTable(nullptr); }
   std::string P(const std::string& rel) const { return (root_ / rel).string(); }
-  void Write(const std::string& rel, const std::string& text) {
-    std::ofstream(root_ / rel, std::ios::binary) << text;
-  }
-  std::string Read(const std::string& rel) {
-    std::ifstream in(root_ / rel, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+  void Write(const std::string& rel, const std::string& text) { WriteFile(P(rel), text); }
+  std::string Read(const std::string& rel) { return ReadFile(P(rel)); }
   static ino_t Inode(const std::string& path) {
     struct stat st {};
     stat(path.c_str(), &st);
     return st.st_ino;
   }
 
-  fs::path root_, start_;
+  ConfigHome home_;
+  const fs::path root_ = home_.root();
 };
 
 TEST_F(FileRoutinesTest, FileSizeOfReportsEntriesAndMissingOnes) {

@@ -13,6 +13,7 @@
 #include "kvx32/shell/dialog_overwrite_prompt.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_services.h"
+#include "tests/support/config_home.h"
 
 namespace fs = std::filesystem;
 
@@ -30,17 +31,9 @@ class OutputFileDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     App();
-    char pattern[] = "/tmp/output_dialogs_test_XXXXXX";
-    root_ = fs::canonical(mkdtemp(pattern));
-    setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-    start_ = fs::current_path();
     fs::current_path(root_);
   }
-  void TearDown() override {
-    ClearDialogAnswers();
-    fs::current_path(start_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { ClearDialogAnswers(); }
   void Answer(int number, int textId, int button) {
     SetDialogAnswer(number, [this, textId, button](UiDialog& dialog) {
       shown_.push_back(dialog.ItemText(textId));
@@ -53,7 +46,8 @@ class OutputFileDialogsTest : public ::testing::Test {
     return fd;
   }
 
-  fs::path root_, start_;
+  ConfigHome home_;
+  const fs::path root_ = home_.root();
   bool question_ = true;
   DialogOverwritePrompt prompt_{nullptr};
   OutputFileRules rules_{&question_, "/proc/self/exe", {}, &prompt_};

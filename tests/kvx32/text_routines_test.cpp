@@ -10,6 +10,8 @@
 
 #include "kvx32/shell/hex_routines.h"
 #include "kvx32/shell/name_routines.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -59,17 +61,14 @@ TEST(NameRoutinesTest, DosNamesAndExtensions) {
 class ArchiveNameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/names_test_XXXXXX";
-    root_ = mkdtemp(pattern);
     start_ = fs::current_path();
     fs::current_path(root_);
   }
-  void TearDown() override {
-    fs::current_path(start_);
-    fs::remove_all(root_);
-  }
-  void Touch(const std::string& name) { std::ofstream(root_ / name) << "x"; }
-  fs::path root_, start_;
+  void TearDown() override { fs::current_path(start_); }
+  void Touch(const std::string& name) { WriteFile(root_ / name, "x"); }
+  ScratchDir dir_;
+  const fs::path root_ = dir_.path();
+  fs::path start_;
 };
 
 TEST_F(ArchiveNameTest, NextFreeArchiveNameCountsInLowerCaseHex) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "sfxstub/stub_image.h"
-#include "tests/sfxstub/run_program.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class KvxsfxLibrary : public ::testing::Test {
   void* handle_ = nullptr;
   SfxFileFn sfxFile_ = nullptr;
   WepFn wep_ = nullptr;
-  TempDir dir_;
+  ScratchDir dir_;
 };
 
 const std::string& BuiltStub() {

@@ -8,6 +8,7 @@
 #include "platform/drives/drive_paths.h"
 #include "platform/drives/drive_table.h"
 #include "platform/drives/mount_table.h"
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -59,8 +60,6 @@ TEST(MountInfoTest, TheSystemTableStartsWithTheRootAsC) {
 class FakeDrivesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/drives_test_XXXXXX";
-    root_ = fs::canonical(mkdtemp(pattern));
     fs::create_directories(root_ / "d" / "e" / "sub");
     fs::create_directories(root_ / "d" / "work");
     start_ = fs::current_path();
@@ -73,9 +72,10 @@ class FakeDrivesTest : public ::testing::Test {
   void TearDown() override {
     InstallDriveTable(nullptr);
     fs::current_path(start_);
-    fs::remove_all(root_);
   }
-  fs::path root_, start_;
+  ScratchDir dir_;
+  const fs::path root_ = fs::canonical(dir_.path());
+  fs::path start_;
 };
 
 TEST_F(FakeDrivesTest, TheDriveOfAPathIsTheLongestMountPrefix) {

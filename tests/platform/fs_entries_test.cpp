@@ -10,15 +10,13 @@
 
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_attributes.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 class Tree : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/fs-entries-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
     Touch("plain.txt", 0644);
     Touch("locked", 0444);
     Touch(".dot", 0644);
@@ -27,7 +25,6 @@ class Tree : public testing::Test {
     symlink("plain.txt", Path("link").c_str());
     mkfifo(Path("fifo").c_str(), 0644);
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   std::string Path(const std::string& name) const { return root_ + "/" + name; }
   void Touch(const std::string& name, mode_t mode) {
@@ -43,7 +40,8 @@ class Tree : public testing::Test {
     return found;
   }
 
-  std::string root_;
+  ScratchDir dir_;
+  const std::string root_ = dir_.path();
 };
 
 TEST_F(Tree, AttributesFromLstat) {

@@ -9,6 +9,7 @@
 
 #include "platform/fs/dos_names.h"
 #include "platform/fs/temp_file.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -74,13 +75,8 @@ TEST(DosNames, Separators) {
 
 class InDirectory : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/fs-names-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
-  std::string root_;
+  ScratchDir dir_;
+  const std::string root_ = dir_.path();
 };
 
 TEST_F(InDirectory, FilesUnderDosNames) {

@@ -9,6 +9,8 @@
 
 #include "platform/profile/private_profile.h"
 #include "platform/profile/profile_file.h"
+#include "tests/support/config_home.h"
+#include "tests/support/file_helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -16,25 +18,13 @@ namespace {
 
 class ProfileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/profile_test_XXXXXX";
-    root_ = mkdtemp(pattern);
-    setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  fs::path Dir() const { return home_.ProfileDir(); }
 
-  fs::path Dir() const { return root_ / "kryvox"; }
+  void Put(const std::string& name, const std::string& text) { WriteFile(Dir() / name, text); }
+  std::string Contents(const std::string& name) { return ReadFile(Dir() / name); }
 
-  void Put(const std::string& name, const std::string& text) {
-    fs::create_directories(Dir());
-    std::ofstream(Dir() / name, std::ios::binary) << text;
-  }
-  std::string Contents(const std::string& name) {
-    std::ifstream in(Dir() / name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-
-  fs::path root_;
+  ConfigHome home_;
+  const fs::path root_ = home_.root();
 };
 
 TEST_F(ProfileTest, WindowsDirectoryFollowsXdgConfigHome) {

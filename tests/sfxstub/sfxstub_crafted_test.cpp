@@ -16,7 +16,9 @@
 #include "core/entry_header.h"
 #include "core/key_material.h"
 #include "sfxstub/stub_image.h"
-#include "tests/sfxstub/run_program.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void WriteSfx(const std::string& path, const std::vector<Member>& members, const
 }
 
 TEST(SfxMemberNames, NamesOutsideTheCurrentDirectoryAreRefusedAndTheRunGoesOn) {
-  TempDir top;
+  ScratchDir top;
   const std::string run = top / "run";
   std::filesystem::create_directories(run + "/sub");
   const std::string outside = top / "EVIL.TXT";
@@ -91,7 +93,7 @@ TEST(SfxMemberNames, NamesOutsideTheCurrentDirectoryAreRefusedAndTheRunGoesOn) {
 // A member of an unknown method is skipped with a message on standard output;
 // the members behind it are still read.
 TEST(SfxCraftedArchive, UnknownMethodSkipsTheMemberAndTheRunGoesOn) {
-  TempDir top;
+  ScratchDir top;
   const std::string run = top / "run";
   std::filesystem::create_directories(run);
   WriteSfx(run + "/OUT.EXE", {{"ODD.TXT", "of no known method", "-XYZ-"}, {"GOOD.TXT", "good\n"}},

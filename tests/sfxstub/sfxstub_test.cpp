@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/sfxstub/run_program.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -75,8 +77,8 @@ class SfxFile : public ::testing::Test {
     for (const std::string& n : names) EXPECT_EQ(ReadFile(run_ / n), ReadFile(src_ / n)) << n;
   }
 
-  TempDir src_;
-  TempDir run_;
+  ScratchDir src_;
+  ScratchDir run_;
 };
 
 class SfxEveryMethod : public SfxFile, public ::testing::WithParamInterface<int> {};
@@ -227,7 +229,7 @@ TEST_F(SfxFile, KeyFromStandardInputWithoutATerminal) {
 
   // Input that ends before the key is complete is no key at all: nothing is
   // decrypted with an empty one.
-  TempDir other;
+  ScratchDir other;
   for (const char* input : {"", "secret\n"}) {
     const RunResult ended = RunProgram(run_ / "OUT.EXE", {"./OUT.EXE"}, other.path(), input);
     EXPECT_EQ(ended.exitCode, 1) << ended.out;

@@ -4,12 +4,14 @@
 
 #include <string>
 
-#include "tests/sfxstub/run_program.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 TEST(StubPack, PacksAStubThatFitsAndRefusesOneThatDoesNot) {
-  TempDir dir;
+  ScratchDir dir;
   // The size the build reported for the stub as it is loaded.
   const RunResult first = RunProgram(
       STUB_PACK, {"stub_pack", STUB_UNPADDED, dir / "a", "31460", dir / "a.size"}, dir.path());

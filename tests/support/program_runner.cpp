@@ -1,0 +1,176 @@
+#include "tests/support/program_runner.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+int gSerial = 0;
+
+[[noreturn]] void ExecChild(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& cwd) {
+  if (chdir(cwd.c_str()) != 0) _exit(126);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+void Reap(pid_t pid, RunResult& result) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return;
+  }
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+// Whether the child has ended, leaving it to be reaped.
+bool Ended(pid_t pid) {
+  siginfo_t info = {};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+         info.si_pid == pid;
+}
+
+}  // namespace
+
+RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& cwd, const RunOptions& options) {
+  const std::string base =
+      ScratchRoot() + "/kryvox-run-" + std::to_string(getpid()) + "-" + std::to_string(++gSerial);
+  RunningProgram child;
+  child.outPath = base + ".out";
+  child.errPath = base + ".err";
+  const std::string inPath = base + ".in";
+  WriteFile(inPath, options.input);
+
+  child.pid = fork();
+  if (child.pid == 0) {
+    setsid();
+    const int in = open(inPath.c_str(), O_RDONLY);
+    const int out = open(child.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(child.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    for (int fd : {in, out, err}) close(fd);
+    unlink(inPath.c_str());
+    if (options.fileSizeLimit >= 0) {
+      signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+      const rlim_t most = static_cast<rlim_t>(options.fileSizeLimit);
+      const rlimit limit = {most, most};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (options.unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(125);
+    }
+    ExecChild(program, args, cwd);
+  }
+  if (child.pid < 0) unlink(inPath.c_str());
+  return child;
+}
+
+RunResult FinishProgram(const RunningProgram& child) {
+  RunResult result;
+  if (child.pid > 0) Reap(child.pid, result);
+  result.out = ReadFile(child.outPath);
+  result.err = ReadFile(child.errPath);
+  unlink(child.outPath.c_str());
+  unlink(child.errPath.c_str());
+  return result;
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& cwd, const std::string& input) {
+  RunOptions options;
+  options.input = input;
+  return FinishProgram(StartProgram(program, args, cwd, options));
+}
+
+RunResult RunUnprivileged(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& cwd) {
+  RunOptions options;
+  options.unprivileged = true;
+  return FinishProgram(StartProgram(program, args, cwd, options));
+}
+
+RunResult RunAndAct(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& cwd, const std::string& marker,
+                    const std::function<void(pid_t)>& act) {
+  const RunningProgram child = StartProgram(program, args, cwd);
+  if (child.pid > 0) {
+    // Watch the output file until the marker shows or the child ends.
+    for (;;) {
+      const bool ended = Ended(child.pid);
+      if (ReadFile(child.outPath).find(marker) != std::string::npos) {
+        act(child.pid);
+        break;
+      }
+      if (ended) break;
+      usleep(1000);
+    }
+  }
+  return FinishProgram(child);
+}
+
+RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& cwd, const std::string& marker, int signalNumber) {
+  return RunAndAct(program, args, cwd, marker,
+                   [signalNumber](pid_t pid) { kill(pid, signalNumber); });
+}
+
+RunResult RunOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& cwd, const std::string& input) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid < 0) return {};
+  if (pid == 0) ExecChild(program, args, cwd);
+  RunResult result;
+  size_t typed = 0;
+  // A child that still waits for keys after this long is stopped.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  // Type the input a little at a time while collecting the output, so that
+  // every prompt is answered after it appears.
+  for (;;) {
+    pollfd fd = {master, POLLIN, 0};
+    const int ready = poll(&fd, 1, 200);
+    if (ready > 0) {
+      char buf[4096];
+      const ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) break;  // the child closed the terminal
+      result.out.append(buf, static_cast<size_t>(n));
+    } else if (ready == 0 && typed < input.size()) {
+      const size_t end = input.find('\r', typed);
+      const size_t len = (end == std::string::npos ? input.size() : end + 1) - typed;
+      ssize_t ignored = write(master, input.data() + typed, len);
+      (void)ignored;
+      typed += len;
+    } else if (ready == 0) {
+      if (std::chrono::steady_clock::now() > deadline) kill(pid, SIGKILL);
+    } else {
+      break;
+    }
+  }
+  Reap(pid, result);
+  termios settings;
+  result.terminalRestored =
+      tcgetattr(master, &settings) == 0 && (settings.c_lflag & (ECHO | ICANON)) == (ECHO | ICANON);
+  close(master);
+  return result;
+}

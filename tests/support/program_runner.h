@@ -1,0 +1,67 @@
+#pragma once
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs built programs as a user does, for the black-box tests.
+struct RunResult {
+  int exitCode = -1;  // exit status, or -1 when the child did not exit normally
+  int signal = 0;     // the signal that ended the child, if one did
+  std::string out;    // standard output
+  std::string err;    // standard error
+  // RunOnTerminal: whether the terminal echoed and read whole lines again
+  // when the program had ended.
+  bool terminalRestored = false;
+
+  // The status a shell reports: the exit status, or 128 + the signal number.
+  int status() const { return signal != 0 ? 128 + signal : exitCode; }
+};
+
+struct RunOptions {
+  std::string input;          // standard input, then end of file
+  long fileSizeLimit = -1;    // when not negative, the most bytes the child may
+                              // write to any one file: a write beyond it fails
+                              // as on a full disk
+  bool unprivileged = false;  // when the caller is root, run as user and group
+                              // 65534, so that file permissions apply
+};
+
+// A child started and not yet collected.
+struct RunningProgram {
+  pid_t pid = -1;
+  std::string outPath, errPath;
+};
+
+// Starts program with args (args[0] is the name the program is started under)
+// in directory cwd, in a new session without a controlling terminal, so keys
+// come from standard input. Output goes to files until FinishProgram.
+RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& cwd, const RunOptions& options = {});
+// Waits for the child and collects its status and output.
+RunResult FinishProgram(const RunningProgram& child);
+
+// StartProgram and FinishProgram in one, with input as standard input.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& cwd, const std::string& input = "");
+
+// RunProgram without input, as the unprivileged user (see RunOptions).
+RunResult RunUnprivileged(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& cwd);
+
+// RunProgram without input, but calls act once, with the child's process id,
+// as soon as its standard output contains marker.
+RunResult RunAndAct(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& cwd, const std::string& marker,
+                    const std::function<void(pid_t)>& act);
+
+// RunAndAct that sends signalNumber to the child.
+RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& cwd, const std::string& marker, int signalNumber);
+
+// Runs the program on a pseudo-terminal that is its controlling terminal;
+// input is typed on it, a line at a time. Standard output and the terminal
+// output both arrive in out (err stays empty).
+RunResult RunOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& cwd, const std::string& input);
