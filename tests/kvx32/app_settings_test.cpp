@@ -1,10 +1,8 @@
 #include "kvx32/shell/app_settings.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "kvx32/shell/file_associations.h"

@@ -1,7 +1,6 @@
 #include "kvx32/shell/drive_routines.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>

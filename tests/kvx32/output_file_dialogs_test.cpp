@@ -1,7 +1,6 @@
 // CreateOutputFile asking through the real message dialogs, answered by
 // control id when they open.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <QApplication>
