@@ -13,23 +13,16 @@
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_services.h"
 #include "tests/support/config_home.h"
+#include "tests/support/qt_app.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "output_file_dialogs_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 class OutputFileDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
+    TestApplication();
     fs::current_path(root_);
   }
   void TearDown() override { ClearDialogAnswers(); }

@@ -9,24 +9,9 @@
 
 #include "kvx32/dialogs/gauge.h"
 #include "platform/ui/ui_dialog.h"
+#include "tests/support/qt_app.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "ui_gauge_test";
-  static char* argv[] = {name, nullptr};
-  // Nothing of the user's own configuration is read or written.
-  static std::string config = "/tmp/kvx-config-XXXXXX";
-  static const bool isolated = [] {
-    if (::mkdtemp(config.data()) == nullptr) return false;
-    std::atexit([] { std::filesystem::remove_all(config); });
-    return ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) == 0;
-  }();
-  (void)isolated;
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 constexpr int kWidth = 202;  // 200 pixels inside the frame
 constexpr int kHeight = 22;  // 20 inside
@@ -37,7 +22,7 @@ const QRgb kBlack = qRgb(0, 0, 0);
 class GaugeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
+    TestApplication();
     UnregisterGaugeClass();
     ASSERT_TRUE(RegisterGaugeClass(32, 1));
   }

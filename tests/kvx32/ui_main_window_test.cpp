@@ -29,28 +29,17 @@
 #include "platform/help/help_window.h"
 #include "platform/profile/private_profile.h"
 #include "platform/ui/ui_services.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/qt_app.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "ui_main_window_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
+    TestApplication();
     root_ = fs::temp_directory_path() /
             ("kvx-main-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -14,24 +14,9 @@
 #include "kvx32/shell/report_error.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_services.h"
+#include "tests/support/qt_app.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "ui_message_dialogs_test";
-  static char* argv[] = {name, nullptr};
-  // Nothing of the user's own configuration is read or written.
-  static std::string config = "/tmp/kvx-config-XXXXXX";
-  static const bool isolated = [] {
-    if (::mkdtemp(config.data()) == nullptr) return false;
-    std::atexit([] { std::filesystem::remove_all(config); });
-    return ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) == 0;
-  }();
-  (void)isolated;
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 struct Shown {
   int dialog;
@@ -40,7 +25,7 @@ struct Shown {
 
 class MessageDialogsTest : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { TestApplication(); }
   void TearDown() override { ClearDialogAnswers(); }
 
   // Answers dialog `number` by reading its text control and clicking `button`.

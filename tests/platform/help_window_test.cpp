@@ -11,30 +11,16 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/qt_app.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "help_window_test";
-  static char* argv[] = {name, nullptr};
-  // Nothing of the user's own configuration is read or written.
-  static std::string config = "/tmp/kvx-config-XXXXXX";
-  static const bool isolated = [] {
-    if (::mkdtemp(config.data()) == nullptr) return false;
-    std::atexit([] { std::filesystem::remove_all(config); });
-    return ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) == 0;
-  }();
-  (void)isolated;
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
+    TestApplication();
     dir_ = fs::temp_directory_path() / ("kvx-help-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     file_ = dir_ / "KVX32G.HLP";

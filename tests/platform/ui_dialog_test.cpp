@@ -18,24 +18,9 @@
 
 #include "platform/ui/charset.h"
 #include "platform/ui/ui_services.h"
+#include "tests/support/qt_app.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "ui_dialog_test";
-  static char* argv[] = {name, nullptr};
-  // Nothing of the user's own configuration is read or written.
-  static std::string config = "/tmp/kvx-config-XXXXXX";
-  static const bool isolated = [] {
-    if (::mkdtemp(config.data()) == nullptr) return false;
-    std::atexit([] { std::filesystem::remove_all(config); });
-    return ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) == 0;
-  }();
-  (void)isolated;
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 void Key(QWidget* widget, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -111,7 +96,7 @@ class RecordingDialog : public UiDialog {
 
 class UiDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { TestApplication(); }
   void TearDown() override { ClearDialogAnswers(); }
 };
 
