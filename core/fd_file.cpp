@@ -4,6 +4,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Reads until count bytes are in or the file ends, retrying on EINTR; at the
+// file position when offset is negative, else at offset without moving it.
+std::int64_t ReadFully(int fd, void* buffer, std::size_t count, std::int64_t offset) {
+  auto* out = static_cast<unsigned char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t got = offset < 0
+                      ? ::read(fd, out + done, count - done)
+                      : ::pread(fd, out + done, count - done,
+                                static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
+}  // namespace
+
 FdFile& FdFile::operator=(FdFile&& other) noexcept {
   if (this != &other) {
     Close();
@@ -26,18 +50,7 @@ bool FdFile::Close() {
 }
 
 std::int64_t FdFile::Read(void* buffer, std::size_t count) {
-  auto* out = static_cast<unsigned char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t got = ::read(fd_, out + done, count - done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<std::int64_t>(done);
+  return ReadFully(fd_, buffer, count, -1);
 }
 
 bool FdFile::WriteAll(const void* buffer, std::size_t count) {
@@ -62,18 +75,7 @@ std::int64_t FdFile::Seek(std::int64_t offset, int whence) {
 std::int64_t FdFile::Tell() { return ::lseek(fd_, 0, SEEK_CUR); }
 
 std::int64_t FdFile::ReadAt(std::int64_t offset, void* buffer, std::size_t count) {
-  auto* out = static_cast<unsigned char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t got = ::pread(fd_, out + done, count - done, static_cast<off_t>(offset + done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<std::int64_t>(done);
+  return ReadFully(fd_, buffer, count, offset);
 }
 
 std::int64_t FdFile::Size() {

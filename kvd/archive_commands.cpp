@@ -35,10 +35,6 @@ void ListCommand(const char* archivePath, char** masks, int maskCount) {
 void DecryptCommand(const char* archivePath, char** masks, int maskCount) {
   FdFile archive = OpenArchive(archivePath);
   const KvdOptions& options = CurrentOptions();
-  EnteredKey key;
-  EnterKey(options.key, options.hexKey, &key);
-  DecryptSettings settings;
-  settings.force = options.force;
-  settings.quiet = options.quiet;
-  DecryptMembers(archive, key, masks, maskCount, settings);
+  DecryptArchive(archive, options.key, options.hexKey, {options.force, options.quiet}, masks,
+                 maskCount);
 }

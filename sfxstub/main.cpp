@@ -6,7 +6,6 @@
 #include "core/fd_file.h"
 #include "kvd/reader/archive_reader.h"
 #include "kvd/reader/decrypt_member.h"
-#include "kvd/reader/enter_key.h"
 #include "kvd/reader/messages.h"
 #include "kvd/reader/option_scanner.h"
 #include "sfxstub/own_archive.h"
@@ -88,18 +87,12 @@ int main(int argc, char** argv) {
   switch (options.command) {
     case 'v':
       return ListMembers(archive, self, masks, maskCount);
-    case 'd': {
+    case 'd':
       // Ctrl+Break (and SIGTERM, SIGHUP) from here on removes the member's
       // temporary files before the program ends.
-      InstallDecryptCleanup();
-      EnteredKey key;
-      EnterKey(options.key, options.hex, &key);
-      DecryptSettings settings;
-      settings.force = options.force;
-      settings.quiet = options.quiet;
-      DecryptMembers(archive, key, masks, maskCount, settings);
+      DecryptArchive(archive, options.key, options.hex, {options.force, options.quiet}, masks,
+                     maskCount);
       break;
-    }
     default:
       break;
   }

@@ -48,3 +48,11 @@ void DecryptMembers(FdFile& archive, const EnteredKey& key, char** masks, int ma
     }
   }
 }
+
+void DecryptArchive(FdFile& archive, const char* givenKey, bool hexKey, DecryptSettings settings,
+                    char** masks, int maskCount) {
+  InstallDecryptCleanup();
+  EnteredKey key;
+  EnterKey(givenKey, hexKey, &key);
+  DecryptMembers(archive, key, masks, maskCount, settings);
+}

@@ -16,3 +16,9 @@ int ListMembers(FdFile& archive, const char* shownPath, char** masks, int maskCo
 // Decrypts the selected members into files below the current directory.
 void DecryptMembers(FdFile& archive, const EnteredKey& key, char** masks, int maskCount,
                     DecryptSettings& settings);
+
+// The whole decrypt command on an open archive: the clean-up of the member's
+// temporary files is installed first, then the key is entered (given, or
+// asked for twice), then the selected members are decrypted.
+void DecryptArchive(FdFile& archive, const char* givenKey, bool hexKey, DecryptSettings settings,
+                    char** masks, int maskCount);
