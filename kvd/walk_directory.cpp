@@ -4,10 +4,13 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "kvd/operand_path.h"
-#include "kvd/reader/member_select.h"
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_names.h"
+#include "select/ascii_case.h"
+#include "select/dotted_name.h"
 #include "select/match_mask.h"
 
 namespace {
@@ -15,11 +18,6 @@ namespace {
 int16_t gMatchCount = 0;
 
 constexpr size_t kPathCapacity = 4096;
-
-// Appends the full stop that a name without one is matched and stored with.
-void FoundName(const char* name, char* out, size_t capacity) {
-  snprintf(out, capacity, strchr(name, '.') ? "%s" : "%s.", name);
-}
 
 }  // namespace
 
@@ -44,19 +42,16 @@ int16_t WalkDirectory(const char* prefix, const char* mask, const WalkOperation&
   DirSearch search;
   DirEntry entry;
   bool subdirectories = false;
-  char found[sizeof entry.name + 1];
-  char upper[sizeof found];
   search.Open(prefix, kDosDirectory, true);
   while (search.Next(&entry)) {
     if (entry.attributes & kDosDirectory) {
       subdirectories = true;
       continue;
     }
-    FoundName(entry.name, found, sizeof found);
-    memcpy(upper, found, sizeof upper);
-    UpperCaseAscii(upper);
-    if (MatchMask(mask, upper)) {
-      if (operation.onFile(prefix, found, entry.name)) ++gMatchCount;
+    // A name without a full stop is matched and used as "NAME.".
+    const std::string found = DottedName(entry.name);
+    if (MatchMask(mask, UpperCaseAscii(found).c_str())) {
+      if (operation.onFile(prefix, found.c_str(), entry.name)) ++gMatchCount;
     }
   }
   search.Close();

@@ -4,6 +4,7 @@
 #include "kvd/reader/member_listing.h"
 #include "kvd/reader/member_select.h"
 #include "kvd/reader/messages.h"
+#include "select/ascii_case.h"
 
 namespace {
 

@@ -3,13 +3,8 @@
 #include <string.h>
 
 #include "platform/fs/dos_names.h"
+#include "select/ascii_case.h"
 #include "select/match_mask.h"
-
-void UpperCaseAscii(char* text) {
-  for (; *text != '\0'; ++text) {
-    if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 'a' + 'A');
-  }
-}
 
 bool MemberSelected(const EntryHeader& header, char* const* masks, int maskCount) {
   if (maskCount <= 0) return true;

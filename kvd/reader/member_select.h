@@ -3,9 +3,6 @@
 
 #include "core/entry_header.h"
 
-// Upper-cases the letters a to z in place.
-void UpperCaseAscii(char* text);
-
 // Whether a member is selected: without masks every member is; otherwise the
 // first mask (already upper-cased) that matches an upper-cased copy of the
 // whole member name selects it, taken as stored or with "/" for "\".

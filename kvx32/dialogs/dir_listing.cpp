@@ -9,26 +9,10 @@
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/dir_search.h"
 #include "platform/ui/ui_dialog.h"
-#include "select/match_mask.h"
+#include "select/ascii_case.h"
+#include "select/dotted_name.h"
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
-// Names are matched in upper case, as DOS did; a name without a dot also
-// matches as "NAME.", so that "*.*" lists every file.
-bool NameMatches(const std::string& upperMask, std::string_view name) {
-  const std::string upper = Upper(name);
-  if (MatchMask(upperMask.c_str(), upper.c_str())) return true;
-  return upper.find('.') == std::string::npos &&
-         MatchMask(upperMask.c_str(), (upper + ".").c_str());
-}
 
 // Makes the directory part of a pattern current.
 bool EnterDirectory(const std::string& directory) {
@@ -64,13 +48,17 @@ SplitPattern SplitPath(std::string_view pattern) {
 
 void ListFiles(UiDialog& dialog, int listId, std::string_view mask) {
   dialog.ListReset(listId);
-  const std::string upperMask = Upper(mask);
+  const std::string upperMask = UpperCaseAscii(mask);
   DirSearch search;
   if (!search.Open("", kDosReadOnly | kDosHidden | kDosSystem | kDosArchive)) return;
   DirEntry entry;
   while (search.Next(&entry)) {
     if (entry.attributes & kDosDirectory) continue;
-    if (NameMatches(upperMask, entry.name)) dialog.ListAddString(listId, entry.name);
+    // Names are matched in upper case, as DOS did; a name without a dot
+    // also matches as "NAME.", so that "*.*" lists every file.
+    if (MatchMaskOrDotted(upperMask.c_str(), UpperCaseAscii(std::string_view(entry.name)))) {
+      dialog.ListAddString(listId, entry.name);
+    }
   }
 }
 
@@ -98,7 +86,7 @@ bool ListDirectory(UiDialog& dialog, int fileListId, int dirListId, int pathId,
     }
   }
   std::sort(directories.begin(), directories.end(), [](const std::string& a, const std::string& b) {
-    const std::string upperA = Upper(a), upperB = Upper(b);
+    const std::string upperA = UpperCaseAscii(a), upperB = UpperCaseAscii(b);
     return upperA != upperB ? upperA < upperB : a < b;
   });
   for (const std::string& name : directories) dialog.ListAddString(dirListId, "[" + name + "]");

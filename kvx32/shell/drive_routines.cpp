@@ -1,11 +1,12 @@
 #include "kvx32/shell/drive_routines.h"
 
-#include <unistd.h>
-
 #include <climits>
 
+#include "core/fd_file.h"
 #include "platform/drives/drive_paths.h"
+#include "platform/fs/dos_names.h"
 #include "platform/fs/temp_file.h"
+#include "select/ascii_case.h"
 
 int DriveWriteTest(int driveNumber, int driveType) {
   if (driveType != kDriveRemovable && driveType != kDriveFixed && driveType != kDriveRemote) {
@@ -19,10 +20,10 @@ int DriveWriteTest(int driveNumber, int driveType) {
   // A name of its own, created exclusively, so that no file of the user's is
   // truncated or removed by the test.
   char path[PATH_MAX];
-  int fd = CreateTempFile("", "~~toto", 0600, path, sizeof path);
-  if (fd < 0) return 0;
-  ::close(fd);
-  ::unlink(path);
+  FdFile scratch(CreateTempFile("", "~~toto", 0600, path, sizeof path));
+  if (!scratch.IsOpen()) return 0;
+  scratch.Close();
+  DosUnlink(path);
   return 1;
 }
 
@@ -41,7 +42,4 @@ int64_t FreeDiskSpace(int driveNumber) {
   return FreeBytesOnDrive(static_cast<char>('A' + driveNumber - 1));
 }
 
-bool IsDriveFull(char letter) {
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-  return FreeDiskSpace(letter - 64) <= 0;
-}
+bool IsDriveFull(char letter) { return FreeDiskSpace(AsciiUpper(letter) - 64) <= 0; }

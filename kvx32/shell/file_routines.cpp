@@ -1,8 +1,6 @@
 #include "kvx32/shell/file_routines.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "platform/fs/dos_attributes.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
+#include "platform/fs/file_status.h"
 
 namespace {
 
@@ -49,11 +48,8 @@ int DeleteExisting(const std::string& file, bool force) {
 }  // namespace
 
 int64_t FileSizeOf(std::string_view path) {
-  char disk[4096];
-  std::string p(path);
-  struct stat st {};
-  if (!DiskName(p.c_str(), disk, sizeof disk) || ::lstat(disk, &st) != 0) return -1;
-  return S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+  int64_t size = 0;
+  return DosEntrySize(std::string(path).c_str(), &size) ? size : -1;
 }
 
 int CopyFileKeepTime(std::string_view source, std::string_view target) {
@@ -62,8 +58,8 @@ int CopyFileKeepTime(std::string_view source, std::string_view target) {
   if (!buffer.data()) return 201;
   FdFile in(OpenDos(from.c_str(), O_RDONLY));
   if (!in.IsOpen()) return 3;
-  struct stat st {};
-  if (::fstat(in.fd(), &st) != 0) return 7;
+  FileTimes times{};
+  if (!GetFileTimesFd(in.fd(), &times)) return 7;
   // Creating the target would truncate the source when both are one file.
   if (SameFile(from, to)) return 4;
   FdFile out(OpenDos(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
@@ -74,8 +70,7 @@ int CopyFileKeepTime(std::string_view source, std::string_view target) {
     if (n == 0) break;
     if (!out.WriteAll(buffer.data(), static_cast<size_t>(n))) return 10;
   }
-  const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::futimens(out.fd(), times) != 0) return 29;
+  if (!SetFileTimesFd(out.fd(), times)) return 29;
   // A network file system may report a failed write only when the file is closed.
   return out.Close() ? 0 : 10;
 }

@@ -4,16 +4,9 @@
 #include <set>
 
 #include "platform/fs/dir_search.h"
+#include "select/ascii_case.h"
 
 namespace {
-
-std::string Upper(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
 
 // The current directory's names in upper case, since the names are compared
 // as DOS compared them.
@@ -24,7 +17,7 @@ std::set<std::string> UpperNamesOfCurrentDirectory() {
     return names;
   }
   DirEntry entry;
-  while (search.Next(&entry)) names.insert(Upper(entry.name));
+  while (search.Next(&entry)) names.insert(UpperCaseAscii(std::string_view(entry.name)));
   return names;
 }
 
@@ -37,7 +30,7 @@ std::string NextFreeArchiveName(std::string_view base, std::string_view extensio
     char number[3];
     std::snprintf(number, sizeof number, "%02x", static_cast<unsigned>(i));
     name = std::string(base) + number + "." + std::string(extension);
-    if (!taken.count(Upper(name))) break;
+    if (!taken.count(UpperCaseAscii(name))) break;
   }
   return name;
 }

@@ -1,12 +1,12 @@
 #include "kvx32/shell/output_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <system_error>
 
 #include "platform/fs/dos_names.h"
+#include "platform/fs/file_status.h"
 
 namespace {
 
@@ -17,20 +17,6 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 int CreateEmpty(const std::string& name) {
   return OpenDos(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-}
-
-// Makes every missing directory of the name's directory part, in order.
-bool MakeDirectories(const std::string& name) {
-  for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', at + 1)) {
-    const std::string seen = name.substr(0, at);
-    struct stat st {};
-    if (::stat(seen.c_str(), &st) == 0) {
-      if (!S_ISDIR(st.st_mode)) return false;
-    } else if (::mkdir(seen.c_str(), 0777) != 0) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -64,7 +50,7 @@ int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileR
   }
   int fd = CreateEmpty(file);
   if (fd >= 0) return fd;
-  if (!MakeDirectories(file)) return kOutputFailed;
+  if (!MakeDirectoriesOf(file.c_str())) return kOutputFailed;
   fd = CreateEmpty(file);
   return fd >= 0 ? fd : kOutputFailed;
 }

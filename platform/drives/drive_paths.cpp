@@ -6,11 +6,11 @@
 #include <string>
 #include <system_error>
 
+#include "select/ascii_case.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -43,7 +43,7 @@ fs::path DriveDirectory(const Drive& drive) {
 }  // namespace
 
 std::optional<Drive> DriveByLetter(char letter) {
-  letter = Upper(letter);
+  letter = AsciiUpper(letter);
   for (const Drive& d : CurrentDriveTable().Drives()) {
     if (d.letter == letter) return d;
   }
@@ -107,7 +107,7 @@ bool ChangeCurrentDirectory(const fs::path& path) {
 }
 
 std::optional<char> DrivePrefix(std::string_view path) {
-  if (path.size() >= 2 && path[1] == ':' && IsLetter(path[0])) return Upper(path[0]);
+  if (path.size() >= 2 && path[1] == ':' && IsLetter(path[0])) return AsciiUpper(path[0]);
   return std::nullopt;
 }
 

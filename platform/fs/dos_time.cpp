@@ -64,3 +64,16 @@ bool SetFileTimeFd(int fd, int64_t unixTime) {
   FillTimes(unixTime, times);
   return futimens(fd, times) == 0;
 }
+
+bool GetFileTimesFd(int fd, FileTimes* times) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  times->access = st.st_atim;
+  times->modified = st.st_mtim;
+  return true;
+}
+
+bool SetFileTimesFd(int fd, const FileTimes& times) {
+  const struct timespec both[2] = {times.access, times.modified};
+  return futimens(fd, both) == 0;
+}

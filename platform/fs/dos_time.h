@@ -1,5 +1,6 @@
 #pragma once
 #include <stdint.h>
+#include <time.h>
 
 // DOS date and time words of a Unix time, in local time. Dates before 1980
 // pack as 1980-01-01 00:00:00, after 2107 as 2107-12-31 23:59:58.
@@ -13,3 +14,11 @@ bool GetFileTime(const char* path, int64_t* unixTime);
 bool SetFileTime(const char* path, int64_t unixTime);
 // The same on an open file.
 bool SetFileTimeFd(int fd, int64_t unixTime);
+
+// Access and modification time of an open file, to the nanosecond.
+struct FileTimes {
+  struct timespec access;
+  struct timespec modified;
+};
+bool GetFileTimesFd(int fd, FileTimes* times);
+bool SetFileTimesFd(int fd, const FileTimes& times);

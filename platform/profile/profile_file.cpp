@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "select/ascii_case.h"
+
 namespace {
 
 constexpr size_t npos = static_cast<size_t>(-1);
@@ -17,16 +19,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-  }
-  return true;
 }
 
 // The name of a "[name]" header line, nullopt for any other line.
@@ -107,7 +99,7 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
 size_t ProfileFile::FindSection(std::string_view section) const {
   for (size_t i = 0; i < lines_.size(); ++i) {
     auto name = SectionName(lines_[i].text);
-    if (name && SameName(*name, section)) return i;
+    if (name && SameTextIgnoringCase(*name, section)) return i;
   }
   return npos;
 }
@@ -122,7 +114,7 @@ size_t ProfileFile::FindKey(size_t header, std::string_view key) const {
   size_t end = SectionEnd(header);
   for (size_t i = header + 1; i < end; ++i) {
     auto kv = KeyValue(lines_[i].text);
-    if (kv && SameName(kv->first, key)) return i;
+    if (kv && SameTextIgnoringCase(kv->first, key)) return i;
   }
   return npos;
 }

@@ -1,0 +1,44 @@
+#include "platform/fs/file_status.h"
+
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include "platform/fs/dos_names.h"
+
+namespace {
+constexpr size_t kPathCapacity = 4096;
+}  // namespace
+
+bool DosEntrySize(const char* path, int64_t* size) {
+  char disk[kPathCapacity];
+  struct stat st;
+  if (!DiskName(path, disk, sizeof disk) || lstat(disk, &st) != 0) return false;
+  *size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+  return true;
+}
+
+int OpenWithoutBlocking(const char* path) { return open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
+
+bool IsRegularFileFd(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool MakeDirectoriesOf(const char* name) {
+  const size_t length = strlen(name);
+  if (length >= kPathCapacity) return false;
+  char seen[kPathCapacity];
+  for (const char* at = strchr(name, '/'); at != nullptr; at = strchr(at + 1, '/')) {
+    const size_t partLength = static_cast<size_t>(at - name);
+    memcpy(seen, name, partLength);
+    seen[partLength] = '\0';
+    struct stat st;
+    if (stat(seen, &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return false;
+    } else if (mkdir(seen, 0777) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
