@@ -1,7 +1,7 @@
 # The README's two commands. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan build deps clean
+.PHONY: run test test-asan test-clang build deps clean
 
 deps:
 	bash scripts/install-deps
@@ -21,5 +21,11 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# The same suite built with clang instead of GCC.
+test-clang: deps
+	cmake --preset clang
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-clang

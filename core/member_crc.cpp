@@ -41,7 +41,7 @@ std::uint16_t MemberCrcUpdateBytewise(std::uint16_t crc, const void* data, std::
 std::uint16_t MemberCrcUpdate(std::uint16_t crc, const void* data, std::size_t count) {
   if (!gTableReady) BuildTable();
   const auto* p = static_cast<const unsigned char*>(data);
-  const auto(&t)[16][256] = gTable;
+  const std::uint16_t(&t)[16][256] = gTable;
   while (count >= 16) {
     // The CRC only touches the first two bytes of each 16-byte slice; every
     // byte is then looked up at its distance from the slice's end.

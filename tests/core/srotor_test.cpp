@@ -97,8 +97,8 @@ void ExpectMatchesReference(const Bytes& stored, const std::string& password, co
 TEST_F(SRotorTest, MatchesTheReferenceForEveryRotorLengthAndStartPosition) {
   const char* passwords[] = {"A",
                              "k2",
-                             "x\xff"
-                             "y",
+                             ("x\xff"
+                              "y"),
                              "pass",
                              "fives",
                              "\x80\x01\x02\x03\x04\x05",
