@@ -6,6 +6,7 @@
 #include "core/transfer_buffer.h"
 #include "triciph/des_blocks.h"
 #include "triciph/triciph.h"
+#include "triciph/wipe_bytes.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ int Decrypt(FdFile& source, FdFile& destination, const TransferBuffer& buffer, D
   }
   // Stored data without a count byte (damaged): keep the whole last group.
   if (holding && !destination.WriteAll(held, 8)) return kTransformIoError;
-  explicit_bzero(held, sizeof held);
+  WipeBytes(held, sizeof held);
   return run.Report() ? kTransformDone : kTransformCancelled;
 }
 

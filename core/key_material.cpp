@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "triciph/wipe_bytes.h"
+
 KeyMaterial::KeyMaterial(const KeyMaterial& other) : length(other.length) {
   memcpy(bytes, other.bytes, sizeof bytes);
 }
@@ -14,7 +16,7 @@ KeyMaterial& KeyMaterial::operator=(const KeyMaterial& other) {
 
 KeyMaterial::~KeyMaterial() { Wipe(); }
 
-void KeyMaterial::Wipe() { explicit_bzero(bytes, sizeof bytes); }
+void KeyMaterial::Wipe() { WipeBytes(bytes, sizeof bytes); }
 
 KeyMaterial PrepareKeyMaterial(const unsigned char* password, std::size_t passwordLength,
                                CipherMethod method) {

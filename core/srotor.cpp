@@ -6,6 +6,7 @@
 
 #include "core/le_bytes.h"
 #include "core/srotor_rotor.h"
+#include "triciph/wipe_bytes.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
     if (!destination.WriteAll(chunk, keep * kSRotorBlockSize)) result = kTransformIoError;
     if (cancelled) result = kTransformCancelled;
   }
-  explicit_bzero(chunk, sizeof chunk);
-  explicit_bzero(&state, sizeof state);
+  WipeBytes(chunk, sizeof chunk);
+  WipeBytes(&state, sizeof state);
   if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
   return result;
 }
@@ -160,8 +161,8 @@ int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
     }
     if (cancelled) result = kTransformCancelled;
   }
-  explicit_bzero(chunk, sizeof chunk);
-  explicit_bzero(&state, sizeof state);
+  WipeBytes(chunk, sizeof chunk);
+  WipeBytes(&state, sizeof state);
   if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
   return result;
 }

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "triciph/wipe_bytes.h"
+
 namespace {
 
 constexpr int kGroups = 32;    // a block's 1024 steps: 32 groups of 32
@@ -78,7 +80,7 @@ SROTOR_KEEP_BRANCHES void ProcessFast(SRotorState& state, unsigned char* data,
 #pragma GCC unroll 8
   for (int i = 0; i < N; ++i) state.rotor[i] = static_cast<unsigned char>(r[i]);
   state.position = p;
-  explicit_bzero(r, sizeof r);
+  WipeBytes(r, sizeof r);
 }
 #endif
 

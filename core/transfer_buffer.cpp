@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "triciph/wipe_bytes.h"
+
 namespace {
 
 void* DefaultAllocate(std::size_t size) { return std::malloc(size); }
@@ -31,7 +33,7 @@ TransferBuffer::TransferBuffer(const std::size_t* sizes, std::size_t count) {
 TransferBuffer::~TransferBuffer() {
   if (data_) {
     // The buffer held file contents in the clear.
-    explicit_bzero(data_, size_);
+    WipeBytes(data_, size_);
     release_(data_);
   }
 }

@@ -1,14 +1,13 @@
 #include "kvd/archive_commands.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include "core/fd_file.h"
 #include "kvd/kvd_options.h"
 #include "kvd/operand_path.h"
 #include "kvd/reader/archive_reader.h"
-#include "kvd/reader/messages.h"
 #include "platform/fs/dos_names.h"
+#include "platform/fs/file_ops.h"
 
 namespace {
 
@@ -16,25 +15,26 @@ namespace {
 // archive.
 FdFile OpenArchive(const char* archivePath) {
   char path[4096];
-  FdFile archive;
-  if (OperandDiskPath(archivePath, path, sizeof path)) archive = FdFile(OpenDos(path, O_RDONLY));
-  struct stat st;
-  if (!archive.IsOpen() || fstat(archive.fd(), &st) != 0 || S_ISDIR(st.st_mode)) {
-    Fatal("Can't open %s", archivePath);
-  }
+  if (!OperandDiskPath(archivePath, path, sizeof path)) return FdFile();
+  FdFile archive(OpenDos(path, O_RDONLY));
+  const EntryKind kind = archive.IsOpen() ? KindOfFd(archive.fd()) : EntryKind::kNone;
+  if (kind == EntryKind::kNone || kind == EntryKind::kDirectory) return FdFile();
   return archive;
 }
 
 }  // namespace
 
-void ListCommand(const char* archivePath, char** masks, int maskCount) {
+Status ListCommand(const char* archivePath, char** masks, int maskCount) {
   FdFile archive = OpenArchive(archivePath);
-  ListMembers(archive, archivePath, masks, maskCount);
+  if (!archive.IsOpen()) return Status::Failed("Can't open %s", archivePath);
+  int listed = 0;
+  return ListMembers(archive, archivePath, masks, maskCount, &listed);
 }
 
-void DecryptCommand(const char* archivePath, char** masks, int maskCount) {
+Status DecryptCommand(const char* archivePath, char** masks, int maskCount) {
   FdFile archive = OpenArchive(archivePath);
+  if (!archive.IsOpen()) return Status::Failed("Can't open %s", archivePath);
   const KvdOptions& options = CurrentOptions();
-  DecryptArchive(archive, options.key, options.hexKey, {options.force, options.quiet}, masks,
-                 maskCount);
+  return DecryptArchive(archive, options.key, options.hexKey, {options.force, options.quiet}, masks,
+                        maskCount);
 }

@@ -1,12 +1,10 @@
 #include "kvd/encrypt_command.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include <utility>
 
 #include "core/archive_write.h"
 #include "core/des_file_transform.h"
@@ -16,12 +14,12 @@
 #include "kvd/operand_path.h"
 #include "kvd/reader/decrypt_member.h"
 #include "kvd/reader/enter_key.h"
-#include "kvd/reader/messages.h"
 #include "kvd/reader/progress_dots.h"
+#include "kvd/reader/run_temporary.h"
 #include "kvd/walk_directory.h"
-#include "platform/console/interrupt.h"
 #include "platform/fs/dos_names.h"
-#include "platform/fs/temp_file.h"
+#include "platform/fs/file_ops.h"
+#include "platform/fs/pending_file.h"
 #if KVD_HAS_STUB_IMAGE
 #include "sfxstub/stub_image.h"
 #endif
@@ -30,57 +28,17 @@ namespace {
 
 constexpr size_t kPathCapacity = 4096;
 
-// State of the run, reached by the clean-up.
-char gArchiveTemp[kPathCapacity];
-char gMemberTemp[kPathCapacity];
-volatile int gArchiveFd = -1;
-
-struct EncryptState {
+// The run, reached by the walk's action for each file found.
+struct EncryptRun {
+  PendingFile archivePending;
   FdFile archive;
+  FileIdentity archiveIdentity;
   CipherMethod method = CipherMethod::kDes1;
   KeyMaterial key;
-  dev_t archiveDevice = 0;
-  ino_t archiveInode = 0;
+  bool quiet = false;
+  Status failure;  // what stopped the walk
 };
-EncryptState* gState = nullptr;
-
-// The name last tried for a temporary file, for the message when it fails.
-char gTriedTemp[kPathCapacity];
-
-// Creates a temporary file in the current directory; only a file that was
-// created is recorded for the clean-up, with signals held meanwhile.
-FdFile CreateRecordedTemp(mode_t mode, char* record) {
-  InterruptHold hold;
-  FdFile file(
-      CreateTempFile("", CurrentMessageStyle().tempPrefix, mode, gTriedTemp, sizeof gTriedTemp));
-  if (file.IsOpen()) memcpy(record, gTriedTemp, sizeof gTriedTemp);
-  return file;
-}
-
-void RemoveTemporaries() {
-  if (gArchiveTemp[0] != '\0') unlink(gArchiveTemp);
-  if (gMemberTemp[0] != '\0') unlink(gMemberTemp);
-  gArchiveTemp[0] = '\0';
-  gMemberTemp[0] = '\0';
-}
-
-// On SIGINT, SIGTERM, SIGHUP: close the archive stream and delete the
-// temporary archive and the temporary file of the member being encrypted.
-void InterruptCleanup() {
-  if (gArchiveFd >= 0) close(gArchiveFd);
-  gArchiveFd = -1;
-  RemoveTemporaries();
-}
-
-// The same at the end of the run, through the owning objects.
-void ExitCleanup() {
-  gArchiveFd = -1;
-  if (gState != nullptr) {
-    gState->archive.Close();
-    gState->key.Wipe();
-  }
-  RemoveTemporaries();
-}
+EncryptRun* gRun = nullptr;
 
 // The member name of a found file: its path less a leading drive or root,
 // with "\" between directories.
@@ -100,153 +58,177 @@ bool MemberName(const char* prefix, const char* foundName, char* out, size_t cap
   return true;
 }
 
-bool EncryptOneFile(const char* prefix, const char* foundName, const char* diskName) {
-  EncryptState& state = *gState;
-  char diskPath[kPathCapacity];
-  snprintf(diskPath, sizeof diskPath, "%s%s", prefix, diskName);
-  struct stat st;
-  // The archive being written is never stored in itself.
-  if (lstat(diskPath, &st) == 0 && st.st_dev == state.archiveDevice &&
-      st.st_ino == state.archiveInode) {
-    return false;
+// The file's time stamp as the archive stores it.
+std::uint32_t StoredFileTime(int64_t mtime) {
+  if (mtime < 0) return 0;
+  if (mtime > 0xFFFFFFFF) return 0xFFFFFFFFu;
+  return static_cast<std::uint32_t>(mtime);
+}
+
+// Encrypts source into stored with the run's method.
+Status EncryptContents(EncryptRun& run, FdFile& source, FdFile& stored) {
+  if (run.method == CipherMethod::kSRotor) {
+    if (SRotorEncrypt(source, stored, run.key) != kTransformDone) {
+      return Status::Failed("%s", CantWriteText());
+    }
+    return {};
   }
+  const int variant = MethodDesVariant(run.method);
+  ProgressDots dots;
+  const int result = DesFileTransform(source, stored, run.key, variant, CipherDirection::kEncrypt,
+                                      nullptr, run.quiet ? nullptr : &dots);
+  if (result == kTransformNoMemory) ErrorMessage("Can't malloc ...\n");
+  if (result != kTransformDone) return Status::Failed("%s", DesFailedText(variant));
+  return {};
+}
+
+// Appends the encrypted file as a member.
+Status AppendMember(EncryptRun& run, FdFile& stored, const char* member, std::uint32_t fileTime) {
+  switch (WriteMember(run.archive, stored, run.method, member, fileTime, kKvdChunkSize)) {
+    case WriteStatus::kOk:
+      return {};
+    case WriteStatus::kStoredTooLarge:
+      return Status::Failed("File too large for the archive: %s", member);
+    case WriteStatus::kReadFailed:
+      return Status::Failed("Can't read");
+    default:
+      return Status::Failed("Can't write");
+  }
+}
+
+Status EncryptOneFile(EncryptRun& run, const char* prefix, const char* foundName,
+                      const char* diskPath) {
   char member[kPathCapacity];
   if (!MemberName(prefix, foundName, member, sizeof member) || member[0] == '\0' ||
       strlen(member) > kMaxMemberName) {
-    Fatal("Name too long for the archive (more than %zu characters): %s%s", kMaxMemberName, prefix,
-          foundName);
+    return Status::Failed("Name too long for the archive (more than %zu characters): %s%s",
+                          kMaxMemberName, prefix, foundName);
   }
-  const bool quiet = CurrentOptions().quiet;
-  if (!quiet) printf("\nEncrypting %s ", member);
+  if (!run.quiet) printf("\nEncrypting %s ", member);
 
-  FdFile source(open(diskPath, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!source.IsOpen() || fstat(source.fd(), &st) != 0) Fatal("Can't open %s", member);
-  if (!StoredSizeFits(state.method, static_cast<std::uint64_t>(st.st_size))) {
-    Fatal("File too large for the archive: %s", member);
+  FdFile source(OpenFile(diskPath, O_RDONLY | O_NOFOLLOW));
+  int64_t mtime = 0;
+  if (!source.IsOpen() || !FileTimeOfFd(source.fd(), &mtime)) {
+    return Status::Failed("Can't open %s", member);
   }
-  const std::uint32_t fileTime = st.st_mtime < 0 ? 0
-                                 : st.st_mtime > 0xFFFFFFFF
-                                     ? 0xFFFFFFFFu
-                                     : static_cast<std::uint32_t>(st.st_mtime);
+  if (!StoredSizeFits(run.method, static_cast<std::uint64_t>(source.Size()))) {
+    return Status::Failed("File too large for the archive: %s", member);
+  }
 
-  FdFile stored = CreateRecordedTemp(0600, gMemberTemp);
-  if (!stored.IsOpen()) Fatal("Can't open %s", gTriedTemp);
+  PendingFile storedPending;
+  FdFile stored = CreateRunTemporary(storedPending, "", 0600);
+  if (!stored.IsOpen()) return Status::Failed("Can't open %s", storedPending.name());
 
   fflush(stdout);
-  if (state.method == CipherMethod::kSRotor) {
-    if (SRotorEncrypt(source, stored, state.key) != kTransformDone) Fatal("%s", CantWriteText());
-  } else {
-    const int variant = MethodDesVariant(state.method);
-    ProgressDots dots;
-    const int result =
-        DesFileTransform(source, stored, state.key, variant, CipherDirection::kEncrypt, nullptr,
-                         quiet ? nullptr : &dots);
-    if (result == kTransformNoMemory) ErrorMessage("Can't malloc ...\n");
-    if (result != kTransformDone) Fatal("%s", DesFailedText(variant));
-  }
+  if (Status done = EncryptContents(run, source, stored); !done.ok()) return done;
   source.Close();
-  if (stored.Seek(0, SEEK_SET) != 0) Fatal("Can't open %s", gMemberTemp);
-
-  switch (WriteMember(state.archive, stored, state.method, member, fileTime, kKvdChunkSize)) {
-    case WriteStatus::kOk:
-      break;
-    case WriteStatus::kStoredTooLarge:
-      Fatal("File too large for the archive: %s", member);
-    case WriteStatus::kReadFailed:
-      Fatal("Can't read");
-    default:
-      Fatal("Can't write");
+  if (stored.Seek(0, SEEK_SET) != 0) return Status::Failed("Can't open %s", storedPending.name());
+  if (Status done = AppendMember(run, stored, member, StoredFileTime(mtime)); !done.ok()) {
+    return done;
   }
   stored.Close();
-  if (unlink(gMemberTemp) != 0) Fatal("Can't remove %s\n", gMemberTemp);
-  gMemberTemp[0] = '\0';
-  return true;
+  if (storedPending.Discard() != 0)
+    return Status::Failed("Can't remove %s\n", storedPending.name());
+  return {};
 }
 
-// Gives the finished archive its name unless that name exists by now.
-int RenameNoReplace(const char* from, const char* to) {
-  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  if (link(from, to) != 0) return -1;
-  return unlink(from);
+WalkVerdict OnFileFound(const char* prefix, const char* foundName, const char* diskName) {
+  EncryptRun& run = *gRun;
+  char diskPath[kPathCapacity];
+  snprintf(diskPath, sizeof diskPath, "%s%s", prefix, diskName);
+  // The archive being written is never stored in itself.
+  FileIdentity identity;
+  if (IdentityOf(diskPath, &identity) && identity == run.archiveIdentity) {
+    return WalkVerdict::kNotCounted;
+  }
+  run.failure = EncryptOneFile(run, prefix, foundName, diskPath);
+  return run.failure.ok() ? WalkVerdict::kCounted : WalkVerdict::kStop;
 }
 
 // The self-decrypting stub goes first when -s is given.
-void WriteStub(FdFile& archive) {
+Status WriteStub(FdFile& archive) {
 #if KVD_HAS_STUB_IMAGE
-  if (!archive.WriteAll(kStubImage, kSfxArchiveOffset)) Fatal("Can't write");
+  if (!archive.WriteAll(kStubImage, kSfxArchiveOffset)) return Status::Failed("Can't write");
+  return {};
 #else
   (void)archive;
-  Fatal("This kvd was built without the self-decrypting stub");
+  return Status::Failed("This kvd was built without the self-decrypting stub");
 #endif
+}
+
+// Walks every operand (none: the current directory with "*.*").
+Status WalkOperands(EncryptRun& run, char** masks, int maskCount, bool recurse) {
+  WalkOperation operation;
+  operation.onFile = OnFileFound;
+  operation.recurse = recurse;
+  bool completed = true;
+  if (maskCount == 0) completed = WalkDirectory("", "*.*", operation);
+  for (int i = 0; completed && i < maskCount; ++i) {
+    MaskOperand split;
+    SplitMaskOperand(masks[i], &split);
+    completed = WalkDirectory(split.prefix, split.mask, operation);
+  }
+  if (!completed) return std::move(run.failure);
+  if (MatchCount() == 0) return Status::Failed("No files found !\n");
+  return {};
+}
+
+Status CreateArchive(EncryptRun& run, const KvdOptions& options) {
+  run.archive = CreateRunTemporary(run.archivePending, "", options.selfDecrypting ? 0777 : 0666);
+  if (!run.archive.IsOpen()) {
+    return Status::Failed("Can't open temporary file %s", run.archivePending.name());
+  }
+  IdentityOfFd(run.archive.fd(), &run.archiveIdentity);
+  return {};
+}
+
+Status PrepareKey(EncryptRun& run, const KvdOptions& options) {
+  EnteredKey key;
+  if (Status entered = EnterKey(options.key, options.hexKey, &key); !entered.ok()) return entered;
+  run.key = PrepareKeyMaterial(key.bytes, key.length, run.method);
+  if (run.method == CipherMethod::kSRotor && !SRotorKeyUsable(run.key)) {
+    return Status::Failed(kEmptySRotorKey);
+  }
+  return {};
+}
+
+// Ends the archive and gives it its name, unless that name exists by now.
+Status FinishArchive(EncryptRun& run, const char* archivePath, const char* archiveDisk) {
+  if (!WriteEndMarker(run.archive)) return Status::Failed("Can't write");
+  if (!run.archive.Close()) return Status::Failed("Can't write");
+  const int error = run.archivePending.Commit(run.archive.fd(), archiveDisk, false);
+  if (error != 0) {
+    printf("Error number is %d\n", error);
+    return Status::Failed("Can't rename %s to %s.\n", run.archivePending.name(), archivePath);
+  }
+  return {};
 }
 
 }  // namespace
 
-void EncryptCommand(const char* archivePath, char** masks, int maskCount) {
+Status EncryptCommand(const char* archivePath, char** masks, int maskCount) {
   const KvdOptions& options = CurrentOptions();
   const auto method = MethodFromNumber(
       options.method >= 0 && options.method <= 3 ? static_cast<int>(options.method) : -1);
-  if (!method) Fatal("Invalid method %ld: use 0 to 3", options.method);
+  if (!method) return Status::Failed("Invalid method %ld: use 0 to 3", options.method);
   char archiveOperand[kPathCapacity], archiveDisk[kPathCapacity];
   if (!OperandDiskPath(archivePath, archiveOperand, sizeof archiveOperand) ||
       !DiskName(archiveOperand, archiveDisk, sizeof archiveDisk)) {
-    Fatal("Can't open %s", archivePath);
+    return Status::Failed("Can't open %s", archivePath);
   }
-  struct stat st;
-  if (lstat(archiveDisk, &st) == 0) Fatal("Output file already exist %s\n", archivePath);
-
-  static EncryptState state;
-  gState = &state;
-  state.method = *method;
-  const mode_t mode = options.selfDecrypting ? 0777 : 0666;
-  {
-    InterruptHold hold;
-    state.archive = CreateRecordedTemp(mode, gArchiveTemp);
-    gArchiveFd = state.archive.fd();
-    atexit(ExitCleanup);
-    InstallInterruptCleanup(InterruptCleanup);
-  }
-  if (!state.archive.IsOpen()) Fatal("Can't open temporary file %s", gTriedTemp);
-  if (fstat(state.archive.fd(), &st) == 0) {
-    state.archiveDevice = st.st_dev;
-    state.archiveInode = st.st_ino;
+  if (KindOf(archiveDisk) != EntryKind::kNone) {
+    return Status::Failed("Output file already exist %s\n", archivePath);
   }
 
-  {
-    EnteredKey key;
-    EnterKey(options.key, options.hexKey, &key);
-    state.key = PrepareKeyMaterial(key.bytes, key.length, state.method);
-  }
-  if (state.method == CipherMethod::kSRotor && !SRotorKeyUsable(state.key)) {
-    Fatal(kEmptySRotorKey);
-  }
-  if (options.selfDecrypting) WriteStub(state.archive);
-
-  WalkOperation operation;
-  operation.onFile = EncryptOneFile;
-  operation.recurse = options.recurse;
-  if (maskCount == 0) WalkDirectory("", "*.*", operation);
-  for (int i = 0; i < maskCount; ++i) {
-    MaskOperand split;
-    SplitMaskOperand(masks[i], &split);
-    WalkDirectory(split.prefix, split.mask, operation);
-  }
-  if (MatchCount() == 0) Fatal("No files found !\n");
-
-  if (!WriteEndMarker(state.archive)) Fatal("Can't write");
-  gArchiveFd = -1;
-  if (!state.archive.Close()) Fatal("Can't write");
-  int renamed = -1, renameError = 0;
-  {
-    // Once renamed, the archive is no temporary for the clean-up any more.
-    InterruptHold hold;
-    renamed = RenameNoReplace(gArchiveTemp, archiveDisk);
-    renameError = errno;
-    if (renamed == 0) gArchiveTemp[0] = '\0';
-  }
-  if (renamed != 0) {
-    printf("Error number is %d\n", renameError);
-    Fatal("Can't rename %s to %s.\n", gArchiveTemp, archivePath);
-  }
+  EncryptRun run;
+  gRun = &run;
+  run.method = *method;
+  run.quiet = options.quiet;
+  Status status = CreateArchive(run, options);
+  if (status.ok()) status = PrepareKey(run, options);
+  if (status.ok() && options.selfDecrypting) status = WriteStub(run.archive);
+  if (status.ok()) status = WalkOperands(run, masks, maskCount, options.recurse);
+  if (status.ok()) status = FinishArchive(run, archivePath, archiveDisk);
+  gRun = nullptr;
+  return status;
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include "kvd/reader/messages.h"
 
 // The encrypt command: every file the mask operands find (recursively with
 // -r) becomes a member of a new archive at archivePath, written through a
-// temporary file in the current directory that takes the archive's name only
-// when complete. An existing archive is never touched. Fatal errors end the
-// run; the clean-up then deletes the temporary files.
-void EncryptCommand(const char* archivePath, char** masks, int maskCount);
+// temporary file that takes the archive's name only when complete. An
+// existing archive is never touched. A failure is returned once the
+// temporary files are deleted.
+Status EncryptCommand(const char* archivePath, char** masks, int maskCount);

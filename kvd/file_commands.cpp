@@ -10,9 +10,9 @@
 
 namespace {
 
-bool LocateFile(const char* prefix, const char* foundName, const char*) {
+WalkVerdict LocateFile(const char* prefix, const char* foundName, const char*) {
   printf("%s%s\n", prefix, foundName);
-  return true;
+  return WalkVerdict::kCounted;
 }
 
 bool Yes(int key) { return key == 'Y' || key == 'y'; }
@@ -36,7 +36,7 @@ void WipeAndReport(const char* shown, const char* disk, const char* wipedText) {
   }
 }
 
-bool WipeFile(const char* prefix, const char* foundName, const char* diskName) {
+WalkVerdict WipeFile(const char* prefix, const char* foundName, const char* diskName) {
   char shown[8192], disk[8192];
   snprintf(shown, sizeof shown, "%s%s", prefix, foundName);
   snprintf(disk, sizeof disk, "%s%s", prefix, diskName);
@@ -51,7 +51,7 @@ bool WipeFile(const char* prefix, const char* foundName, const char* diskName) {
     printf("\nTrying to wipe %s -> ", shown);
     WipeAndReport(shown, disk, "wiped ...");
   }
-  return true;
+  return WalkVerdict::kCounted;
 }
 
 int WalkOperands(char** operands, int operandCount, const WalkOperation& operation) {
@@ -69,7 +69,10 @@ int LocateCommand(char** operands, int operandCount) {
   WalkOperation operation;
   operation.onFile = LocateFile;
   operation.recurse = CurrentOptions().recurse;
-  if (operandCount == 0) return WalkDirectory("", "*.*", operation);
+  if (operandCount == 0) {
+    WalkDirectory("", "*.*", operation);
+    return MatchCount();
+  }
   return WalkOperands(operands, operandCount, operation);
 }
 

@@ -86,16 +86,21 @@ int main(int argc, char** argv) {
   char** operands = argv + scanner.index;
   const int operandCount = argc - scanner.index;
 
+  // Locate and wipe end with their match count, of which the exit status
+  // keeps the low 8 bits.
   if (command == 'l') return LocateCommand(operands, operandCount) & 0xFF;
   if (operandCount <= 0) Fatal("Parameter is required");
+  Status status;
   if (command == 'v') {
-    ListCommand(operands[0], operands + 1, operandCount - 1);
+    status = ListCommand(operands[0], operands + 1, operandCount - 1);
   } else if (command == 'w') {
     return WipeCommand(operands, operandCount) & 0xFF;
   } else if (command == 'e') {
-    EncryptCommand(operands[0], operands + 1, operandCount - 1);
+    status = EncryptCommand(operands[0], operands + 1, operandCount - 1);
   } else {
-    DecryptCommand(operands[0], operands + 1, operandCount - 1);
+    status = DecryptCommand(operands[0], operands + 1, operandCount - 1);
   }
+  // The command has closed and removed its files by now.
+  if (!status.ok()) EndRun(status);
   return 0;
 }

@@ -2,20 +2,20 @@
 
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "kvd/operand_path.h"
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_names.h"
+#include "platform/fs/file_ops.h"
 #include "select/ascii_case.h"
 #include "select/dotted_name.h"
 #include "select/match_mask.h"
 
 namespace {
 
-int16_t gMatchCount = 0;
+int gMatchCount = 0;
 
 constexpr size_t kPathCapacity = 4096;
 
@@ -38,7 +38,7 @@ void SplitMaskOperand(const char* operand, MaskOperand* out) {
   UpperCaseAscii(out->mask);
 }
 
-int16_t WalkDirectory(const char* prefix, const char* mask, const WalkOperation& operation) {
+bool WalkDirectory(const char* prefix, const char* mask, const WalkOperation& operation) {
   DirSearch search;
   DirEntry entry;
   bool subdirectories = false;
@@ -51,11 +51,13 @@ int16_t WalkDirectory(const char* prefix, const char* mask, const WalkOperation&
     // A name without a full stop is matched and used as "NAME.".
     const std::string found = DottedName(entry.name);
     if (MatchMask(mask, UpperCaseAscii(found).c_str())) {
-      if (operation.onFile(prefix, found.c_str(), entry.name)) ++gMatchCount;
+      const WalkVerdict verdict = operation.onFile(prefix, found.c_str(), entry.name);
+      if (verdict == WalkVerdict::kStop) return false;
+      if (verdict == WalkVerdict::kCounted) ++gMatchCount;
     }
   }
   search.Close();
-  if (!subdirectories || !operation.recurse) return gMatchCount;
+  if (!subdirectories || !operation.recurse) return true;
 
   search.Open(prefix, kDosDirectory, true);
   while (search.Next(&entry)) {
@@ -64,13 +66,13 @@ int16_t WalkDirectory(const char* prefix, const char* mask, const WalkOperation&
     if (snprintf(sub, sizeof sub, "%s%s/", prefix, entry.name) >= static_cast<int>(sizeof sub)) {
       continue;
     }
-    WalkDirectory(sub, mask, operation);
+    if (!WalkDirectory(sub, mask, operation)) return false;
     if (operation.removeVisitedDirectories) {
       sub[strlen(sub) - 1] = '\0';
-      if (rmdir(sub) == 0) printf("\nDirectory %s removed ...", sub);
+      if (RemoveDirectory(sub)) printf("\nDirectory %s removed ...", sub);
     }
   }
-  return gMatchCount;
+  return true;
 }
 
-int16_t MatchCount() { return gMatchCount; }
+int MatchCount() { return gMatchCount; }

@@ -1,12 +1,15 @@
 #pragma once
-#include <stdint.h>
 
 // What a walk does with each matching file. prefix is the directory part
 // with "/" separators ("" for the current directory); foundName carries an
 // appended full stop when the file has none; diskName is the name on disk.
-// Returns false for a file that does not count as found (the encrypt
-// command's own temporary archive).
-using WalkFileAction = bool (*)(const char* prefix, const char* foundName, const char* diskName);
+enum class WalkVerdict {
+  kCounted,     // the file counts as found
+  kNotCounted,  // it does not (the encrypt command's own temporary archive)
+  kStop,        // the action failed: the walk ends here
+};
+using WalkFileAction = WalkVerdict (*)(const char* prefix, const char* foundName,
+                                       const char* diskName);
 
 struct WalkOperation {
   WalkFileAction onFile = nullptr;
@@ -26,6 +29,7 @@ void SplitMaskOperand(const char* operand, MaskOperand* out);
 // Walks prefix: first every ordinary file whose name (with the appended full
 // stop, upper-cased) matches mask, then with recurse each subdirectory, depth
 // first. Hidden and system entries are never found, so no symlink is
-// followed. Returns the run's match count, which every walk adds to.
-int16_t WalkDirectory(const char* prefix, const char* mask, const WalkOperation& operation);
-int16_t MatchCount();
+// followed. Every walk adds to the run's match count. False when an action
+// stopped the walk.
+bool WalkDirectory(const char* prefix, const char* mask, const WalkOperation& operation);
+int MatchCount();

@@ -4,11 +4,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/fd_file.h"
 #include "platform/fs/dos_time.h"
+#include "platform/fs/file_ops.h"
 
 namespace {
 
@@ -36,10 +35,9 @@ bool WipeOneFile(const char* path) {
   ZeroBuffer zeros;
   if (zeros.data == nullptr) return false;
 
-  struct stat st;
-  if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return false;
+  if (!IsWritableFile(path)) return false;
   {
-    FdFile file(open(path, O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    FdFile file(OpenFile(path, O_RDWR | O_NOFOLLOW));
     if (!file.IsOpen()) return false;
     const std::int64_t length = file.Seek(0, SEEK_END);
     if (length < 0) return false;
@@ -52,16 +50,15 @@ bool WipeOneFile(const char* path) {
       if (position + chunk > length) chunk = length - position;
     } while (position < length);
     // Without this the zeros may never reach the disk before the file is gone.
-    if (fdatasync(file.fd()) != 0) return false;
+    if (!FlushFileData(file.fd())) return false;
     if (!file.Close()) return false;
   }
-  SetFileTime(path, 0);
+  (void)SetFileTime(path, 0);  // any stamp but the old one serves
   // A file that already bears the target name is simply deleted; deleting
   // "the old target" first would take the file itself.
   if (strcmp(path, target) != 0) {
-    struct stat old;
-    if (lstat(target, &old) == 0) unlink(target);
-    if (rename(path, target) != 0) return false;
+    if (KindOf(target) != EntryKind::kNone) (void)DeleteFile(target);
+    if (!RenameFile(path, target)) return false;
   }
-  return unlink(target) == 0;
+  return DeleteFile(target);
 }

@@ -5,7 +5,6 @@
 
 #include "core/fd_file.h"
 #include "kvd/reader/archive_reader.h"
-#include "kvd/reader/decrypt_member.h"
 #include "kvd/reader/messages.h"
 #include "kvd/reader/option_scanner.h"
 #include "sfxstub/own_archive.h"
@@ -85,14 +84,20 @@ int main(int argc, char** argv) {
   char** masks = argv + options.firstOperand;
   const int maskCount = argc > options.firstOperand ? argc - options.firstOperand : 0;
   switch (options.command) {
-    case 'v':
-      return ListMembers(archive, self, masks, maskCount);
-    case 'd':
-      // Ctrl+Break (and SIGTERM, SIGHUP) from here on removes the member's
+    case 'v': {
+      int listed = 0;
+      const Status status = ListMembers(archive, self, masks, maskCount, &listed);
+      if (!status.ok()) EndRun(status);
+      return listed;
+    }
+    case 'd': {
+      // Ctrl+Break (and SIGTERM, SIGHUP) during the run removes the member's
       // temporary files before the program ends.
-      DecryptArchive(archive, options.key, options.hex, {options.force, options.quiet}, masks,
-                     maskCount);
+      const Status status = DecryptArchive(archive, options.key, options.hex,
+                                           {options.force, options.quiet}, masks, maskCount);
+      if (!status.ok()) EndRun(status);
       break;
+    }
     default:
       break;
   }

@@ -7,6 +7,7 @@
 
 #include "triciph/des_bitslice.h"
 #include "triciph/des_tables.h"
+#include "triciph/wipe_bytes.h"
 
 namespace triciph {
 namespace {
@@ -175,7 +176,7 @@ void BitsliceTransformAvx2(const DesSchedule* keys, int stages, bool decrypt, un
     Transpose(bits);
     StoreRows(bits, data);
   }
-  WipeKeyBytes(masks, sizeof(KeyMasks) * static_cast<std::size_t>(stages));
+  WipeBytes(masks, sizeof(KeyMasks) * static_cast<std::size_t>(stages));
 }
 
 }  // namespace triciph

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "triciph/des_tables.h"
+#include "triciph/wipe_bytes.h"
 
 namespace triciph {
 namespace {
@@ -22,13 +23,6 @@ std::uint32_t Rotate28(std::uint32_t half, unsigned by) {
 }
 
 }  // namespace
-
-void WipeKeyBytes(void* data, std::size_t size) {
-  std::memset(data, 0, size);
-  // The empty statement claims to read the memory, so the clearing above
-  // cannot be dropped as a store to memory that dies.
-  __asm__ __volatile__("" : : "r"(data) : "memory");
-}
 
 void BuildDesSchedule(const unsigned char key[8], DesSchedule& schedule) {
   KeyWork w{};
@@ -65,7 +59,7 @@ void BuildDesSchedule(const unsigned char key[8], DesSchedule& schedule) {
     schedule.words[2 * round] = odd;
     schedule.words[2 * round + 1] = even;
   }
-  WipeKeyBytes(&w, sizeof w);
+  WipeBytes(&w, sizeof w);
 }
 
 }  // namespace triciph

@@ -19,9 +19,6 @@ struct DesSchedule {
 // byte) are ignored.
 void BuildDesSchedule(const unsigned char key[8], DesSchedule& schedule);
 
-// Overwrites memory that held key bits, in a way the optimiser keeps.
-void WipeKeyBytes(void* data, std::size_t size);
-
 }  // namespace triciph
 
 #endif

@@ -3,7 +3,6 @@
 #include "core/archive_read.h"
 #include "kvd/reader/member_listing.h"
 #include "kvd/reader/member_select.h"
-#include "kvd/reader/messages.h"
 #include "select/ascii_case.h"
 
 namespace {
@@ -12,48 +11,47 @@ void UpperCaseMasks(char** masks, int maskCount) {
   for (int i = 0; i < maskCount; ++i) UpperCaseAscii(masks[i]);
 }
 
-// The next header, or false at the end marker.
-bool NextMember(FdFile& archive, EntryHeader& header) {
-  const HeaderStatus status = ReadNextHeader(archive, header);
-  if (status == HeaderStatus::kDamaged) Fatal("Header sum error");
-  return status == HeaderStatus::kEntry;
-}
+Status HeaderSumError() { return Status::Failed("Header sum error"); }
 
 }  // namespace
 
-int ListMembers(FdFile& archive, const char* shownPath, char** masks, int maskCount) {
+Status ListMembers(FdFile& archive, const char* shownPath, char** masks, int maskCount,
+                   int* listed) {
   UpperCaseMasks(masks, maskCount);
-  int count = 0;
+  *listed = 0;
   EntryHeader header;
-  while (NextMember(archive, header)) {
+  HeaderStatus status;
+  while ((status = ReadNextHeader(archive, header)) == HeaderStatus::kEntry) {
     if (MemberSelected(header, masks, maskCount)) {
-      if (count == 0) PrintListingHeader(shownPath);
+      if (*listed == 0) PrintListingHeader(shownPath);
       PrintListingLine(header);
-      ++count;
+      ++*listed;
     }
     SkipMember(archive, header.storedSize());
   }
-  return count;
+  if (status == HeaderStatus::kDamaged) return HeaderSumError();
+  return {};
 }
 
-void DecryptMembers(FdFile& archive, const EnteredKey& key, char** masks, int maskCount,
-                    DecryptSettings& settings) {
+Status DecryptMembers(FdFile& archive, const EnteredKey& key, char** masks, int maskCount,
+                      DecryptSettings& settings) {
   UpperCaseMasks(masks, maskCount);
-  InstallDecryptCleanup();
   EntryHeader header;
-  while (NextMember(archive, header)) {
+  HeaderStatus status;
+  while ((status = ReadNextHeader(archive, header)) == HeaderStatus::kEntry) {
     if (MemberSelected(header, masks, maskCount)) {
-      DecryptMember(archive, header, key, settings);
+      if (Status done = DecryptMember(archive, header, key, settings); !done.ok()) return done;
     } else {
       SkipMember(archive, header.storedSize());
     }
   }
+  if (status == HeaderStatus::kDamaged) return HeaderSumError();
+  return {};
 }
 
-void DecryptArchive(FdFile& archive, const char* givenKey, bool hexKey, DecryptSettings settings,
-                    char** masks, int maskCount) {
-  InstallDecryptCleanup();
+Status DecryptArchive(FdFile& archive, const char* givenKey, bool hexKey, DecryptSettings settings,
+                      char** masks, int maskCount) {
   EnteredKey key;
-  EnterKey(givenKey, hexKey, &key);
-  DecryptMembers(archive, key, masks, maskCount, settings);
+  if (Status entered = EnterKey(givenKey, hexKey, &key); !entered.ok()) return entered;
+  return DecryptMembers(archive, key, masks, maskCount, settings);
 }

@@ -2,6 +2,7 @@
 #include "core/entry_header.h"
 #include "core/fd_file.h"
 #include "kvd/reader/enter_key.h"
+#include "kvd/reader/messages.h"
 
 struct DecryptSettings {
   bool force = false;  // overwrite without asking; the answer "All" sets it
@@ -14,12 +15,10 @@ struct DecryptSettings {
 // decrypted contents live in temporary files beside the output, and only the
 // complete decrypted file takes the output name, so a failure never leaves
 // stored data or a partial file there nor loses a file being overwritten.
-void DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey& key,
-                   DecryptSettings& settings);
-
-// Deletes the member's temporary files when the run ends early (a fatal
-// error, SIGINT, SIGTERM, SIGHUP). Called once before the first member.
-void InstallDecryptCleanup();
+// A member that cannot be written is skipped with its message; a failure
+// that ends the run is returned, its temporaries already deleted.
+Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey& key,
+                     DecryptSettings& settings);
 
 // The refusal of an empty S-Rotor key.
 inline constexpr const char kEmptySRotorKey[] =

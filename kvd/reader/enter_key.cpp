@@ -4,27 +4,16 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "kvd/reader/messages.h"
 #include "platform/console/console.h"
+#include "triciph/wipe_bytes.h"
 
 namespace {
-
-void WipeBytes(void* data, size_t count) {
-  volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
-  while (count-- > 0) *p++ = 0;
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// Key errors are written unframed and end the run.
-[[noreturn]] void KeyError(const char* text) {
-  ErrorMessage("%s", text);
-  exit(1);
 }
 
 void SetText(EnteredKey* key, const char* text) {
@@ -35,11 +24,12 @@ void SetText(EnteredKey* key, const char* text) {
   key->length = length;
 }
 
-void SetHex(EnteredKey* key, const char* text) {
+// Key errors are written unframed.
+Status SetHex(EnteredKey* key, const char* text) {
   const size_t digits = strlen(text);
-  if (digits % 2 != 0 || digits > kMaxHexDigits) KeyError("Invalid hex key\n");
+  if (digits % 2 != 0 || digits > kMaxHexDigits) return Status::FailedUnframed("Invalid hex key\n");
   for (size_t i = 0; i < digits; ++i) {
-    if (HexValue(text[i]) < 0) KeyError("Non-hex character in key\n");
+    if (HexValue(text[i]) < 0) return Status::FailedUnframed("Non-hex character in key\n");
   }
   size_t length = digits / 2;
   for (size_t i = 0; i < length; ++i) {
@@ -49,6 +39,7 @@ void SetHex(EnteredKey* key, const char* text) {
   key->bytes[length] = 0;
   // A 00 byte ends the key.
   key->length = strlen(reinterpret_cast<const char*>(key->bytes));
+  return {};
 }
 
 }  // namespace
@@ -74,7 +65,7 @@ bool ReadKeyLine(const char* prompt, char* buffer) {
   return !(ended && count == 0);
 }
 
-void EnterKey(const char* given, bool hex, EnteredKey* key) {
+Status EnterKey(const char* given, bool hex, EnteredKey* key) {
   char typed[kKeyBufferChars + 1];
   char again[kKeyBufferChars + 1];
   const char* text = given;
@@ -86,18 +77,20 @@ void EnterKey(const char* given, bool hex, EnteredKey* key) {
       if (!ReadKeyLine("Enter key: ", typed) || !ReadKeyLine("Enter key again: ", again)) {
         WipeBytes(typed, sizeof typed);
         WipeBytes(again, sizeof again);
-        Fatal("%s", kKeyInputEnded);
+        return Status::Failed("%s", kKeyInputEnded);
       }
       if (strncmp(typed, again, kKeyBufferChars) == 0) break;
       ErrorMessage("Key mistyped, try again\n");
     }
     text = typed;
   }
+  Status status;
   if (hex) {
-    SetHex(key, text);
+    status = SetHex(key, text);
   } else {
     SetText(key, text);
   }
   WipeBytes(typed, sizeof typed);
   WipeBytes(again, sizeof again);
+  return status;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <stddef.h>
 
+#include "kvd/reader/messages.h"
+
 // Each of the two key-entry buffers holds this many characters.
 inline constexpr size_t kKeyBufferChars = 49;
 // A hexadecimal key has an even number of digits, at most this many.
@@ -20,10 +22,10 @@ struct EnteredKey {
 
 // The key text given with -k, or asked for twice on the keyboard ("Enter
 // key: ", "Enter key again: ", answered with "*") until both agree; input
-// that ends before a line is a fatal error. With hex
-// the text is taken as pairs of hexadecimal digits; a bad one ends the
-// program with "Invalid hex key" or "Non-hex character in key".
-void EnterKey(const char* given, bool hex, EnteredKey* key);
+// that ends before a line is a failure. With hex the text is taken as pairs
+// of hexadecimal digits; a bad one is the failure "Invalid hex key" or
+// "Non-hex character in key".
+Status EnterKey(const char* given, bool hex, EnteredKey* key);
 
 // Reads one typed line of at most kKeyBufferChars characters into buffer
 // (zero-terminated), echoing "*" per character, then a line break. The end of

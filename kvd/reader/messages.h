@@ -13,8 +13,40 @@ struct MessageStyle {
 void SetMessageStyle(const MessageStyle& style);
 const MessageStyle& CurrentMessageStyle();
 
-// Writes the fatal message in the current style and ends with exit status 1.
+// What a step of a command ends with: done, or a fatal error on its way up to
+// the command level, which writes it and ends the run once every file and
+// temporary of the command has been closed and removed by its owner.
+class [[nodiscard]] Status {
+ public:
+  Status() = default;  // done
+  ~Status();
+  Status(Status&& other) noexcept;
+  Status& operator=(Status&& other) noexcept;
+  Status(const Status&) = delete;
+  Status& operator=(const Status&) = delete;
+
+  // A fatal error, written framed by line breaks (the stub: with one line
+  // feed after it).
+  static Status Failed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // A fatal error written exactly as given (the key errors).
+  static Status FailedUnframed(const char* text);
+
+  bool ok() const { return text_ == nullptr; }
+  const char* message() const { return text_ != nullptr ? text_ : ""; }
+  bool framed() const { return framed_; }
+
+ private:
+  char* text_ = nullptr;
+  bool owned_ = false;  // false for the fixed text used when memory runs out
+  bool framed_ = true;
+};
+
+// The fatal exit of the command level: writes the failure in the current
+// style and ends with exit status 1.
+[[noreturn]] void EndRun(const Status& failure);
+// EndRun with a message formatted here, for the command level.
 [[noreturn]] void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // An error message, exactly as given, on the error stream (the stub: stdout).
 void ErrorMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The "Can't write" text of the current style.

@@ -1,0 +1,75 @@
+#include "platform/fs/file_ops.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int OpenFile(const char* path, int flags, mode_t mode) {
+  return open(path, flags | O_CLOEXEC, mode);
+}
+
+bool DeleteFile(const char* path) { return unlink(path) == 0; }
+
+bool RenameFile(const char* from, const char* to) { return rename(from, to) == 0; }
+
+bool MakeDirectory(const char* path) { return mkdir(path, 0777) == 0; }
+
+bool RemoveDirectory(const char* path) { return rmdir(path) == 0; }
+
+namespace {
+
+EntryKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::kFile;
+  if (S_ISDIR(mode)) return EntryKind::kDirectory;
+  return EntryKind::kOther;
+}
+
+}  // namespace
+
+EntryKind KindOf(const char* path) {
+  struct stat st;
+  return lstat(path, &st) == 0 ? KindOfMode(st.st_mode) : EntryKind::kNone;
+}
+
+EntryKind KindOfFd(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 ? KindOfMode(st.st_mode) : EntryKind::kNone;
+}
+
+bool IsWritableFile(const char* path) {
+  struct stat st;
+  return lstat(path, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) != 0 &&
+         access(path, W_OK) == 0;
+}
+
+mode_t FileModeOr(const char* path, mode_t fallback) {
+  struct stat st;
+  if (lstat(path, &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  return fallback;
+}
+
+bool SetFileMode(int fd, mode_t mode) { return fchmod(fd, mode) == 0; }
+
+bool IdentityOf(const char* path, FileIdentity* identity) {
+  struct stat st;
+  if (lstat(path, &st) != 0) return false;
+  *identity = {st.st_dev, st.st_ino};
+  return true;
+}
+
+bool IdentityOfFd(int fd, FileIdentity* identity) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  *identity = {st.st_dev, st.st_ino};
+  return true;
+}
+
+bool FileTimeOfFd(int fd, int64_t* unixTime) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  *unixTime = st.st_mtime;
+  return true;
+}
+
+bool FlushFileData(int fd) { return fdatasync(fd) == 0; }

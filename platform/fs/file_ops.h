@@ -1,0 +1,42 @@
+#pragma once
+#include <stdint.h>
+#include <sys/types.h>
+
+// File operations on names exactly as they stand on disk (no DOS name rules;
+// see dos_names.h for those). Each returns false, or -1, with errno set on
+// failure.
+
+// open(2), close-on-exec.
+int OpenFile(const char* path, int flags, mode_t mode = 0);
+bool DeleteFile(const char* path);
+bool RenameFile(const char* from, const char* to);
+bool MakeDirectory(const char* path);
+bool RemoveDirectory(const char* path);
+
+// What stands at a path (a final symlink not followed).
+enum class EntryKind { kNone, kFile, kDirectory, kOther };
+EntryKind KindOf(const char* path);
+EntryKind KindOfFd(int fd);
+
+// Whether the entry at path is a regular file this process may write.
+bool IsWritableFile(const char* path);
+
+// The permission bits of the regular file at path, or fallback when there is
+// none.
+mode_t FileModeOr(const char* path, mode_t fallback);
+bool SetFileMode(int fd, mode_t mode);
+
+// The identity of a file, to tell whether two names reach the same one.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+bool IdentityOf(const char* path, FileIdentity* identity);  // a final symlink not followed
+bool IdentityOfFd(int fd, FileIdentity* identity);
+
+// Modification time of an open file in Unix seconds.
+bool FileTimeOfFd(int fd, int64_t* unixTime);
+
+// Forces a file's data to the disk.
+bool FlushFileData(int fd);
