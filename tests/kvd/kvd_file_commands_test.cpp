@@ -54,6 +54,16 @@ TEST(KvdLocate, ListsMatchesAndCountsThem) {
   EXPECT_EQ(run.out, dir.path() + "/a.c\n");
 }
 
+// The exit status keeps the low 8 bits of the match count.
+TEST(KvdLocate, CountBeyondAByteKeepsItsLow8Bits) {
+  ScratchDir dir;
+  WriteFile(dir / "a.c", "int a;");
+  const std::vector<std::string> args(301, "a.c");
+  std::vector<std::string> command = {"l"};
+  command.insert(command.end(), args.begin(), args.end());
+  EXPECT_EQ(RunKvd(command, dir.path()).status(), 301 & 0xFF);
+}
+
 TEST(KvdWipe, DeclinedTouchesNothing) {
   ScratchDir dir;
   MakeTree(dir);
