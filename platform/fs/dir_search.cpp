@@ -50,3 +50,17 @@ void DirSearch::Close() {
   if (dir_ != nullptr) closedir(static_cast<DIR*>(dir_));
   dir_ = nullptr;
 }
+
+bool GetDirEntry(const char* path, DirEntry* entry) {
+  struct stat st;
+  if (lstat(path, &st) != 0) return false;
+  const char* slash = strrchr(path, '/');
+  const char* name = slash != nullptr ? slash + 1 : path;
+  const size_t length = strlen(name);
+  if (length >= sizeof(entry->name)) return false;
+  memcpy(entry->name, name, length + 1);
+  entry->attributes = DosAttributesFromMode(st.st_mode, name);
+  entry->size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+  entry->modifiedTime = static_cast<int64_t>(st.st_mtime);
+  return true;
+}

@@ -37,3 +37,7 @@ class DirSearch {
   unsigned mask_ = 0;
   bool typeOnly_ = false;
 };
+
+// The entry at path itself, as a search would report it (a final symlink is
+// not followed); false when there is none. The name is the last component.
+bool GetDirEntry(const char* path, DirEntry* entry);
