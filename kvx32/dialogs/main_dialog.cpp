@@ -2,108 +2,42 @@
 
 #include <cstdio>
 
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/drive_routines.h"
+#include "kvx32/base/file_routines.h"
+#include "kvx32/base/name_routines.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/archive_detection.h"
 #include "kvx32/dialogs/dir_listing.h"
-#include "kvx32/dialogs/operation_state.h"
-#include "kvx32/shell/app_settings.h"
-#include "kvx32/shell/drive_routines.h"
-#include "kvx32/shell/file_routines.h"
-#include "kvx32/shell/help_requests.h"
-#include "kvx32/shell/name_routines.h"
-#include "kvx32/shell/report_error.h"
+#include "kvx32/messages/error_window.h"
+#include "kvx32/messages/help_requests.h"
 #include "platform/fs/dos_time.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/main_hints.h"
+#include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/templates.h"
+#include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 
 namespace {
 
-enum : int {
-  kNavigate = 1,
-  kHelpEncrypt = 52,
-  kHelpDecrypt = 53,
-  kHelpWipe = 54,
-  kHelpOnHelp = 56,
-  kAbout = 57,
-  kHelpSelect = 58,
-  kUserPasswords = 59,
-  kScreenLock = 63,
-  kDecrypt = 200,
-  kEncrypt = 201,
-  kSetup = 202,
-  kWipe = 204,
-  kSelectFiles = 207,
-  kExit = 214,
-  kInputField = 240,
-  kOutputField = 241,
-  kPathField = 242,
-  kSizeField = 243,
-  kDateField = 244,
-  kFileList = 310,
-  kDirList = 311,
-  kCommandLine = 333,
-  kLoadPasswords = 340,
-  kCheckMethod = 341,
-  kDes1 = 373,
-  kDes2 = 374,
-  kDes3 = 375,
-  kXor = 376,
-  kOriginal = 377,
-  kEncrypted = 378,
-  kSelection = 379,
-  kFormatExe = 401,
-  kFormatArchive = 402,
-  kHelpMain = 900,
-  kHelpContents = 998,
-};
+using namespace main_ids;
+using command_ids::kAbout;
+using command_ids::kCheckMethod;
+using command_ids::kHelpContents;
+using command_ids::kHelpDecrypt;
+using command_ids::kHelpEncrypt;
+using command_ids::kHelpMain;
+using command_ids::kHelpOnHelp;
+using command_ids::kHelpSelect;
+using command_ids::kHelpWipe;
+using command_ids::kLoadPasswords;
+using command_ids::kNavigate;
+using command_ids::kScreenLock;
+using command_ids::kUserPasswords;
 
 constexpr int kOutputLimit = 12;
-
-// Hint line texts by the control under the mouse.
-int HintFor(int id) {
-  switch (id) {
-    case kEncrypt:
-      return 51;
-    case kDecrypt:
-      return 52;
-    case kSetup:
-      return 55;
-    case kWipe:
-      return 53;
-    case kExit:
-      return 54;
-    case kOriginal:
-      return 63;
-    case kEncrypted:
-      return 64;
-    case kDes1:
-      return 67;
-    case kDes2:
-      return 134;
-    case kDes3:
-      return 135;
-    case kXor:
-      return 66;
-    case kInputField:
-      return 65;
-    case kOutputField:
-      return 69;
-    case kFileList:
-      return 71;
-    case kDirList:
-      return 72;
-    case kSelectFiles:
-      return 68;
-    case kSelection:
-      return 120;
-    case kFormatExe:
-      return 57;
-    case kFormatArchive:
-      return 74;
-    default:
-      return 129;
-  }
-}
 
 bool EndsWithSeparator(std::string_view name) {
   return !name.empty() && (name.back() == '\\' || name.back() == '/' || name.back() == ':');
@@ -154,20 +88,20 @@ bool MAINDLGPROC::OnInitDialog() {
   ListDirectory(*this, kFileList, kDirList, kPathField, "*.*", reduced);
   Operation().currentMask = "*.*";
   SetItemText(kInputField, "*.*");
-  ShowHint(HintFor(0));
+  ShowHint(ControlHintFor(0));
   return true;
 }
 
 void MAINDLGPROC::ShowHint(int stringId) {
   const auto text = LoadString(stringId);
   if (!text) {
-    ReportError(203, " !");
+    ReportError(string_ids::kNoString, " !");
     return;
   }
-  SetItemText(kMainHintLine, *text);
+  SetItemText(kHintLine, *text);
 }
 
-void MAINDLGPROC::OnHover(int id) { ShowHint(HintFor(id)); }
+void MAINDLGPROC::OnHover(int id) { ShowHint(ControlHintFor(id)); }
 
 void MAINDLGPROC::OnCommand(int id, int notification) {
   switch (id) {
@@ -313,7 +247,7 @@ void MAINDLGPROC::ShowFileInformation(const std::string& name) {
   OperationState& op = Operation();
   const ArchiveCheck check = DetectArchive(name);
   if (check.openFailed) {
-    ReportError(3, name);
+    ReportError(string_ids::kOpenFailed, name);
     return;
   }
   if (check.method) {
@@ -399,7 +333,7 @@ void MAINDLGPROC::OpenCommandLineFile(std::string_view path) {
   const SplitPattern split = SplitPath(path);
   // A bare file name lies in the current directory.
   if (!split.directory.empty() && ChangeDirectory(split.directory) != 0) {
-    ShowStringInformation(119, this);
+    ShowStringInformation(string_ids::kCannotEnterDirectory, this);
     return;
   }
   // The lists follow into the file's directory, so that they show where

@@ -5,87 +5,37 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/file_associations.h"
+#include "kvx32/base/help_path.h"
+#include "kvx32/base/operation_state.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/main_dialog.h"
-#include "kvx32/dialogs/operation_state.h"
-#include "kvx32/shell/app_settings.h"
-#include "kvx32/shell/file_associations.h"
-#include "kvx32/shell/help_path.h"
-#include "kvx32/shell/help_requests.h"
+#include "kvx32/messages/error_window.h"
+#include "kvx32/messages/help_requests.h"
 #include "kvx32/shell/program_icon.h"
-#include "kvx32/shell/report_error.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/main_hints.h"
+#include "resources/dialogs/main_ids.h"
+#include "resources/menus/command_ids.h"
 #include "resources/menus/menus.h"
+#include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 
 namespace {
 
-enum : int {
-  kLoadPasswords = 340,
-  kFormatExe = 401,
-  kFormatArchive = 402,
-  kExit = 214,
-};
+using command_ids::kExit;
+using command_ids::kLoadPasswords;
 
-// Menu hints by item; 50 (blanks) for anything else.
-int MenuHintFor(int id) {
-  switch (id) {
-    case 201:
-      return 51;
-    case 200:
-      return 52;
-    case 204:
-      return 53;
-    case 214:
-      return 54;
-    case 202:
-      return 55;
-    case 998:
-      return 56;
-    case 207:
-      return 68;
-    case 52:
-      return 58;
-    case 53:
-      return 59;
-    case 54:
-      return 60;
-    case 56:
-      return 61;
-    case 57:
-      return 62;
-    case 58:
-      return 121;
-    case 59:
-      return 131;
-    case 63:
-      return 133;
-    default:
-      return 50;
-  }
-}
-
+// The commands of the menu and the accelerator that the main dialog handles.
 bool ForwardedToMainDialog(int id) {
-  switch (id) {
-    case 52:
-    case 53:
-    case 54:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 63:
-    case 200:
-    case 201:
-    case 202:
-    case 204:
-    case 207:
-    case 900:
-    case 998:
-      return true;
-    default:
-      return false;
+  using namespace command_ids;
+  for (int forwarded :
+       {kHelpEncrypt, kHelpDecrypt, kHelpWipe, kHelpOnHelp, kAbout, kHelpSelect, kUserPasswords,
+        kScreenLock, kDecrypt, kEncrypt, kSetup, kWipe, kSelectFiles, kHelpMain, kHelpContents}) {
+    if (id == forwarded) return true;
   }
+  return false;
 }
 
 }  // namespace
@@ -94,12 +44,12 @@ WNDPROC::WNDPROC() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QString::fromUtf8(LoadString(73).value_or("")));
+  setWindowTitle(QString::fromUtf8(LoadString(string_ids::kProgramTitle).value_or("")));
   setWindowIcon(ProgramIcon());
   setMenuBar(BuildMenuBar(
       kMenuKvx32, this, [this](int id) { Command(id); }, [this](int id) { MenuHint(id); }));
   // The accelerator table is the one string 75 names.
-  if (const auto name = LoadString(75)) {
+  if (const auto name = LoadString(string_ids::kAcceleratorName)) {
     if (const AcceleratorTable* table = FindAcceleratorTable(*name))
       InstallAccelerators(*table, this, [this](int id) { Command(id); });
   }
@@ -119,9 +69,9 @@ void WNDPROC::Create(const std::string& commandLine) {
 
   mainDialog_->Command(kLoadPasswords);
   const int dea = Settings().DEA;
-  mainDialog_->CheckRadioButton(373, 376, MethodButtonId(dea));
+  mainDialog_->CheckRadioButton(main_ids::kDes1, main_ids::kXor, MethodButtonId(dea));
   Operation().currentMethod = MethodFromNumber(dea).value_or(CipherMethod::kDes3);
-  mainDialog_->Command(Settings().SFX ? kFormatExe : kFormatArchive);
+  mainDialog_->Command(Settings().SFX ? main_ids::kFormatExe : main_ids::kFormatArchive);
   // The temporary-drive record arrives with the output-directory dialog.
 
   // Neither sizing border nor maximize box: the window keeps the size of its
@@ -177,6 +127,8 @@ std::unique_ptr<WNDPROC> StartKvx32(const std::string& commandLine) {
   // registered once per process.
   static const bool gaugeRegistered = RegisterGaugeClass();
   if (!gaugeRegistered) return nullptr;
+  // Errors are shown in the information dialog over the active window.
+  InstallWindowErrorReporter();
   // F1 in any dialog opens the help file at that dialog's context.
   SetHelpHandler([](int context) { OpenHelp(context); });
   LoadWindowPosition();

@@ -54,6 +54,9 @@ struct ControlTemplate {
   int maxLength = 0;  // edit: characters the user may type; 0 = no limit
   PictureKind picture = PictureKind::kInformation;
   const char* className = nullptr;  // kCustom
+  // Label: as wide as this many digits, whatever text it shows, so
+  // that a changing value cannot move its neighbours; 0 = as wide as its text.
+  int widthDigits = 0;
 };
 
 enum class GroupLayout {

@@ -178,6 +178,13 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
       if (control.style & kStyleFixedFont)
         label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
       label->setTextFormat(Qt::PlainText);
+      if (control.widthDigits > 0) {
+        // The digits, the frame on both sides and the indent a framed label
+        // gives its text.
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setFixedWidth(metrics.horizontalAdvance(QString(control.widthDigits, '0')) +
+                             2 * label->frameWidth() + 2 * metrics.horizontalAdvance('x'));
+      }
       return label;
     }
     case ControlKind::kList: {

@@ -1,31 +1,34 @@
 #include <QtCore/qnamespace.h>
 
+#include "resources/menus/command_ids.h"
 #include "resources/menus/menus.h"
 
 namespace {
 
+using namespace command_ids;
+
 constexpr MenuItemTemplate kFile[] = {
-    {207, "&Auswählen..."},
-    {214, "&Beenden\tAlt+F4"},
+    {kSelectFiles, "&Auswählen..."},
+    {kExit, "&Beenden\tAlt+F4"},
 };
 constexpr MenuItemTemplate kEdit[] = {
-    {201, "&Chiffrieren..."},
-    {200, "&DeChiffrieren..."},
-    {204, "&Wipe..."},
+    {kEncrypt, "&Chiffrieren..."},
+    {kDecrypt, "&DeChiffrieren..."},
+    {kWipe, "&Wipe..."},
 };
 constexpr MenuItemTemplate kOptions[] = {
-    {202, "&Setup..."},
-    {59, "Benutzer &Passwörter..."},
-    {63, "&Bilschirm sperren..."},
+    {kSetup, "&Setup..."},
+    {kUserPasswords, "Benutzer &Passwörter..."},
+    {kScreenLock, "&Bilschirm sperren..."},
 };
 constexpr MenuItemTemplate kHelp[] = {
-    {998, "&Inhalt"},
-    {58, "Dateien &auswählen"},
-    {52, "Datei(en) &chiffrieren"},
-    {53, "Datei &dechiffrieren"},
-    {54, "Datei(en) &vernichten"},
-    {56, "&Hilfe benutzen"},
-    {57, "Inf&o..."},
+    {kHelpContents, "&Inhalt"},
+    {kHelpSelect, "Dateien &auswählen"},
+    {kHelpEncrypt, "Datei(en) &chiffrieren"},
+    {kHelpDecrypt, "Datei &dechiffrieren"},
+    {kHelpWipe, "Datei(en) &vernichten"},
+    {kHelpOnHelp, "&Hilfe benutzen"},
+    {kAbout, "Inf&o..."},
 };
 constexpr PopupTemplate kPopups[] = {
     {"&Datei", kFile},
@@ -35,7 +38,7 @@ constexpr PopupTemplate kPopups[] = {
 };
 
 constexpr AcceleratorTemplate kKeys[] = {
-    {Qt::Key_F1, 900},
+    {Qt::Key_F1, kHelpMain},
 };
 
 }  // namespace

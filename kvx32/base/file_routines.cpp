@@ -1,0 +1,108 @@
+#include "kvx32/base/file_routines.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "core/fd_file.h"
+#include "core/transfer_buffer.h"
+#include "kvx32/base/drive_routines.h"
+#include "platform/drives/drive_paths.h"
+#include "platform/fs/dos_attributes.h"
+#include "platform/fs/dos_names.h"
+#include "platform/fs/dos_time.h"
+#include "platform/fs/file_status.h"
+
+namespace {
+
+// 61 440 bytes, halved down to 120 when memory is short.
+constexpr size_t kBufferSizes[] = {61440, 30720, 15360, 7680, 3840, 1920, 960, 480, 240, 120};
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+bool SameDrive(const std::string& a, const std::string& b) {
+  auto da = DriveOfPath(a);
+  auto db = DriveOfPath(b);
+  return da && db && da->letter == db->letter;
+}
+
+// 0 deleted, 2 not writable and force clear, 4 deletion failed.
+int DeleteExisting(const std::string& file, bool force) {
+  char disk[4096];
+  unsigned attributes = 0;
+  if (!DiskName(file.c_str(), disk, sizeof disk)) return 4;
+  if (GetDosAttributes(disk, &attributes) && (attributes & kDosReadOnly)) {
+    if (!force) return 2;
+    ClearReadOnly(disk);
+  }
+  return DosUnlink(file.c_str()) == 0 ? 0 : 4;
+}
+
+}  // namespace
+
+int64_t FileSizeOf(std::string_view path) {
+  int64_t size = 0;
+  return DosEntrySize(std::string(path).c_str(), &size) ? size : -1;
+}
+
+int CopyFileKeepTime(std::string_view source, std::string_view target) {
+  const std::string from(source), to(target);
+  TransferBuffer buffer(kBufferSizes, std::size(kBufferSizes));
+  if (!buffer.data()) return 201;
+  FdFile in(OpenDos(from.c_str(), O_RDONLY));
+  if (!in.IsOpen()) return 3;
+  FileTimes times{};
+  if (!GetFileTimesFd(in.fd(), &times)) return 7;
+  // Creating the target would truncate the source when both are one file.
+  if (SameFile(from, to)) return 4;
+  FdFile out(OpenDos(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
+  if (!out.IsOpen()) return 4;
+  for (;;) {
+    const std::int64_t n = in.Read(buffer.data(), buffer.size());
+    if (n < 0) return 13;
+    if (n == 0) break;
+    if (!out.WriteAll(buffer.data(), static_cast<size_t>(n))) return 10;
+  }
+  if (!SetFileTimesFd(out.fd(), times)) return 29;
+  // A network file system may report a failed write only when the file is closed.
+  return out.Close() ? 0 : 10;
+}
+
+int MoveFile(std::string_view source, std::string_view target) {
+  const std::string from(source), to(target);
+  if (SameDrive(from, to)) {
+    errno = 0;
+    if (DosRename(from.c_str(), to.c_str()) == 0) return 0;
+    // One drive may still span two file systems (a bind mount, a file system
+    // that is no drive of its own); there the move copies as across drives.
+    if (errno != EXDEV) return -1;
+  }
+  if (int result = CopyFileKeepTime(from, to); result != 0) return result;
+  char disk[4096];
+  if (!DiskName(from.c_str(), disk, sizeof disk)) return 8;
+  unsigned attributes = 0;
+  if (!GetDosAttributes(disk, &attributes)) return 8;
+  if ((attributes & kDosReadOnly) && !ClearReadOnly(disk)) return 9;
+  return DosUnlink(from.c_str()) == 0 ? 0 : -1;
+}
+
+int DeleteFileChecked(std::string_view path, bool force) {
+  std::error_code ec;
+  const std::filesystem::path remembered = std::filesystem::current_path(ec);
+  auto resolved = ResolveDrivePath(path);
+  if (!resolved) return 1;
+  const std::string file = resolved->string();
+  if (!DosExists(file.c_str())) return 1;
+  if (auto letter = DrivePrefix(path)) SetCurrentDrive(*letter);
+  const int result = DeleteExisting(file, force);
+  // Every outcome, a refusal included, leaves the directory as it was found.
+  if (ec || ChangeDirectory(remembered.string()) != 0) return 3;
+  return result;
+}

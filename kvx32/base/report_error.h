@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The error reporter of every part of the program, engines included. It
+// composes message `messageId` followed directly by `detail` and hands the
+// text to the installed reporter; the window side (kvx32/messages) shows it
+// in the information dialog, tests record it. Ids 1 to 36 are string-table
+// texts, 201 to 203 built-in ones. Returns 1 when reported, 0 for an id that
+// names no message.
+int ReportError(int messageId, std::string_view detail);
+
+// Where composed messages go. Without one installed they are written to
+// standard error, one line each.
+using ErrorReporter = void (*)(const std::string& text);
+// Installs `reporter` (nullptr: standard error) and returns the previous one.
+ErrorReporter SetErrorReporter(ErrorReporter reporter);

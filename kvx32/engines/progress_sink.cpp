@@ -1,0 +1,3 @@
+#include "kvx32/engines/progress_sink.h"
+
+ProgressSink::~ProgressSink() = default;

@@ -1,0 +1,85 @@
+#pragma once
+
+// Numbers of the string-table texts that the code names (string_table.cpp
+// holds the texts). A dialog's own texts are added here with the dialog.
+namespace string_ids {
+
+// Messages of ReportError: 1 to 36 are table texts, 201 to 203 built in.
+inline constexpr int kEnterPassword = 1;
+inline constexpr int kPasswordsDiffer = 2;
+inline constexpr int kOpenFailed = 3;
+inline constexpr int kCreateFailed = 4;
+inline constexpr int kDeleteFailed = 5;
+inline constexpr int kDiskFull = 6;
+inline constexpr int kTimeQueryFailed = 7;
+inline constexpr int kAttributeQueryFailed = 8;
+inline constexpr int kAttributeSetFailed = 9;
+inline constexpr int kWriteFailed = 10;
+inline constexpr int kBadHeader = 11;
+inline constexpr int kCrcError = 12;
+inline constexpr int kReadFailed = 13;
+inline constexpr int kEnterOutputName = 15;
+inline constexpr int kUnknownFormat = 16;
+inline constexpr int kListAllocationFailed = 17;
+inline constexpr int kNoTemporarySpace = 19;
+inline constexpr int kBadUserPassword = 22;
+inline constexpr int kWrongDes1Password = 23;
+inline constexpr int kNoDes1Password = 24;
+inline constexpr int kNoDes2Password = 25;
+inline constexpr int kNoDes3Password = 26;
+inline constexpr int kDiskQueryFailed = 28;
+inline constexpr int kSetDateFailed = 29;
+inline constexpr int kNoSuchFile = 30;
+inline constexpr int kFileReadOnly = 31;
+inline constexpr int kChangeDirectoryFailed = 32;
+inline constexpr int kRenameFailed = 33;
+inline constexpr int kCannotDeleteHere = 35;
+inline constexpr int kBadOutputName = 36;
+inline constexpr int kNoMemory = 201;
+inline constexpr int kNoLock = 202;
+inline constexpr int kNoString = 203;
+
+// The main window and the main dialog.
+inline constexpr int kProgramTitle = 73;     // the main window's caption
+inline constexpr int kAcceleratorName = 75;  // names the accelerator table
+inline constexpr int kCannotEnterDirectory = 119;
+
+// Hint line texts (resources/dialogs/main_hints.cpp).
+inline constexpr int kHintBlank = 50;
+inline constexpr int kHintEncrypt = 51;
+inline constexpr int kHintDecrypt = 52;
+inline constexpr int kHintWipe = 53;
+inline constexpr int kHintExit = 54;
+inline constexpr int kHintSetup = 55;
+inline constexpr int kHintContents = 56;
+inline constexpr int kHintFormatExe = 57;
+inline constexpr int kHintHelpEncrypt = 58;
+inline constexpr int kHintHelpDecrypt = 59;
+inline constexpr int kHintHelpWipe = 60;
+inline constexpr int kHintHelpOnHelp = 61;
+inline constexpr int kHintAbout = 62;
+inline constexpr int kHintOriginal = 63;
+inline constexpr int kHintEncrypted = 64;
+inline constexpr int kHintInputField = 65;
+inline constexpr int kHintXor = 66;
+inline constexpr int kHintDes1 = 67;
+inline constexpr int kHintSelectFiles = 68;
+inline constexpr int kHintOutputField = 69;
+inline constexpr int kHintFileList = 71;
+inline constexpr int kHintDirectoryList = 72;
+inline constexpr int kHintFormatArchive = 74;
+inline constexpr int kHintSelection = 120;
+inline constexpr int kHintHelpSelect = 121;
+inline constexpr int kHintPressF1 = 129;
+inline constexpr int kHintUserPasswords = 131;
+inline constexpr int kHintScreenLock = 133;
+inline constexpr int kHintDes2 = 134;
+inline constexpr int kHintDes3 = 135;
+
+// CreateOutputFile's question and notes.
+inline constexpr int kOverwriteBeforeName = 117;  // "Die Datei mit dem Namen "
+inline constexpr int kOverwriteAfterName = 76;    // " existiert schon!  Überschreiben ?"
+inline constexpr int kProgramSkipped = 124;
+inline constexpr int kArchiveSkipped = 125;
+
+}  // namespace string_ids

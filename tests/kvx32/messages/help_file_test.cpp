@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "kvx32/base/help_path.h"
+
+namespace {
+
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+  std::set<std::string> found;
+  for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+    found.insert((*it)[1]);
+  }
+  return found;
+}
+
+// The build puts the help file beside the programs, where the program finds it.
+TEST(HelpFileTest, EveryHelpContextHasATopicAndEveryLinkATarget) {
+  const std::string html = Read(HelpFilePath());
+  ASSERT_FALSE(html.empty()) << HelpFilePath();
+  const std::set<std::string> anchors = Matches(html, std::regex("<a name=\"([^\"]+)\">"));
+  for (const char* context :
+       {"107", "108", "109", "110", "116", "117", "120", "135", "140", "142", "144"}) {
+    EXPECT_TRUE(anchors.count(context)) << "no topic for context " << context;
+    // Each topic opens with its heading right below the anchor.
+    EXPECT_NE(html.find(std::string("<a name=\"") + context + "\"></a>\n<h2>"), std::string::npos)
+        << context;
+  }
+  for (const std::string& target : Matches(html, std::regex("href=\"#([^\"]+)\""))) {
+    EXPECT_TRUE(anchors.count(target)) << "link to missing topic " << target;
+  }
+  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(html.find("Dateien auswählen"), std::string::npos);
+}
+
+}  // namespace
