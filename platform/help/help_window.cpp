@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -38,29 +39,38 @@ class HelpWindow : public QWidget {
     layout->addWidget(browser_);
   }
 
-  bool Load(const std::filesystem::path& file) {
+  // Opens the file at the context's anchor, or at its top. The page the
+  // program opens is the first entry of a fresh history, so that "&Zurück"
+  // returns to it from the first link followed.
+  bool Open(const std::filesystem::path& file, std::optional<int> context) {
     file_ = file;
     const QString name = QString::fromStdString(file.filename().string());
     setWindowTitle(QString::fromUtf8("Hilfe - ") + name);
-    QFile in(QString::fromStdString(file.string()));
-    if (in.open(QIODevice::ReadOnly)) {
-      browser_->setSearchPaths({QString::fromStdString(file.parent_path().string())});
-      browser_->setHtml(QString::fromUtf8(in.readAll()));
-      return true;
+    const QString path = QString::fromStdString(file.string());
+    const bool readable = QFile(path).open(QIODevice::ReadOnly);
+    if (readable) {
+      // Read afresh each time, so that a changed file shows as it is now.
+      const QUrl url =
+          QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(file).string()));
+      browser_->setSource(url, QTextDocument::HtmlResource);
+      browser_->reload();
+    } else {
+      browser_->setHtml(QString::fromUtf8(kMissingFilePage).arg(name.toHtmlEscaped()));
     }
-    browser_->setHtml(QString::fromUtf8(kMissingFilePage).arg(name.toHtmlEscaped()));
-    return false;
-  }
-
-  void ScrollToTop() { browser_->verticalScrollBar()->setValue(0); }
-
-  void Show(std::optional<int> context) {
     ScrollToTop();
-    if (context) browser_->scrollToAnchor(QString::number(*context));
     show();
     raise();
     activateWindow();
+    if (readable && context) {
+      QUrl topic = browser_->source();
+      topic.setFragment(QString::number(*context));
+      browser_->setSource(topic, QTextDocument::HtmlResource);
+    }
+    browser_->clearHistory();
+    return readable;
   }
+
+  void ScrollToTop() { browser_->verticalScrollBar()->setValue(0); }
 
   const std::filesystem::path& File() const { return file_; }
   QTextBrowser* Browser() const { return browser_; }
@@ -79,9 +89,7 @@ QPointer<HelpWindow>& Window() {
 
 bool ShowHelp(const std::filesystem::path& file, std::optional<int> context) {
   if (Window().isNull()) Window() = new HelpWindow;
-  const bool loaded = Window()->Load(file);
-  Window()->Show(context);
-  return loaded;
+  return Window()->Open(file, context);
 }
 
 void QuitHelp(const std::filesystem::path& file) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QUrl>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,7 @@ class HelpWindowTest : public ::testing::Test {
     // Enough text between the topics that the later one needs scrolling.
     for (int topic : {107, 108}) {
       out << "<a name=\"" << topic << "\"></a><h2>Thema " << topic << "</h2>";
+      if (topic == 107) out << "<p><a href=\"#108\">weiter</a></p>";
       for (int i = 0; i < 200; ++i) out << "<p>Zeile " << i << "</p>";
     }
     out << "</body></html>";
@@ -56,6 +59,32 @@ TEST_F(HelpWindowTest, ShowsTheFileAtTheContextsAnchor) {
   const int at107 = browser->verticalScrollBar()->value();
   EXPECT_GT(at107, 0);
   EXPECT_GT(at108, at107);
+}
+
+// "&Zurück" returns from the first link followed to the topic the program
+// opened, where that topic stood.
+TEST_F(HelpWindowTest, BackReturnsToTheTopicTheProgramOpened) {
+  ASSERT_TRUE(ShowHelp(file_, 108));
+  ASSERT_TRUE(ShowHelp(file_, 107));
+  QTextBrowser* browser = HelpBrowser();
+  ASSERT_NE(browser, nullptr);
+  const int at107 = browser->verticalScrollBar()->value();
+  QPushButton* back = nullptr;
+  for (QPushButton* button : browser->parentWidget()->findChildren<QPushButton*>()) {
+    if (button->text() == QString::fromUtf8("&Zurück")) back = button;
+  }
+  ASSERT_NE(back, nullptr);
+  EXPECT_FALSE(back->isEnabled());  // the history starts at the opened topic
+
+  // Following the link, as a click on it does.
+  browser->setSource(browser->source().resolved(QUrl("#108")));
+  EXPECT_GT(browser->verticalScrollBar()->value(), at107);
+  ASSERT_TRUE(back->isEnabled());
+  back->click();
+  EXPECT_EQ(browser->source().fragment(), "107");
+  EXPECT_EQ(browser->verticalScrollBar()->value(), at107);
+  EXPECT_TRUE(browser->toPlainText().contains("Thema 108"));
+  EXPECT_FALSE(back->isEnabled());
 }
 
 TEST_F(HelpWindowTest, ReleasingTheFileClosesTheWindow) {
