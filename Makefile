@@ -1,7 +1,8 @@
 # The README's two commands. Both install what is missing first.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-asan test-clang build deps clean
+.PHONY: run test test-asan test-clang fuzz build deps clean
 
 deps:
 	bash scripts/install-deps
@@ -27,5 +28,11 @@ test-clang: deps
 	cmake --build --preset clang -j $(JOBS)
 	ctest --preset clang -j $(JOBS)
 
+# Builds the libFuzzer harnesses with clang and runs each for FUZZ_SECONDS.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	bash fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan build-clang
+	rm -rf build build-asan build-clang build-fuzz

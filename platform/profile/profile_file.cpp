@@ -168,7 +168,11 @@ std::string ProfileFile::Text() const {
   std::string out;
   for (size_t i = 0; i < lines_.size(); ++i) {
     out += lines_[i].text;
-    if (i + 1 < lines_.size() || finalNewline_) out += lines_[i].crlf ? "\r\n" : "\n";
+    if (i + 1 < lines_.size() || finalNewline_) {
+      out += lines_[i].crlf ? "\r\n" : "\n";
+    } else if (lines_[i].crlf) {
+      out += '\r';  // a last line that ends in a carriage return alone keeps it
+    }
   }
   return out;
 }

@@ -139,6 +139,12 @@ TEST_F(ProfileTest, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 1);
 }
 
+TEST(ProfileFileTest, ALastLineEndingInACarriageReturnAloneKeepsIt) {
+  const ProfileFile file = ProfileFile::Parse("[A]\r\nx=1\r");
+  EXPECT_EQ(file.Text(), "[A]\r\nx=1\r");
+  EXPECT_EQ(file.Get("A", "x"), "1");
+}
+
 TEST(ProfileFileTest, RemoveDropsOnlyThatKey) {
   ProfileFile file = ProfileFile::Parse("[A]\nx=1\ny=2\n[B]\nx=3\n");
   file.Remove("a", "X");

@@ -1,0 +1,32 @@
+#pragma once
+#include <set>
+#include <string>
+
+// The scratch directory a harness runs in. The first call creates
+// $TMPDIR/kryvox-fuzz.XXXXXX/fence/work (TMPDIR unset: /tmp) and makes work
+// the current directory; the directories above it hold nothing else, so that
+// anything written outside the scratch directory shows there. The whole tree
+// is removed when the process ends normally.
+class FuzzScratch {
+ public:
+  static FuzzScratch& Enter();
+
+  // The scratch directory, absolute.
+  const std::string& work() const { return work_; }
+
+  // Aborts when anything appeared beside the scratch directory or above it,
+  // then empties the scratch directory for the next input. allowedNames are
+  // the last path components that the run may leave as files (the member
+  // names it decrypted); any other file left is reported as left behind.
+  void CheckAndClear(const std::set<std::string>& allowedNames);
+
+ private:
+  FuzzScratch();
+  std::string root_;
+  std::string fence_;
+  std::string work_;
+};
+
+// Writes the message to the error stream and aborts, so that libFuzzer keeps
+// the input that led here.
+[[noreturn]] void FuzzFailure(const char* what, const std::string& detail);
