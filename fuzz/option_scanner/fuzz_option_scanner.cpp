@@ -2,44 +2,55 @@
 // the input (arguments separated by zero bytes), with both option strings.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fuzz/support/fuzz_scratch.h"
+#include "fuzz/support/path_guard.h"
 #include "kvd/reader/option_scanner.h"
 
 namespace {
 
-// Whether p points into one of the arguments (or at its terminating zero).
-bool InsideArguments(const char* p, const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (p >= arg.c_str() && p <= arg.c_str() + arg.size()) return true;
-  }
-  return false;
-}
-
-void Scan(const char* options, std::vector<std::string>& args) {
+// The arguments: the program name, then the input's zero-separated texts,
+// all in one block so that a value can be checked to point into it.
+struct Arguments {
+  std::string block;
   std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
+
+  Arguments(const std::uint8_t* data, std::size_t size) {
+    block = "kvd";
+    block.push_back('\0');
+    block.append(reinterpret_cast<const char*>(data), size);
+    block.push_back('\0');
+    argv.push_back(block.data());
+    for (std::size_t i = 0; i + 1 < block.size(); ++i) {
+      if (block[i] == '\0') argv.push_back(block.data() + i + 1);
+    }
+  }
+  bool Inside(const char* p) const { return p >= block.data() && p < block.data() + block.size(); }
+};
+
+void Scan(const char* options, std::size_t inputSize, Arguments& args) {
+  std::vector<char*> argv = args.argv;
   argv.push_back(nullptr);
   OptionScanner scanner;
-  scanner.argc = static_cast<int>(args.size());
+  scanner.argc = static_cast<int>(args.argv.size());
   scanner.argv = argv.data();
   scanner.options = options;
   // The command, then at most one option per character of the arguments.
-  std::size_t limit = 2;
-  for (const std::string& arg : args) limit += arg.size() + 1;
-  NextOption(scanner);  // the command
+  const std::size_t limit = inputSize + 2;
+  NextOption(scanner);
   std::size_t calls = 0;
   for (int option; (option = NextOption(scanner)) != kOptionsEnd; ++calls) {
     if (calls > limit) FuzzFailure("the scanner does not end", options);
-    if (option != '?' && std::strchr(options, option) == nullptr) {
+    const char* spec = option == '?' ? nullptr : std::strchr(options, option);
+    if (option != '?' && spec == nullptr) {
       FuzzFailure("an option outside the option string", std::string(1, char(option)));
     }
-    const char* spec = std::strchr(options, option);
-    if (option != '?' && spec[1] == ':' &&
-        (scanner.value == nullptr || !InsideArguments(scanner.value, args))) {
+    if (spec != nullptr && spec[1] == ':' &&
+        (scanner.value == nullptr || !args.Inside(scanner.value))) {
       FuzzFailure("a value outside the arguments", options);
     }
   }
@@ -50,19 +61,18 @@ void Scan(const char* options, std::vector<std::string>& args) {
 
 }  // namespace
 
+// The scanner's messages go to the error stream, which the fuzzer closes;
+// buffered, they cost one failing write per buffer instead of one each.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static char buffer[1 << 16];
+  setvbuf(stderr, buffer, _IOFBF, sizeof buffer);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> args{"kvd"};
-  std::string current;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == 0) {
-      args.push_back(current);
-      current.clear();
-    } else {
-      current.push_back(static_cast<char>(data[i]));
-    }
-  }
-  args.push_back(current);
-  Scan("k:m:rfhiqs", args);
-  Scan("k:fhq", args);
+  Arguments args(data, size);
+  GuardedRun guard;
+  Scan("k:m:rfhiqs", size, args);
+  Scan("k:fhq", size, args);
   return 0;
 }

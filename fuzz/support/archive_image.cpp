@@ -64,20 +64,14 @@ std::set<std::string> MemberFileNames(const std::uint8_t* data, std::size_t size
 }
 
 int MemoryFile(const std::uint8_t* data, std::size_t size, std::size_t start) {
-  const int fd = memfd_create("archive", MFD_CLOEXEC);
-  if (fd < 0) return -1;
+  static const int fd = memfd_create("archive", MFD_CLOEXEC);
+  if (fd < 0 || ftruncate(fd, 0) != 0) return -1;
   std::size_t done = 0;
   while (done < size) {
     const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(start + done));
-    if (n <= 0) {
-      close(fd);
-      return -1;
-    }
+    if (n <= 0) return -1;
     done += static_cast<std::size_t>(n);
   }
-  if (lseek(fd, static_cast<off_t>(start), SEEK_SET) < 0) {
-    close(fd);
-    return -1;
-  }
+  if (lseek(fd, static_cast<off_t>(start), SEEK_SET) < 0) return -1;
   return fd;
 }

@@ -21,6 +21,7 @@ std::vector<std::uint8_t> WithSumsRecomputed(const std::uint8_t* data, std::size
 std::set<std::string> MemberFileNames(const std::uint8_t* data, std::size_t size,
                                       std::size_t start);
 
-// An open descriptor of an in-memory file holding data at offset start
-// (the bytes before it read as zeros), positioned at start; -1 on failure.
+// The descriptor of the one in-memory file of the process, now holding data
+// at offset start (the bytes before it read as zeros) and positioned at
+// start; -1 on failure. The caller must not close it.
 int MemoryFile(const std::uint8_t* data, std::size_t size, std::size_t start);

@@ -49,6 +49,21 @@ void CheckTree(const std::string& dir, const std::set<std::string>& allowed) {
   }
 }
 
+struct timespec ModificationTime(const std::string& dir) {
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0) FuzzFailure("cannot stat", dir);
+  return st.st_mtim;
+}
+
+// Nothing may stand in dir but child, and nothing may have come or gone.
+void ExpectUnchanged(const std::string& dir, const std::string& child, const timespec& then) {
+  const timespec now = ModificationTime(dir);
+  if (now.tv_sec != then.tv_sec || now.tv_nsec != then.tv_nsec) ExpectOnly(dir, child);
+  if (now.tv_sec != then.tv_sec || now.tv_nsec != then.tv_nsec) {
+    FuzzFailure("an entry came and went outside the scratch directory", dir);
+  }
+}
+
 std::string& RootForExit() {
   static std::string root;
   return root;
@@ -86,14 +101,16 @@ FuzzScratch::FuzzScratch() {
       chdir(work_.c_str()) != 0) {
     FuzzFailure("cannot enter", work_);
   }
+  rootTime_ = ModificationTime(root_);
+  fenceTime_ = ModificationTime(fence_);
   RootForExit() = root_;
   atexit(RemoveTree);
   GuardWritesBelow(work_);
 }
 
 void FuzzScratch::CheckAndClear(const std::set<std::string>& allowedNames) {
-  ExpectOnly(root_, "fence");
-  ExpectOnly(fence_, "work");
+  ExpectUnchanged(root_, "fence", rootTime_);
+  ExpectUnchanged(fence_, "work", fenceTime_);
   CheckTree(work_, allowedNames);
   for (const std::string& name : Entries(work_)) {
     std::error_code error;

@@ -1,4 +1,6 @@
 #pragma once
+#include <time.h>
+
 #include <set>
 #include <string>
 
@@ -14,7 +16,8 @@ class FuzzScratch {
   // The scratch directory, absolute.
   const std::string& work() const { return work_; }
 
-  // Aborts when anything appeared beside the scratch directory or above it,
+  // Aborts when anything appeared or went beside the scratch directory or
+  // above it (seen in the modification times of the directories above),
   // then empties the scratch directory for the next input. allowedNames are
   // the last path components that the run may leave as files (the member
   // names it decrypted); any other file left is reported as left behind.
@@ -22,6 +25,10 @@ class FuzzScratch {
 
  private:
   FuzzScratch();
+  // The modification times of root_ and fence_ when they were made: they
+  // change when anything is added or removed there.
+  struct timespec rootTime_ = {};
+  struct timespec fenceTime_ = {};
   std::string root_;
   std::string fence_;
   std::string work_;

@@ -14,13 +14,11 @@
 namespace {
 
 std::string gAllowed;
+std::string gCurrentDirectory;  // the code under test does not change it
 bool gActive = false;
 
 std::string DirectoryOf(int dirfd) {
-  if (dirfd == AT_FDCWD) {
-    char cwd[4096];
-    return getcwd(cwd, sizeof cwd) != nullptr ? cwd : "";
-  }
+  if (dirfd == AT_FDCWD) return gCurrentDirectory;
   char link[64];
   char target[4096];
   snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
@@ -78,7 +76,11 @@ mode_t ModeArgument(int flags, va_list args) {
 
 }  // namespace
 
-void GuardWritesBelow(const std::string& directory) { gAllowed = directory; }
+void GuardWritesBelow(const std::string& directory) {
+  gAllowed = directory;
+  char cwd[4096];
+  gCurrentDirectory = getcwd(cwd, sizeof cwd) != nullptr ? cwd : "";
+}
 
 GuardedRun::GuardedRun() { gActive = true; }
 

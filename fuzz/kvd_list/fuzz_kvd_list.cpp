@@ -1,0 +1,11 @@
+// kvd's list command (v) on an archive from the input.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/support/reader_run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  RunReader(ReaderCommand::kList, SplitReaderInput(data, size), 0);
+  return 0;
+}
