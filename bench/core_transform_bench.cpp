@@ -56,7 +56,7 @@ void FileToFile(benchmark::State& state, Transform transform) {
 void DesTransform(benchmark::State& state, CipherMethod method) {
   const KeyMaterial key = PrepareKeyMaterial(kPassword, method);
   FileToFile(state, [&](FdFile& source, FdFile& destination) {
-    return DesFileTransform(source, destination, key, MethodDesVariant(method),
+    return DesFileTransform(source, destination, key, *MethodDesVariant(method),
                             CipherDirection::kEncrypt);
   });
 }

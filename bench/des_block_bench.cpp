@@ -13,9 +13,17 @@ void SetAllKeys() { DesSetKey3(bench::kKey); }
 
 void ManyBlocks(benchmark::State& state, int variant) {
   std::vector<unsigned char> data = bench::SampleData();
-  SetAllKeys();
+  DesKeySchedules schedules;
+  if (DesPrepareSchedules(static_cast<DesVariant>(variant), bench::kKey, &schedules) != 0) {
+    state.SkipWithError("no schedules");
+    return;
+  }
   for (auto _ : state) {
-    DesEncryptBlocks(variant, data.data(), data.size() / 8);
+    if (DesEncryptBlocks(&schedules, static_cast<DesVariant>(variant), data.data(),
+                         data.size() / 8) != 0) {
+      state.SkipWithError("variant refused");
+      break;
+    }
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));

@@ -10,10 +10,11 @@
 
 enum class WriteStatus {
   kOk,
-  kNameInvalid,     // member name empty or longer than 230 bytes
-  kStoredTooLarge,  // stored data longer than 0xFFFFFFFF bytes
-  kReadFailed,      // the stored data file could not be read
-  kWriteFailed,     // the archive could not be written or repositioned
+  kNameInvalid,      // member name empty or longer than 230 bytes
+  kStoredTooLarge,   // stored data longer than 0xFFFFFFFF bytes
+  kReadFailed,       // the stored data file could not be read
+  kWriteFailed,      // the archive could not be written or repositioned
+  kTransformFailed,  // the cipher's transform failed (its result is given apart)
 };
 
 // Chunk sizes of the two writers' copy loops.

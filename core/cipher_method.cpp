@@ -26,8 +26,17 @@ std::string_view MethodSignature(CipherMethod method) {
 
 std::size_t MethodKeyLength(CipherMethod method) { return Row(method).keyLength; }
 
-int MethodDesVariant(CipherMethod method) {
-  return method == CipherMethod::kSRotor ? 0 : static_cast<int>(method);
+std::optional<DesVariant> MethodDesVariant(CipherMethod method) {
+  switch (method) {
+    case CipherMethod::kDes1:
+      return DesVariant::kSingle;
+    case CipherMethod::kDes2:
+      return DesVariant::kDouble;
+    case CipherMethod::kDes3:
+      return DesVariant::kTriple;
+    default:
+      return std::nullopt;
+  }
 }
 
 std::optional<CipherMethod> MethodFromNumber(int number) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "triciph/des_variant.h"
+
 // The four ciphers of an archive member. The numbers are the user-visible ones
 // (command-line switch, stored setting).
 enum class CipherMethod : int { kSRotor = 0, kDes1 = 1, kDes2 = 2, kDes3 = 3 };
@@ -17,8 +19,8 @@ inline constexpr std::size_t kMaxKeyLength = 24;
 std::string_view MethodSignature(CipherMethod method);
 // KeyMaterial length: 8, 8, 16, 24.
 std::size_t MethodKeyLength(CipherMethod method);
-// The DES variant 1, 2 or 3 of a DES method; 0 for S-Rotor.
-int MethodDesVariant(CipherMethod method);
+// The DES variant of a DES method; none for S-Rotor.
+std::optional<DesVariant> MethodDesVariant(CipherMethod method);
 // Method for a stored method number 0..3, none otherwise.
 std::optional<CipherMethod> MethodFromNumber(int number);
 

@@ -3,9 +3,9 @@
 #include <string.h>
 #include <time.h>
 
+#include "core/block_workers.h"
 #include "core/transfer_buffer.h"
 #include "triciph/des_blocks.h"
-#include "triciph/triciph.h"
 #include "triciph/wipe_bytes.h"
 
 namespace {
@@ -18,30 +18,64 @@ unsigned char ClockByte() {
   return static_cast<unsigned char>(now.tv_nsec / 1000000);
 }
 
+// Groups per thread share: a multiple of every kernel's batch, and enough
+// work to be worth a thread.
+constexpr std::size_t kShareGrain = 256;
+constexpr std::size_t kMinShareGroups = 8192;
+
+// The groups of one buffer, on as many threads as pay off. Every thread uses
+// the schedules of this call, never the block service's module state.
+class GroupCipher {
+ public:
+  GroupCipher(const DesKeySchedules& schedules, DesVariant variant, bool encrypt)
+      : schedules_(schedules), variant_(variant), encrypt_(encrypt) {}
+
+  void Run(unsigned char* data, std::size_t groups) {
+    data_ = data;
+    if (groups < 2 * kMinShareGroups) {
+      Share(this, 0, groups);
+      return;
+    }
+    if (!workers_) workers_ = new BlockWorkers();
+    workers_->Run(groups, kShareGrain, kMinShareGroups, Share, this);
+  }
+  ~GroupCipher() { delete workers_; }
+  GroupCipher(const GroupCipher&) = delete;
+  GroupCipher& operator=(const GroupCipher&) = delete;
+
+ private:
+  static void Share(void* self, std::size_t begin, std::size_t end) {
+    auto* cipher = static_cast<GroupCipher*>(self);
+    unsigned char* at = cipher->data_ + 8 * begin;
+    // The variant was checked before the first buffer.
+    if (cipher->encrypt_) {
+      (void)DesEncryptBlocks(&cipher->schedules_, cipher->variant_, at, end - begin);
+    } else {
+      (void)DesDecryptBlocks(&cipher->schedules_, cipher->variant_, at, end - begin);
+    }
+  }
+
+  const DesKeySchedules& schedules_;
+  DesVariant variant_;
+  bool encrypt_;
+  unsigned char* data_ = nullptr;
+  BlockWorkers* workers_ = nullptr;
+};
+
+// Counting and reporting, read by read of the design's read size.
 class DesRun {
  public:
-  DesRun(int variant, CipherDirection direction, TransformCounters* counters,
-         TransformObserver* observer)
-      : variant_(variant),
-        encrypt_(direction == CipherDirection::kEncrypt),
-        interval_(static_cast<std::size_t>(8192 >> (variant - 1))),
+  DesRun(DesVariant variant, TransformCounters* counters, TransformObserver* observer)
+      : interval_(static_cast<std::size_t>(8192 >> (static_cast<int>(variant) - 1))),
         counters_(counters),
         observer_(observer) {}
 
-  // Transforms the groups of one read of readBytes bytes and reports at every
-  // point where the bytes still to process are a multiple of the variant's
-  // interval, with the counters as they stand there. The block service is
-  // called once for the whole read (it is much faster on long runs); the
-  // reports follow with the same counts and cancel before anything is
-  // written. False when the observer cancelled.
-  bool ProcessRead(unsigned char* data, std::size_t readBytes, std::size_t groups) {
-    if (groups > 0) {
-      if (encrypt_) {
-        DesEncryptBlocks(variant_, data, groups);
-      } else {
-        DesDecryptBlocks(variant_, data, groups);
-      }
-    }
+  // Accounts for one read of readBytes bytes holding groups groups, already
+  // transformed: reports at every point where the bytes still to process are
+  // a multiple of the variant's interval, with the counters as they stand
+  // there. False when the observer cancelled.
+  bool AccountRead(std::size_t readBytes, std::size_t groups) {
+    if (observer_) observer_->OnBufferRead();
     std::size_t counted = 0;
     // Report points lie on group starts only when the read is whole groups.
     if (readBytes % 8 == 0) {
@@ -68,29 +102,43 @@ class DesRun {
     counters_->remaining -= bytes;
   }
 
-  int variant_;
-  bool encrypt_;
   std::size_t interval_;
   TransformCounters* counters_;
   TransformObserver* observer_;
   bool firstGroup_ = true;
 };
 
-void SetKeys(const KeyMaterial& key, int variant) {
-  if (variant == 1) DesSetKey1(key.bytes);
-  if (variant == 2) DesSetKey2(key.bytes);
-  if (variant == 3) DesSetKey3(key.bytes);
+// Accounts for the reads a buffer of got bytes stands for. Returns how many
+// of its bytes those reads before a cancel cover (got when none cancelled).
+std::size_t AccountBuffer(DesRun& run, std::size_t got, std::size_t readSize, bool encrypt,
+                          bool& cancelled) {
+  for (std::size_t offset = 0; offset < got; offset += readSize) {
+    const std::size_t bytes = got - offset < readSize ? got - offset : readSize;
+    const std::size_t groups = encrypt ? (bytes + 7) / 8 : bytes / 8;
+    if (!run.AccountRead(bytes, groups)) {
+      cancelled = true;
+      return offset;
+    }
+  }
+  return got;
 }
 
-int Encrypt(FdFile& source, FdFile& destination, const TransferBuffer& buffer, DesRun& run,
-            TransformObserver* observer) {
-  unsigned char* data = buffer.data();
+struct Pass {
+  TransformSource& source;
+  TransformSink& destination;
+  const TransferBuffer& buffer;
+  std::size_t readSize;
+  GroupCipher& cipher;
+  DesRun& run;
+};
+
+int Encrypt(Pass& pass) {
+  unsigned char* data = pass.buffer.data();
   unsigned char count = 8;
   for (;;) {
-    std::int64_t got = source.Read(data, buffer.size());
+    std::int64_t got = pass.source.Read(data, pass.buffer.size());
     if (got < 0) return kTransformIoError;
     if (got == 0) break;
-    if (observer) observer->OnBufferRead();
     std::size_t r = static_cast<std::size_t>(got);
     std::size_t groups = (r + 7) / 8;
     std::size_t tail = r % 8;
@@ -100,64 +148,99 @@ int Encrypt(FdFile& source, FdFile& destination, const TransferBuffer& buffer, D
       for (std::size_t i = r; i < groups * 8; ++i) data[i] = ClockByte();
       count = static_cast<unsigned char>(tail);
     }
-    if (!run.ProcessRead(data, r, groups)) return kTransformCancelled;
-    if (!destination.WriteAll(data, groups * 8)) return kTransformIoError;
+    pass.cipher.Run(data, groups);
+    bool cancelled = false;
+    const std::size_t covered = AccountBuffer(pass.run, r, pass.readSize, true, cancelled);
+    // Reads before a cancel are whole reads, so whole groups.
+    const std::size_t keep = cancelled ? covered : groups * 8;
+    if (!pass.destination.WriteAll(data, keep)) return kTransformIoError;
+    if (cancelled) return kTransformCancelled;
     // The padded group must stay the last: bytes a growing source gains
     // after it would put pad bytes into the middle of the file.
     if (tail != 0) break;
   }
-  if (!run.Report()) return kTransformCancelled;
-  return destination.WriteAll(&count, 1) ? kTransformDone : kTransformIoError;
+  if (!pass.run.Report()) return kTransformCancelled;
+  return pass.destination.WriteAll(&count, 1) ? kTransformDone : kTransformIoError;
 }
 
-int Decrypt(FdFile& source, FdFile& destination, const TransferBuffer& buffer, DesRun& run,
-            TransformObserver* observer) {
-  unsigned char* data = buffer.data();
+int Decrypt(Pass& pass) {
+  unsigned char* data = pass.buffer.data();
   // The last decrypted group waits until it is known whether the count byte
   // follows, which may come in a later read.
   unsigned char held[8];
   bool holding = false;
+  int result = kTransformDone;
   for (;;) {
-    std::int64_t got = source.Read(data, buffer.size());
+    std::int64_t got = pass.source.Read(data, pass.buffer.size());
     if (got < 0) return kTransformIoError;
     if (got == 0) break;
-    if (observer) observer->OnBufferRead();
     std::size_t r = static_cast<std::size_t>(got);
     std::size_t groups = r / 8;
-    if (!run.ProcessRead(data, r, groups)) return kTransformCancelled;
+    pass.cipher.Run(data, groups);
+    bool cancelled = false;
+    const std::size_t covered = AccountBuffer(pass.run, r, pass.readSize, false, cancelled);
+    if (cancelled) {
+      // What the reads before the cancel wrote: all but their last group.
+      if (covered > 0) {
+        if (holding && !pass.destination.WriteAll(held, 8)) return kTransformIoError;
+        if (!pass.destination.WriteAll(data, covered - 8)) return kTransformIoError;
+      }
+      result = kTransformCancelled;
+      break;
+    }
     if (groups > 0) {
-      if (holding && !destination.WriteAll(held, 8)) return kTransformIoError;
-      if (!destination.WriteAll(data, (groups - 1) * 8)) return kTransformIoError;
+      if (holding && !pass.destination.WriteAll(held, 8)) return kTransformIoError;
+      if (!pass.destination.WriteAll(data, (groups - 1) * 8)) return kTransformIoError;
       memcpy(held, data + (groups - 1) * 8, 8);
       holding = true;
     }
     if (r % 8 != 0) {
       // The count byte: how many bytes of the held group are file data.
       std::size_t keep = data[groups * 8] < 8 ? data[groups * 8] : 8;
-      if (holding && !destination.WriteAll(held, keep)) return kTransformIoError;
+      if (holding && !pass.destination.WriteAll(held, keep)) return kTransformIoError;
       holding = false;
     }
   }
-  // Stored data without a count byte (damaged): keep the whole last group.
-  if (holding && !destination.WriteAll(held, 8)) return kTransformIoError;
+  if (result == kTransformDone) {
+    // Stored data without a count byte (damaged): keep the whole last group.
+    if (holding && !pass.destination.WriteAll(held, 8)) result = kTransformIoError;
+    if (result == kTransformDone && !pass.run.Report()) result = kTransformCancelled;
+  }
   WipeBytes(held, sizeof held);
-  return run.Report() ? kTransformDone : kTransformCancelled;
+  return result;
 }
 
 }  // namespace
 
-int DesFileTransform(FdFile& source, FdFile& destination, const KeyMaterial& key, int variant,
-                     CipherDirection direction, TransformCounters* counters,
+int DesFileTransform(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
+                     DesVariant variant, CipherDirection direction, TransformCounters* counters,
                      TransformObserver* observer) {
-  if (variant < 1 || variant > 3) return kTransformIoError;
+  if (!IsDesVariant(variant)) return kTransformBadVariant;
   TransformCounters unused;
   if (!counters) counters = &unused;
   TransferBuffer buffer(kDesBufferSizes, sizeof kDesBufferSizes / sizeof kDesBufferSizes[0]);
   if (!buffer.data()) return kTransformNoMemory;
-  SetKeys(key, variant);
-  DesRun run(variant, direction, counters, observer);
-  if (direction == CipherDirection::kEncrypt) {
-    return Encrypt(source, destination, buffer, run, observer);
+  DesKeySchedules schedules;
+  if (DesPrepareSchedules(variant, key.bytes, &schedules) != kDesBlocksDone) {
+    return kTransformBadVariant;
   }
-  return Decrypt(source, destination, buffer, run, observer);
+  const bool encrypt = direction == CipherDirection::kEncrypt;
+  int result;
+  {
+    GroupCipher cipher(schedules, variant, encrypt);
+    DesRun run(variant, counters, observer);
+    const std::size_t readSize = buffer.size() < kDesReadSize ? buffer.size() : kDesReadSize;
+    Pass pass{source, destination, buffer, readSize, cipher, run};
+    result = encrypt ? Encrypt(pass) : Decrypt(pass);
+  }
+  DesWipeSchedules(&schedules);
+  return result;
+}
+
+int DesFileTransform(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                     DesVariant variant, CipherDirection direction, TransformCounters* counters,
+                     TransformObserver* observer) {
+  TransformSource from(source);
+  TransformSink to(destination);
+  return DesFileTransform(from, to, key, variant, direction, counters, observer);
 }

@@ -2,19 +2,32 @@
 #include "core/cipher_method.h"
 #include "core/fd_file.h"
 #include "core/key_material.h"
+#include "core/transform_io.h"
 #include "core/transform_progress.h"
+#include "triciph/des_variant.h"
 
-// Buffer sizes tried in turn; result kTransformNoMemory when none can be had.
-inline constexpr std::size_t kDesBufferSizes[] = {16384, 8192, 4096};
+// The read size of the transform's design; dots and progress reports follow
+// it whatever buffer the transform works with.
+inline constexpr std::size_t kDesReadSize = 16384;
+// Buffer sizes tried in turn: a large one, read and processed (on several
+// threads) at once, then the design's 16384, 8192 and 4096 bytes. Result
+// kTransformNoMemory when none can be had.
+inline constexpr std::size_t kDesBufferSizes[] = {4u << 20, kDesReadSize, 8192, 4096};
 
 // Encrypts source into DES stored data (8-byte groups, electronic codebook,
 // the last group padded with clock bytes, then one count byte 1..8), or
-// decrypts such stored data back, from the sources' current positions to
-// their ends. variant is 1, 2 or 3 (single, double, triple DES). counters and
-// observer may be nullptr; the observer hears OnBufferRead after every read
-// that returned bytes, and Report at the variant's interval (8192, 4096 or
-// 2048 buffer bytes) and after the last read. Returns kTransformDone,
-// kTransformIoError, kTransformCancelled or kTransformNoMemory.
-int DesFileTransform(FdFile& source, FdFile& destination, const KeyMaterial& key, int variant,
-                     CipherDirection direction, TransformCounters* counters = nullptr,
-                     TransformObserver* observer = nullptr);
+// decrypts such stored data back, from the source's start to its end.
+// counters and observer may be nullptr. The transform behaves as if it read
+// kDesReadSize bytes at a time (or the smaller buffer's size): the observer
+// hears OnBufferRead once for each such read that returned bytes, and Report
+// at the variant's interval (8192, 4096 or 2048 buffer bytes) and after the
+// last read; a cancel leaves what those reads before it would have written.
+// Returns kTransformDone, kTransformIoError, kTransformCancelled,
+// kTransformNoMemory or kTransformBadVariant.
+int DesFileTransform(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
+                     DesVariant variant, CipherDirection direction,
+                     TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+// The same from a file's position to its end, to a file at its position.
+int DesFileTransform(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                     DesVariant variant, CipherDirection direction,
+                     TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);

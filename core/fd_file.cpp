@@ -26,6 +26,26 @@ std::int64_t ReadFully(int fd, void* buffer, std::size_t count, std::int64_t off
   return static_cast<std::int64_t>(done);
 }
 
+// Writes all count bytes, retrying on EINTR; at the file position when offset
+// is negative, else at offset without moving it.
+bool WriteFully(int fd, const void* buffer, std::size_t count, std::int64_t offset) {
+  const auto* in = static_cast<const unsigned char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t put = offset < 0
+                      ? ::write(fd, in + done, count - done)
+                      : ::pwrite(fd, in + done, count - done,
+                                 static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (put == 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
 }  // namespace
 
 FdFile& FdFile::operator=(FdFile&& other) noexcept {
@@ -54,18 +74,11 @@ std::int64_t FdFile::Read(void* buffer, std::size_t count) {
 }
 
 bool FdFile::WriteAll(const void* buffer, std::size_t count) {
-  const auto* in = static_cast<const unsigned char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t put = ::write(fd_, in + done, count - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (put == 0) return false;
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
+  return WriteFully(fd_, buffer, count, -1);
+}
+
+bool FdFile::WriteAllAt(std::int64_t offset, const void* buffer, std::size_t count) {
+  return WriteFully(fd_, buffer, count, offset);
 }
 
 std::int64_t FdFile::Seek(std::int64_t offset, int whence) {

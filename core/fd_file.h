@@ -29,6 +29,9 @@ class FdFile {
   // lseek; returns the new offset or -1.
   std::int64_t Seek(std::int64_t offset, int whence);
   std::int64_t Tell();
+  // Writes all count bytes at an absolute offset without moving the file
+  // position; false on any error or short write.
+  bool WriteAllAt(std::int64_t offset, const void* buffer, std::size_t count);
   // Reads at an absolute offset without moving the file position.
   std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
   // Size of the open file, -1 on error.

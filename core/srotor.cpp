@@ -78,7 +78,7 @@ std::size_t CountBlocks(Progress& progress, std::size_t bytes, bool& cancelled) 
 
 bool SRotorKeyUsable(const KeyMaterial& key) { return key.bytes[0] != 0; }
 
-int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
+int SRotorEncrypt(FdFile& source, TransformSink& destination, const KeyMaterial& key,
                   TransformCounters* counters, TransformObserver* observer) {
   if (!SRotorKeyUsable(key)) return kTransformBadKey;
   std::int64_t start = source.Tell();
@@ -124,7 +124,7 @@ int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
   return result;
 }
 
-int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
+int SRotorDecrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
                   TransformCounters* counters, TransformObserver* observer) {
   if (!SRotorKeyUsable(key)) return kTransformBadKey;
   unsigned char head[4];
@@ -165,4 +165,17 @@ int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
   WipeBytes(&state, sizeof state);
   if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
   return result;
+}
+
+int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                  TransformCounters* counters, TransformObserver* observer) {
+  TransformSink to(destination);
+  return SRotorEncrypt(source, to, key, counters, observer);
+}
+
+int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                  TransformCounters* counters, TransformObserver* observer) {
+  TransformSource from(source);
+  TransformSink to(destination);
+  return SRotorDecrypt(from, to, key, counters, observer);
 }

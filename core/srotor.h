@@ -1,6 +1,7 @@
 #pragma once
 #include "core/fd_file.h"
 #include "core/key_material.h"
+#include "core/transform_io.h"
 #include "core/transform_progress.h"
 
 // The S-Rotor stream cipher. Stored data: the file length N (32-bit
@@ -14,9 +15,13 @@ bool SRotorKeyUsable(const KeyMaterial& key);
 // kTransformDone, kTransformIoError, kTransformCancelled, kTransformBadKey
 // (empty key), kTransformTooLarge (the length does not fit 32 bits).
 // Reports progress after every 17th block and once at the end.
+int SRotorEncrypt(FdFile& source, TransformSink& destination, const KeyMaterial& key,
+                  TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
 int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
                   TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
 // Decrypts stored data back into the file's N bytes. Results as above; a
 // source too short to hold the length is kTransformIoError.
+int SRotorDecrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
+                  TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
 int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
                   TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);

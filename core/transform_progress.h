@@ -3,11 +3,12 @@
 
 // Results of the file transforms.
 inline constexpr int kTransformDone = 0;
-inline constexpr int kTransformIoError = -1;   // a read or write failed
-inline constexpr int kTransformCancelled = 1;  // the observer asked to stop
-inline constexpr int kTransformNoMemory = 2;   // no transfer buffer could be had
-inline constexpr int kTransformBadKey = 3;     // S-Rotor key is empty (see SRotorKeyUsable)
-inline constexpr int kTransformTooLarge = 4;   // stored data would not fit 32 bits
+inline constexpr int kTransformIoError = -1;    // a read or write failed
+inline constexpr int kTransformCancelled = 1;   // the observer asked to stop
+inline constexpr int kTransformNoMemory = 2;    // no transfer buffer could be had
+inline constexpr int kTransformBadKey = 3;      // S-Rotor key is empty (see SRotorKeyUsable)
+inline constexpr int kTransformTooLarge = 4;    // stored data would not fit 32 bits
+inline constexpr int kTransformBadVariant = 5;  // a DES variant none of the three
 
 // The operation's progress counters, updated by the transforms as they go.
 // The caller sets total, remaining and fileSize; the transforms add to

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/archive_write.h"
-#include "core/des_file_transform.h"
+#include "core/encrypt_member.h"
 #include "core/key_material.h"
 #include "core/srotor.h"
 #include "kvd/kvd_options.h"
@@ -65,32 +65,24 @@ std::uint32_t StoredFileTime(int64_t mtime) {
   return static_cast<std::uint32_t>(mtime);
 }
 
-// Encrypts source into stored with the run's method.
-Status EncryptContents(EncryptRun& run, FdFile& source, FdFile& stored) {
-  if (run.method == CipherMethod::kSRotor) {
-    if (SRotorEncrypt(source, stored, run.key) != kTransformDone) {
-      return Status::Failed("%s", CantWriteText());
-    }
-    return {};
-  }
-  const int variant = MethodDesVariant(run.method);
+// Encrypts the file straight into the archive: its stored data follows the
+// member's header at once and is read and written only this once.
+Status EncryptIntoArchive(EncryptRun& run, FdFile& source, const char* member,
+                          std::uint32_t fileTime) {
   ProgressDots dots;
-  const int result = DesFileTransform(source, stored, run.key, variant, CipherDirection::kEncrypt,
-                                      nullptr, run.quiet ? nullptr : &dots);
-  if (result == kTransformNoMemory) ErrorMessage("Can't malloc ...\n");
-  if (result != kTransformDone) return Status::Failed("%s", DesFailedText(variant));
-  return {};
-}
-
-// Appends the encrypted file as a member.
-Status AppendMember(EncryptRun& run, FdFile& stored, const char* member, std::uint32_t fileTime) {
-  switch (WriteMember(run.archive, stored, run.method, member, fileTime, kKvdChunkSize)) {
+  int transformResult = kTransformDone;
+  switch (EncryptMember(run.archive, source, run.method, run.key, member, fileTime,
+                        run.quiet ? nullptr : &dots, &transformResult)) {
     case WriteStatus::kOk:
       return {};
+    case WriteStatus::kTransformFailed: {
+      const auto variant = MethodDesVariant(run.method);
+      if (!variant) return Status::Failed("%s", CantWriteText());
+      if (transformResult == kTransformNoMemory) ErrorMessage("Can't malloc ...\n");
+      return Status::Failed("%s", DesFailedText(*variant));
+    }
     case WriteStatus::kStoredTooLarge:
       return Status::Failed("File too large for the archive: %s", member);
-    case WriteStatus::kReadFailed:
-      return Status::Failed("Can't read");
     default:
       return Status::Failed("Can't write");
   }
@@ -115,21 +107,8 @@ Status EncryptOneFile(EncryptRun& run, const char* prefix, const char* foundName
     return Status::Failed("File too large for the archive: %s", member);
   }
 
-  PendingFile storedPending;
-  FdFile stored = CreateRunTemporary(storedPending, "", 0600);
-  if (!stored.IsOpen()) return Status::Failed("Can't open %s", storedPending.name());
-
   fflush(stdout);
-  if (Status done = EncryptContents(run, source, stored); !done.ok()) return done;
-  source.Close();
-  if (stored.Seek(0, SEEK_SET) != 0) return Status::Failed("Can't open %s", storedPending.name());
-  if (Status done = AppendMember(run, stored, member, StoredFileTime(mtime)); !done.ok()) {
-    return done;
-  }
-  stored.Close();
-  if (storedPending.Discard() != 0)
-    return Status::Failed("Can't remove %s\n", storedPending.name());
-  return {};
+  return EncryptIntoArchive(run, source, member, StoredFileTime(mtime));
 }
 
 WalkVerdict OnFileFound(const char* prefix, const char* foundName, const char* diskName) {

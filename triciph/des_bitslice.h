@@ -1,6 +1,7 @@
-// The bitsliced DES kernel for processors with AVX2: 256 blocks at a time,
-// each of the 64 block bits held in one 256-bit register lane set ("slice"),
-// so the S-boxes become boolean circuits evaluated for all blocks at once.
+// The bitsliced DES kernels: many blocks at a time, each block bit held in
+// one slice of a vector register, so the S-boxes become boolean circuits
+// evaluated for all blocks at once (des_bitslice_kernel.h). One kernel on
+// 256-bit AVX2 registers, one portable on two 64-bit lanes.
 #ifndef TRICIPH_DES_BITSLICE_H
 #define TRICIPH_DES_BITSLICE_H
 
@@ -10,14 +11,17 @@
 
 namespace triciph {
 
-inline constexpr std::size_t kBitsliceBlocks = 256;
+inline constexpr std::size_t kBitsliceAvx2Blocks = 256;
+inline constexpr std::size_t kBitslicePortableBlocks = 128;
 
-// Transforms batchCount groups of kBitsliceBlocks blocks in place with
+// Transform batchCount groups of the kernel's batch size in place with
 // stages (1 to 3) DES stages under keys[0..stages-1], in the same order as
 // the table path: K1 first when encrypting, the last key first when
-// decrypting.
+// decrypting. The AVX2 kernel may run only where the processor has AVX2.
 void BitsliceTransformAvx2(const DesSchedule* keys, int stages, bool decrypt, unsigned char* data,
                            std::size_t batchCount);
+void BitsliceTransformPortable(const DesSchedule* keys, int stages, bool decrypt,
+                               unsigned char* data, std::size_t batchCount);
 
 }  // namespace triciph
 

@@ -1,77 +1,117 @@
-// The many-blocks path: batches of 256 through the bitsliced kernel when the
-// processor has AVX2, then groups of blocks side by side, the rest one by one.
+// The many-blocks path: batches of 256 through the AVX2 kernel when it runs,
+// then batches of 128 through the portable kernel, then the rest side by side
+// through the table rounds. Builds for size pad the rest to one more portable
+// batch instead, so that they carry no tables but the kernel's.
 #include "triciph/des_blocks.h"
 
-#ifdef TRICIPH_BITSLICE_AVX2
-#include "triciph/des_bitslice.h"
-#endif
+#include <string.h>
 
+#include "triciph/des_bitslice.h"
 #include "triciph/des_export.h"
-#include "triciph/des_state.h"
+#include "triciph/des_kernel.h"
+#include "triciph/wipe_bytes.h"
+#ifndef __OPTIMIZE_SIZE__
 #include "triciph/des_transform.h"
+#endif
 
 namespace triciph {
 namespace {
 
-// Blocks handled side by side. Builds for size keep one.
 #ifdef __OPTIMIZE_SIZE__
-constexpr int kWidth = 1;
-#else
-constexpr int kWidth = 4;
-#endif
 
-#ifdef TRICIPH_BITSLICE_AVX2
-bool BitsliceAvailable() {
-  static const bool available = [] {
-    __builtin_cpu_init();  // may run before the runtime's own initialisation
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return available;
+int TransformVariant(const DesKeySchedules* schedules, DesVariant variant, bool decrypt,
+                     unsigned char* data, size_t blockCount) {
+  if (!IsDesVariant(variant)) return kDesBlocksBadVariant;
+  const int stages = static_cast<int>(variant);
+  const size_t batches = blockCount / kBitslicePortableBlocks;
+  BitsliceTransformPortable(schedules->stage, stages, decrypt, data, batches);
+  data += 8 * kBitslicePortableBlocks * batches;
+  blockCount -= kBitslicePortableBlocks * batches;
+  if (blockCount > 0) {
+    // The last partial batch, through the kernel on a copy.
+    unsigned char batch[8 * kBitslicePortableBlocks] = {};
+    memcpy(batch, data, 8 * blockCount);
+    BitsliceTransformPortable(schedules->stage, stages, decrypt, batch, 1);
+    memcpy(data, batch, 8 * blockCount);
+    WipeBytes(batch, sizeof batch);
+  }
+  return kDesBlocksDone;
 }
-#endif
+
+#else
 
 template <int Stages, bool Decrypt>
-void TransformBlocks(unsigned char* data, size_t blockCount) {
+void TransformBlocks(const DesSchedule* keys, unsigned char* data, size_t blockCount) {
 #ifdef TRICIPH_BITSLICE_AVX2
-  if (blockCount >= kBitsliceBlocks && BitsliceAvailable()) {
-    const size_t batches = blockCount / kBitsliceBlocks;
-    BitsliceTransformAvx2(gKeySchedules, Stages, Decrypt, data, batches);
-    data += 8 * kBitsliceBlocks * batches;
-    blockCount -= kBitsliceBlocks * batches;
+  if (blockCount >= kBitsliceAvx2Blocks && ActiveDesKernel() == DesKernel::kAvx2) {
+    const size_t batches = blockCount / kBitsliceAvx2Blocks;
+    BitsliceTransformAvx2(keys, Stages, Decrypt, data, batches);
+    data += 8 * kBitsliceAvx2Blocks * batches;
+    blockCount -= kBitsliceAvx2Blocks * batches;
   }
 #endif
+  if (blockCount >= kBitslicePortableBlocks) {
+    const size_t batches = blockCount / kBitslicePortableBlocks;
+    BitsliceTransformPortable(keys, Stages, Decrypt, data, batches);
+    data += 8 * kBitslicePortableBlocks * batches;
+    blockCount -= kBitslicePortableBlocks * batches;
+  }
+  constexpr int kWidth = 4;
   for (; blockCount >= kWidth; blockCount -= kWidth, data += 8 * kWidth) {
-    DesTransform<Stages, Decrypt, kWidth>(gKeySchedules, data, data);
+    DesTransform<Stages, Decrypt, kWidth>(keys, data, data);
   }
   for (; blockCount > 0; --blockCount, data += 8) {
-    DesTransform<Stages, Decrypt, 1>(gKeySchedules, data, data);
+    DesTransform<Stages, Decrypt, 1>(keys, data, data);
   }
 }
 
 template <bool Decrypt>
-void TransformVariant(int variant, unsigned char* data, size_t blockCount) {
+int TransformDirection(const DesKeySchedules* schedules, DesVariant variant, unsigned char* data,
+                       size_t blockCount) {
   switch (variant) {
-    case 1:
-      TransformBlocks<1, Decrypt>(data, blockCount);
-      break;
-    case 2:
-      TransformBlocks<2, Decrypt>(data, blockCount);
-      break;
-    case 3:
-      TransformBlocks<3, Decrypt>(data, blockCount);
-      break;
-    default:
-      break;
+    case DesVariant::kSingle:
+      TransformBlocks<1, Decrypt>(schedules->stage, data, blockCount);
+      return kDesBlocksDone;
+    case DesVariant::kDouble:
+      TransformBlocks<2, Decrypt>(schedules->stage, data, blockCount);
+      return kDesBlocksDone;
+    case DesVariant::kTriple:
+      TransformBlocks<3, Decrypt>(schedules->stage, data, blockCount);
+      return kDesBlocksDone;
   }
+  return kDesBlocksBadVariant;
 }
+
+int TransformVariant(const DesKeySchedules* schedules, DesVariant variant, bool decrypt,
+                     unsigned char* data, size_t blockCount) {
+  return decrypt ? TransformDirection<true>(schedules, variant, data, blockCount)
+                 : TransformDirection<false>(schedules, variant, data, blockCount);
+}
+
+#endif
 
 }  // namespace
 }  // namespace triciph
 
-TRICIPH_EXPORT void DesEncryptBlocks(int variant, unsigned char* data, size_t blockCount) {
-  triciph::TransformVariant<false>(variant, data, blockCount);
+TRICIPH_EXPORT int DesPrepareSchedules(DesVariant variant, const unsigned char* key,
+                                       DesKeySchedules* schedules) {
+  if (!IsDesVariant(variant)) return kDesBlocksBadVariant;
+  for (int s = 0; s < static_cast<int>(variant); ++s) {
+    triciph::BuildDesSchedule(key + 8 * s, schedules->stage[s]);
+  }
+  return kDesBlocksDone;
 }
 
-TRICIPH_EXPORT void DesDecryptBlocks(int variant, unsigned char* data, size_t blockCount) {
-  triciph::TransformVariant<true>(variant, data, blockCount);
+TRICIPH_EXPORT void DesWipeSchedules(DesKeySchedules* schedules) {
+  WipeBytes(schedules, sizeof *schedules);
+}
+
+TRICIPH_EXPORT int DesEncryptBlocks(const DesKeySchedules* schedules, DesVariant variant,
+                                    unsigned char* data, size_t blockCount) {
+  return triciph::TransformVariant(schedules, variant, false, data, blockCount);
+}
+
+TRICIPH_EXPORT int DesDecryptBlocks(const DesKeySchedules* schedules, DesVariant variant,
+                                    unsigned char* data, size_t blockCount) {
+  return triciph::TransformVariant(schedules, variant, true, data, blockCount);
 }

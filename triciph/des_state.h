@@ -1,6 +1,6 @@
 // The module state of the block service: the schedules of K1, K2 and K3 as
-// the set-key operations left them. Shared by the single-block operations and
-// the many-blocks path; one thread only.
+// the set-key operations left them, for the nine single-block operations;
+// one thread only. The many-blocks path takes schedules of its caller's own.
 #ifndef TRICIPH_DES_STATE_H
 #define TRICIPH_DES_STATE_H
 

@@ -109,7 +109,7 @@ Status TransformMember(FdFile& stored, FdFile& plain, CipherMethod method,
     }
     return {};
   }
-  const int variant = MethodDesVariant(method);
+  const DesVariant variant = *MethodDesVariant(method);
   ProgressDots dots;
   const int result = DesFileTransform(stored, plain, material, variant, CipherDirection::kDecrypt,
                                       nullptr, quiet ? nullptr : &dots);

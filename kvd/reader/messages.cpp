@@ -98,11 +98,11 @@ void ErrorMessage(const char* format, ...) {
 
 const char* CantWriteText() { return gStyle.stub ? "Can't write " : "Can't write"; }
 
-const char* DesFailedText(int variant) {
+const char* DesFailedText(DesVariant variant) {
   switch (variant) {
-    case 1:
+    case DesVariant::kSingle:
       return "des1 failed\n";
-    case 2:
+    case DesVariant::kDouble:
       return "des2 failed\n";
     default:
       return "triciph failed\n";

@@ -1,4 +1,5 @@
 #pragma once
+#include "triciph/des_variant.h"
 
 // How the reader's messages are written. The command-line tool writes errors
 // to the error stream, a fatal one framed by line breaks; the self-decrypting
@@ -51,5 +52,5 @@ class [[nodiscard]] Status {
 void ErrorMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The "Can't write" text of the current style.
 const char* CantWriteText();
-// The fatal text of a failing DES transform of variant 1, 2 or 3.
-const char* DesFailedText(int variant);
+// The fatal text of a failing DES transform of a variant.
+const char* DesFailedText(DesVariant variant);

@@ -41,8 +41,8 @@ class DesFileTransformTest : public ::testing::Test {
     int result;
     {
       FdFile destination = OpenWrite(dir_ / "out");
-      result = DesFileTransform(source, destination, KeyFor(variant), variant, direction, counters,
-                                observer);
+      result = DesFileTransform(source, destination, KeyFor(variant),
+                                static_cast<DesVariant>(variant), direction, counters, observer);
     }
     output = ReadFileBytes(dir_ / "out");
     return result;
@@ -172,10 +172,11 @@ class AllocatorScope {
 
 TEST_F(DesFileTransformTest, BufferHalvesDownTo4096AndFailsWithResult2) {
   {
+    // The large buffer first, then the design's 16384 halved down to 4096.
     AllocatorScope scope(0);
     Bytes out;
     EXPECT_EQ(Run(RandomBytes(100, 1), out, 1, CipherDirection::kEncrypt), kTransformNoMemory);
-    EXPECT_EQ(gRequests, (std::vector<std::size_t>{16384, 8192, 4096}));
+    EXPECT_EQ(gRequests, (std::vector<std::size_t>{4u << 20, 16384, 8192, 4096}));
     EXPECT_TRUE(out.empty());
   }
   {
@@ -274,13 +275,15 @@ TEST_F(DesFileTransformTest, ReadAndWriteFailuresGiveMinus1) {
   {
     FdFile source = OpenRead(dir_ / "in");
     FdFile readOnly = OpenRead(dir_ / "in");  // writes to it fail
-    EXPECT_EQ(DesFileTransform(source, readOnly, key, 1, CipherDirection::kEncrypt),
-              kTransformIoError);
+    EXPECT_EQ(
+        DesFileTransform(source, readOnly, key, DesVariant::kSingle, CipherDirection::kEncrypt),
+        kTransformIoError);
   }
   {
     FdFile writeOnly(open((dir_ / "w").c_str(), O_WRONLY | O_CREAT, 0600));  // reads fail
     FdFile destination = OpenWrite(dir_ / "out");
-    EXPECT_EQ(DesFileTransform(writeOnly, destination, key, 1, CipherDirection::kDecrypt),
+    EXPECT_EQ(DesFileTransform(writeOnly, destination, key, DesVariant::kSingle,
+                               CipherDirection::kDecrypt),
               kTransformIoError);
   }
 }

@@ -52,8 +52,9 @@ void WriteSfx(const std::string& path, const std::vector<Member>& members, const
     WriteFile(scratch + "/plain", m.text);
     FdFile plain(open((scratch + "/plain").c_str(), O_RDONLY));
     FdFile stored(open((scratch + "/stored").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600));
-    ASSERT_EQ(DesFileTransform(plain, stored, material, 1, CipherDirection::kEncrypt),
-              kTransformDone);
+    ASSERT_EQ(
+        DesFileTransform(plain, stored, material, DesVariant::kSingle, CipherDirection::kEncrypt),
+        kTransformDone);
     const std::int64_t start = archive.Tell();
     ASSERT_EQ(WriteMember(archive, stored, CipherMethod::kDes1, m.name, 820000000, kKvdChunkSize),
               WriteStatus::kOk);

@@ -1,10 +1,14 @@
-// The many-blocks path gives what the single-block operations give.
+// The many-blocks path gives what the single-block operations give, on the
+// kernel this run uses (KRYVOX_DES_KERNEL; CTest runs these tests both ways).
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "triciph/des_blocks.h"
+#include "triciph/des_kernel.h"
 #include "triciph/triciph.h"
 
 namespace {
@@ -21,16 +25,22 @@ std::vector<unsigned char> RandomBytes(std::mt19937_64& rng, std::size_t size) {
 
 class DesBlocks : public testing::TestWithParam<int> {};
 
-// Counts around every group and batch width the path may use. The blocks
-// start one byte into the buffer, so nothing may rely on alignment, and the
-// guard bytes on either side must stay as they were.
+// Counts around every batch width the kernels use (128 and 256 blocks) and
+// random ones. The blocks start one byte into the buffer, so nothing may
+// rely on alignment, and the guard bytes on either side must stay as they
+// were.
 TEST_P(DesBlocks, EqualsSingleBlockOperationsForAnyCount) {
   const int variant = GetParam();
+  const auto desVariant = static_cast<DesVariant>(variant);
   std::mt19937_64 rng(variant);
   const auto key = RandomBytes(rng, 24);
   DesSetKey3(key.data());
-  const std::size_t counts[] = {0,  1,  2,  3,  4,   5,   6,   7,   8,   9,   11,   15,   16,  17,
-                                31, 33, 63, 65, 255, 256, 257, 511, 512, 513, 1001, 2048, 2049};
+  DesKeySchedules schedules;
+  ASSERT_EQ(DesPrepareSchedules(desVariant, key.data(), &schedules), kDesBlocksDone);
+  std::vector<std::size_t> counts = {0,   1,   2,   3,   4,   5,   7,    8,    9,   63,  64,
+                                     65,  127, 128, 129, 255, 256, 257,  383,  384, 385, 511,
+                                     512, 513, 640, 767, 768, 769, 1001, 2048, 2049};
+  for (int i = 0; i < 12; ++i) counts.push_back(rng() % 4000);
   const std::size_t kStart = 1;
   const std::size_t kGuard = 8;
   for (std::size_t count : counts) {
@@ -42,9 +52,11 @@ TEST_P(DesBlocks, EqualsSingleBlockOperationsForAnyCount) {
       kEncrypt[variant - 1](block, block);
     }
     std::vector<unsigned char> data = plain;
-    DesEncryptBlocks(variant, data.data() + kStart, count);
+    ASSERT_EQ(DesEncryptBlocks(&schedules, desVariant, data.data() + kStart, count),
+              kDesBlocksDone);
     ASSERT_EQ(data, expected);
-    DesDecryptBlocks(variant, data.data() + kStart, count);
+    ASSERT_EQ(DesDecryptBlocks(&schedules, desVariant, data.data() + kStart, count),
+              kDesBlocksDone);
     ASSERT_EQ(data, plain);
 
     std::vector<unsigned char> decrypted = plain;
@@ -53,7 +65,8 @@ TEST_P(DesBlocks, EqualsSingleBlockOperationsForAnyCount) {
       kDecrypt[variant - 1](block, block);
     }
     data = plain;
-    DesDecryptBlocks(variant, data.data() + kStart, count);
+    ASSERT_EQ(DesDecryptBlocks(&schedules, desVariant, data.data() + kStart, count),
+              kDesBlocksDone);
     ASSERT_EQ(data, decrypted);
   }
 }
@@ -63,16 +76,33 @@ INSTANTIATE_TEST_SUITE_P(Variants, DesBlocks, testing::Values(1, 2, 3),
                            return "Des" + std::to_string(info.param);
                          });
 
-TEST(DesBlocksVariant, UnknownVariantLeavesDataUntouched) {
+TEST(DesBlocksVariant, UnknownVariantIsRefusedAndLeavesDataUntouched) {
   std::mt19937_64 rng(5);
   const auto key = RandomBytes(rng, 24);
-  DesSetKey3(key.data());
+  DesKeySchedules schedules;
+  ASSERT_EQ(DesPrepareSchedules(DesVariant::kTriple, key.data(), &schedules), kDesBlocksDone);
   const std::vector<unsigned char> plain = RandomBytes(rng, 64);
   for (int variant : {0, 4, -1}) {
+    const auto bad = static_cast<DesVariant>(variant);
     std::vector<unsigned char> data = plain;
-    DesEncryptBlocks(variant, data.data(), 8);
-    DesDecryptBlocks(variant, data.data(), 8);
+    DesKeySchedules unused;
+    EXPECT_EQ(DesPrepareSchedules(bad, key.data(), &unused), kDesBlocksBadVariant);
+    EXPECT_EQ(DesEncryptBlocks(&schedules, bad, data.data(), 8), kDesBlocksBadVariant);
+    EXPECT_EQ(DesDecryptBlocks(&schedules, bad, data.data(), 8), kDesBlocksBadVariant);
     EXPECT_EQ(data, plain) << "variant " << variant;
+  }
+}
+
+// The run uses the kernel its environment asks for, so that the portable run
+// of these tests really is one.
+TEST(DesKernelChoice, EnvironmentChoosesTheKernel) {
+  const char* choice = getenv("KRYVOX_DES_KERNEL");
+  if (choice != nullptr && std::strcmp(choice, "portable") == 0) {
+    EXPECT_EQ(triciph::ActiveDesKernel(), triciph::DesKernel::kPortable);
+  } else {
+    EXPECT_EQ(triciph::ActiveDesKernel(), triciph::Avx2KernelAvailable()
+                                              ? triciph::DesKernel::kAvx2
+                                              : triciph::DesKernel::kPortable);
   }
 }
 

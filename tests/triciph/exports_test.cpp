@@ -14,10 +14,10 @@
 
 namespace {
 
-const std::set<std::string> kExports = {"DesSetKey1",       "DesSetKey2",      "DesSetKey3",
-                                        "DesEncrypt1",      "DesEncrypt2",     "DesEncrypt3",
-                                        "DesDecrypt1",      "DesDecrypt2",     "DesDecrypt3",
-                                        "DesEncryptBlocks", "DesDecryptBlocks"};
+const std::set<std::string> kExports = {
+    "DesSetKey1",       "DesSetKey2",       "DesSetKey3",      "DesEncrypt1", "DesEncrypt2",
+    "DesEncrypt3",      "DesDecrypt1",      "DesDecrypt2",     "DesDecrypt3", "DesPrepareSchedules",
+    "DesWipeSchedules", "DesEncryptBlocks", "DesDecryptBlocks"};
 
 template <typename T>
 T ReadAt(const std::vector<char>& file, std::size_t offset) {
@@ -67,12 +67,18 @@ TEST(TriciphLibrary, LoadedExportsEncryptAndDecrypt) {
   }
   using SetKey = void (*)(const unsigned char*);
   using Block = void (*)(const unsigned char*, unsigned char*);
-  using Blocks = void (*)(int, unsigned char*, size_t);
+  // Schedules are opaque here: room for three of 32 words each.
+  struct Schedules {
+    unsigned words[3][32];
+  };
+  using Prepare = int (*)(int, const unsigned char*, Schedules*);
+  using Blocks = int (*)(const Schedules*, int, unsigned char*, size_t);
+  const auto prepare = reinterpret_cast<Prepare>(dlsym(library, "DesPrepareSchedules"));
   const auto setKey1 = reinterpret_cast<SetKey>(dlsym(library, "DesSetKey1"));
   const auto encrypt1 = reinterpret_cast<Block>(dlsym(library, "DesEncrypt1"));
   const auto decrypt1 = reinterpret_cast<Block>(dlsym(library, "DesDecrypt1"));
   const auto encryptBlocks = reinterpret_cast<Blocks>(dlsym(library, "DesEncryptBlocks"));
-  ASSERT_TRUE(setKey1 && encrypt1 && decrypt1 && encryptBlocks);
+  ASSERT_TRUE(setKey1 && encrypt1 && decrypt1 && prepare && encryptBlocks);
 
   const unsigned char key[8] = {0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
   const unsigned char plain[8] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
@@ -84,8 +90,12 @@ TEST(TriciphLibrary, LoadedExportsEncryptAndDecrypt) {
   decrypt1(cipher, out);
   EXPECT_EQ(0, std::memcmp(out, plain, 8));
   std::memcpy(out, plain, 8);
-  encryptBlocks(1, out, 1);
+  Schedules schedules;
+  ASSERT_EQ(prepare(1, key, &schedules), 0);
+  EXPECT_EQ(encryptBlocks(&schedules, 1, out, 1), 0);
   EXPECT_EQ(0, std::memcmp(out, cipher, 8));
+  // An unknown variant is refused, never passed through as plain text.
+  EXPECT_EQ(encryptBlocks(&schedules, 4, out, 1), -1);
   dlclose(library);
 }
 

@@ -94,7 +94,10 @@ TEST(DesKnownAnswers, EveryVectorEncryptsAndDecrypts) {
     EXPECT_EQ(ToHex(got), ToHex(v.in));
 
     Block viaBlocks = v.in;
-    DesEncryptBlocks(variant, viaBlocks.data(), 1);
+    DesKeySchedules schedules;
+    const auto desVariant = static_cast<DesVariant>(variant);
+    ASSERT_EQ(DesPrepareSchedules(desVariant, v.key.data(), &schedules), kDesBlocksDone);
+    ASSERT_EQ(DesEncryptBlocks(&schedules, desVariant, viaBlocks.data(), 1), kDesBlocksDone);
     EXPECT_EQ(ToHex(viaBlocks), ToHex(v.out));
   }
   EXPECT_GT(byVariant[1], 0);

@@ -1,0 +1,117 @@
+#include "core/block_workers.h"
+
+#include <sched.h>
+
+namespace {
+
+int gTransformThreads = 0;
+
+// The processors this process may run on.
+int UsableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  const int count = CPU_COUNT(&set);
+  return count > 0 ? count : 1;
+}
+
+}  // namespace
+
+void SetTransformThreads(int threads) { gTransformThreads = threads < 0 ? 0 : threads; }
+
+int TransformThreads() {
+  const int threads = gTransformThreads > 0 ? gTransformThreads : UsableProcessors();
+  return threads < 64 ? threads : 64;
+}
+
+BlockWorkers::BlockWorkers(int threads) {
+  wanted_ = threads > 0 ? threads : TransformThreads();
+  if (wanted_ > 64) wanted_ = 64;
+}
+
+BlockWorkers::~BlockWorkers() {
+  pthread_mutex_lock(&mutex_);
+  stopping_ = true;
+  pthread_cond_broadcast(&wake_);
+  pthread_mutex_unlock(&mutex_);
+  for (int i = 0; i < helpers_; ++i) pthread_join(threads_[i], nullptr);
+  pthread_cond_destroy(&wake_);
+  pthread_cond_destroy(&done_);
+  pthread_mutex_destroy(&mutex_);
+}
+
+bool BlockWorkers::StartHelpers() {
+  started_ = true;
+  for (int i = 0; i + 1 < wanted_; ++i) {
+    // A helper that cannot be had leaves its shares to the others.
+    helperArgs_[helpers_] = {this, helpers_, generation_};
+    if (pthread_create(&threads_[helpers_], nullptr, HelperMain, &helperArgs_[helpers_]) != 0) {
+      break;
+    }
+    ++helpers_;
+  }
+  return helpers_ > 0;
+}
+
+void BlockWorkers::RunShare(int index) {
+  const std::size_t begin = static_cast<std::size_t>(index) * shareUnits_;
+  if (begin >= count_) return;
+  const std::size_t end = begin + shareUnits_ < count_ ? begin + shareUnits_ : count_;
+  job_(context_, begin, end);
+}
+
+void* BlockWorkers::HelperMain(void* arg) {
+  const Helper& helper = *static_cast<Helper*>(arg);
+  BlockWorkers* workers = helper.workers;
+  const int index = helper.index;
+  unsigned seen = helper.generation;
+  pthread_mutex_lock(&workers->mutex_);
+  for (;;) {
+    while (!workers->stopping_ && workers->generation_ == seen) {
+      pthread_cond_wait(&workers->wake_, &workers->mutex_);
+    }
+    if (workers->stopping_) break;
+    seen = workers->generation_;
+    const bool mine = index + 1 < workers->shares_;
+    pthread_mutex_unlock(&workers->mutex_);
+    if (mine) workers->RunShare(index + 1);
+    pthread_mutex_lock(&workers->mutex_);
+    if (mine && --workers->pending_ == 0) pthread_cond_signal(&workers->done_);
+  }
+  pthread_mutex_unlock(&workers->mutex_);
+  return nullptr;
+}
+
+void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShare, Job job,
+                       void* context) {
+  if (grain == 0) grain = 1;
+  std::size_t shares = minShare > 0 ? count / minShare : count;
+  if (shares > static_cast<std::size_t>(wanted_)) shares = static_cast<std::size_t>(wanted_);
+  if (shares > 1 && !started_) StartHelpers();
+  if (shares > static_cast<std::size_t>(helpers_) + 1)
+    shares = static_cast<std::size_t>(helpers_) + 1;
+  if (shares <= 1) {
+    if (count > 0) job(context, 0, count);
+    return;
+  }
+  // Shares of whole grains; the last takes what is left.
+  std::size_t units = (count + shares - 1) / shares;
+  units = (units + grain - 1) / grain * grain;
+
+  pthread_mutex_lock(&mutex_);
+  count_ = count;
+  shareUnits_ = units;
+  job_ = job;
+  context_ = context;
+  shares_ = static_cast<int>(shares);
+  pending_ = shares_ - 1;
+  ++generation_;
+  pthread_cond_broadcast(&wake_);
+  pthread_mutex_unlock(&mutex_);
+
+  RunShare(0);
+
+  pthread_mutex_lock(&mutex_);
+  while (pending_ > 0) pthread_cond_wait(&done_, &mutex_);
+  pthread_mutex_unlock(&mutex_);
+}

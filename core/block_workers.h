@@ -1,0 +1,58 @@
+#pragma once
+#include <pthread.h>
+
+#include <cstddef>
+
+// Helper threads for one transform call: a job over a range of units is cut
+// into one share per thread, the calling thread doing the first, and Run
+// returns when every share is done. The helpers start with the first job
+// large enough to share and end with the object.
+//
+// Plain POSIX threads, so that the self-decrypting stub needs nothing beyond
+// the C library.
+class BlockWorkers {
+ public:
+  using Job = void (*)(void* context, std::size_t begin, std::size_t end);
+
+  // Up to threads threads in all (0: as many as this process may use).
+  explicit BlockWorkers(int threads = 0);
+  ~BlockWorkers();
+  BlockWorkers(const BlockWorkers&) = delete;
+  BlockWorkers& operator=(const BlockWorkers&) = delete;
+
+  // Runs job on [0, count), in shares that are whole multiples of grain
+  // (except the last) and at least minShare units long.
+  void Run(std::size_t count, std::size_t grain, std::size_t minShare, Job job, void* context);
+
+ private:
+  static void* HelperMain(void* arg);
+  bool StartHelpers();
+  void RunShare(int index);
+
+  int wanted_;
+  int helpers_ = 0;
+  bool started_ = false;
+  struct Helper {
+    BlockWorkers* workers;
+    int index;            // takes share index + 1
+    unsigned generation;  // the last job before it started
+  };
+  pthread_t threads_[63];
+  Helper helperArgs_[63];
+  pthread_mutex_t mutex_ = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t wake_ = PTHREAD_COND_INITIALIZER;
+  pthread_cond_t done_ = PTHREAD_COND_INITIALIZER;
+  // The job in hand, read by the helpers under the mutex.
+  unsigned generation_ = 0;
+  bool stopping_ = false;
+  int pending_ = 0;
+  int shares_ = 0;
+  std::size_t count_ = 0, shareUnits_ = 0;
+  Job job_ = nullptr;
+  void* context_ = nullptr;
+};
+
+// Threads of the transforms (0: as many as this process may use, the
+// default). Tests set 1 to compare threaded output with one thread's.
+void SetTransformThreads(int threads);
+int TransformThreads();

@@ -1,0 +1,27 @@
+#include "core/transform_io.h"
+
+#include "core/member_crc.h"
+
+std::int64_t TransformSource::Read(void* buffer, std::size_t count) {
+  if (left_ >= 0 && static_cast<std::uint64_t>(left_) < count) {
+    count = static_cast<std::size_t>(left_);
+  }
+  if (count == 0) return 0;
+  const std::int64_t got =
+      offset_ < 0 ? file_.Read(buffer, count) : file_.ReadAt(offset_, buffer, count);
+  if (got > 0) {
+    if (offset_ >= 0) offset_ += got;
+    if (left_ >= 0) left_ -= got;
+  }
+  return got;
+}
+
+bool TransformSink::WriteAll(const void* buffer, std::size_t count) {
+  const bool ok =
+      offset_ < 0 ? file_.WriteAll(buffer, count)
+                  : file_.WriteAllAt(offset_ + static_cast<std::int64_t>(written_), buffer, count);
+  if (!ok) return false;
+  if (crc_) crc_->Update(buffer, count);
+  written_ += count;
+  return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "core/fd_file.h"
+
+class MemberCrc;
+
+// Where a transform reads: a file from its current position to its end, or a
+// region of it (from offset, at most limit bytes) read positionally, so that
+// the file position stays where it was. The stored data of an archive member
+// is such a region.
+class TransformSource {
+ public:
+  explicit TransformSource(FdFile& file) : file_(file) {}
+  TransformSource(FdFile& file, std::int64_t offset, std::int64_t limit)
+      : file_(file), offset_(offset), left_(limit) {}
+
+  // As FdFile::Read: count bytes unless the region or the file ends first.
+  std::int64_t Read(void* buffer, std::size_t count);
+
+ private:
+  FdFile& file_;
+  std::int64_t offset_ = -1;  // -1: at the file position
+  std::int64_t left_ = -1;    // -1: to the file's end
+};
+
+// Where a transform writes: a file at its position, or positionally from a
+// given offset. When crc is given, every byte written runs through it.
+class TransformSink {
+ public:
+  explicit TransformSink(FdFile& file, MemberCrc* crc = nullptr) : file_(file), crc_(crc) {}
+  TransformSink(FdFile& file, std::int64_t offset, MemberCrc* crc)
+      : file_(file), crc_(crc), offset_(offset) {}
+
+  // All count bytes, or false.
+  bool WriteAll(const void* buffer, std::size_t count);
+  std::uint64_t written() const { return written_; }
+
+ private:
+  FdFile& file_;
+  MemberCrc* crc_;
+  std::int64_t offset_ = -1;  // -1: at the file position
+  std::uint64_t written_ = 0;
+};

@@ -1,0 +1,59 @@
+// The bitsliced kernel on two 64-bit lanes: plain C++ with GCC vectors, which
+// every target lowers to its own vector unit (SSE2 on any x86-64) or to pairs
+// of scalar operations. The many-blocks path of every processor, and the one
+// the self-decrypting stub is built with.
+#include <cstdint>
+#include <cstring>
+
+#include "triciph/des_bitslice.h"
+#include "triciph/des_tables.h"
+#include "triciph/wipe_bytes.h"
+
+namespace triciph {
+namespace {
+
+typedef std::uint64_t Slice __attribute__((vector_size(16)));
+constexpr int kLanes = 2;
+
+inline std::uint64_t LoadBig64(const unsigned char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  v = __builtin_bswap64(v);
+#endif
+  return v;
+}
+
+inline void StoreBig64(unsigned char* p, std::uint64_t v) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  v = __builtin_bswap64(v);
+#endif
+  std::memcpy(p, &v, 8);
+}
+
+// Row i holds blocks 2i and 2i + 1, each with its first byte in the top bits.
+void LoadRows(const unsigned char* data, Slice rows[64]) {
+  for (int i = 0; i < 64; ++i) {
+    rows[i] = Slice{LoadBig64(data + 16 * i), LoadBig64(data + 16 * i + 8)};
+  }
+}
+
+void StoreRows(const Slice rows[64], unsigned char* data) {
+  for (int i = 0; i < 64; ++i) {
+    StoreBig64(data + 16 * i, rows[i][0]);
+    StoreBig64(data + 16 * i + 8, rows[i][1]);
+  }
+}
+
+#include "triciph/des_bitslice_kernel.h"
+
+}  // namespace
+
+static_assert(64 * kLanes == kBitslicePortableBlocks);
+
+void BitsliceTransformPortable(const DesSchedule* keys, int stages, bool decrypt,
+                               unsigned char* data, std::size_t batchCount) {
+  TransformBatches(keys, stages, decrypt, data, batchCount);
+}
+
+}  // namespace triciph
