@@ -34,6 +34,7 @@ struct PeerRow {
   const char* label;
   const char* ours;
   const char* peer;
+  const char* peerLabel = "OpenSSL";
 };
 
 // Our figure against OpenSSL's single-DES calls doing the same work.
@@ -47,6 +48,8 @@ constexpr PeerRow kPeerRows[] = {
     {"DES III blocks", "DES_III/blocks", "OpenSSL/3x_DES_ecb_encrypt"},
     {"DES III single", "DES_III/single", "OpenSSL/3x_DES_ecb_encrypt"},
     {"DES III file  ", "DesFileTransform/DES_III", "OpenSSL/3x_DES_ecb_encrypt"},
+    {"DES III file 1", "DesFileTransform/DES_III/one_thread", "OpenSSL/3x_DES_ecb_encrypt"},
+    {"MemberCrc     ", "MemberCrc", "MemberCrc/slicing", "slicing"},
 };
 
 struct TargetRow {
@@ -56,7 +59,7 @@ struct TargetRow {
 };
 
 constexpr TargetRow kTargetRows[] = {
-    {"MemberCrc     ", "MemberCrc", 2000.0},
+    {"MemberCrc     ", "MemberCrc", 10000.0},
     {"S-Rotor       ", "SRotorEncrypt", 150.0},
 };
 
@@ -70,8 +73,8 @@ void PrintSummary(const std::map<std::string, double>& rates) {
     const double ours = rate(row.ours);
     const double peer = rate(row.peer);
     if (ours < 0 || peer <= 0) continue;
-    std::printf("%s %8.1f MB/s  OpenSSL %8.1f MB/s  ratio %5.2f\n", row.label, ours, peer,
-                ours / peer);
+    std::printf("%s %8.1f MB/s  %-7s %8.1f MB/s  ratio %5.2f\n", row.label, ours, row.peerLabel,
+                peer, ours / peer);
   }
   for (const TargetRow& row : kTargetRows) {
     const double ours = rate(row.ours);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "bench/bench_buffers.h"
+#include "core/block_workers.h"
 #include "core/cipher_method.h"
 #include "core/des_file_transform.h"
 #include "core/key_material.h"
@@ -64,6 +65,11 @@ void DesTransform(benchmark::State& state, CipherMethod method) {
 void DesFileTransformI(benchmark::State& state) { DesTransform(state, CipherMethod::kDes1); }
 void DesFileTransformII(benchmark::State& state) { DesTransform(state, CipherMethod::kDes2); }
 void DesFileTransformIII(benchmark::State& state) { DesTransform(state, CipherMethod::kDes3); }
+void DesFileTransformIIIOneThread(benchmark::State& state) {
+  SetTransformThreads(1);
+  DesTransform(state, CipherMethod::kDes3);
+  SetTransformThreads(0);
+}
 
 void SRotorEncryptFile(benchmark::State& state) {
   const KeyMaterial key = PrepareKeyMaterial(kPassword, CipherMethod::kSRotor);
@@ -80,10 +86,32 @@ void MemberCrcOverData(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
 
+// Each way of computing the CRC, where the processor has it.
+void MemberCrcOn(benchmark::State& state, MemberCrcPath path) {
+  if (!MemberCrcPathAvailable(path)) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
+  const auto& data = bench::SampleData();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MemberCrcUpdateOn(path, 0, data.data(), data.size()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+}
+void MemberCrcSlicing(benchmark::State& state) { MemberCrcOn(state, MemberCrcPath::kSlicing); }
+void MemberCrcPclmul(benchmark::State& state) { MemberCrcOn(state, MemberCrcPath::kPclmul); }
+void MemberCrcVpclmul(benchmark::State& state) { MemberCrcOn(state, MemberCrcPath::kVpclmul); }
+
 }  // namespace
 
 BENCHMARK(DesFileTransformI)->Name("DesFileTransform/DES_I")->Unit(benchmark::kMillisecond);
 BENCHMARK(DesFileTransformII)->Name("DesFileTransform/DES_II")->Unit(benchmark::kMillisecond);
 BENCHMARK(DesFileTransformIII)->Name("DesFileTransform/DES_III")->Unit(benchmark::kMillisecond);
+BENCHMARK(DesFileTransformIIIOneThread)
+    ->Name("DesFileTransform/DES_III/one_thread")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(MemberCrcOverData)->Name("MemberCrc")->Unit(benchmark::kMillisecond);
+BENCHMARK(MemberCrcSlicing)->Name("MemberCrc/slicing")->Unit(benchmark::kMillisecond);
+BENCHMARK(MemberCrcPclmul)->Name("MemberCrc/pclmul")->Unit(benchmark::kMillisecond);
+BENCHMARK(MemberCrcVpclmul)->Name("MemberCrc/vpclmul")->Unit(benchmark::kMillisecond);
 BENCHMARK(SRotorEncryptFile)->Name("SRotorEncrypt")->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include "core/le_bytes.h"
 #include "core/member_crc.h"
+#include "core/transfer_buffer.h"
 
 HeaderStatus ReadNextHeader(FdFile& archive, EntryHeader& header) {
   unsigned char raw[kMaxMemberHeader];
@@ -35,13 +36,22 @@ bool SkipExtensionChain(FdFile& archive, std::uint16_t extraLength) {
   return true;
 }
 
+namespace {
+constexpr std::size_t kCopyBufferSizes[] = {1u << 20, 65536};
+}  // namespace
+
 CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& destination,
                          std::uint16_t* crc) {
-  unsigned char buffer[8192];
+  // Large reads and writes where memory allows: a few system calls per
+  // member instead of one pair per 8 KiB.
+  unsigned char fallback[8192];
+  TransferBuffer large(kCopyBufferSizes, sizeof kCopyBufferSizes / sizeof kCopyBufferSizes[0]);
+  unsigned char* buffer = large.data() ? large.data() : fallback;
+  const std::size_t size = large.data() ? large.size() : sizeof fallback;
   MemberCrc sum;
   std::uint32_t left = storedSize;
   while (left > 0) {
-    std::size_t chunk = left < sizeof buffer ? left : sizeof buffer;
+    std::size_t chunk = left < size ? left : size;
     std::int64_t got = archive.Read(buffer, chunk);
     if (got != static_cast<std::int64_t>(chunk)) return CopyStatus::kReadShort;
     sum.Update(buffer, chunk);

@@ -5,10 +5,20 @@
 // CRC-16/ARC over a member's stored data: reflected polynomial 0xA001,
 // initial value 0, no final XOR. Check value for "123456789" is 0xBB3D.
 
-// Continues crc over count bytes (table-driven, several bytes per step).
+// Continues crc over count bytes on the fastest path this processor has.
 std::uint16_t MemberCrcUpdate(std::uint16_t crc, const void* data, std::size_t count);
 // The one-byte-per-step form of the same CRC; gives identical results.
 std::uint16_t MemberCrcUpdateBytewise(std::uint16_t crc, const void* data, std::size_t count);
+
+// The ways of computing it, for tests and measurements: one byte per step,
+// 16 bytes per step through tables (slicing), and carry-less-multiply
+// folding of 16 bytes (PCLMULQDQ) or 32 bytes (VPCLMULQDQ) per instruction.
+enum class MemberCrcPath { kBytewise, kSlicing, kPclmul, kVpclmul };
+// Whether this build and processor can take the path.
+bool MemberCrcPathAvailable(MemberCrcPath path);
+// MemberCrcUpdate on the given path, which must be available.
+std::uint16_t MemberCrcUpdateOn(MemberCrcPath path, std::uint16_t crc, const void* data,
+                                std::size_t count);
 
 // Running CRC of one member, starting at 0.
 class MemberCrc {

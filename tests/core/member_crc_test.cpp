@@ -1,6 +1,8 @@
 #include "core/member_crc.h"
 
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "tests/support/file_helpers.h"
@@ -41,6 +43,35 @@ TEST(MemberCrcTest, FastPathEqualsDefinitionOnRandomLengthsAndSplits) {
     crc.Update(data.data() + split, length - split);
     EXPECT_EQ(crc.value(), expected) << length;
   }
+}
+
+// Every path of this build and processor against the definition, on random
+// data of random lengths (rarely a multiple of the 16- or 32-byte vector
+// width or of a folding round), continued from random CRCs and across
+// random splits.
+TEST(MemberCrcTest, EveryPathEqualsTheDefinition) {
+  const Bytes data = RandomBytes(1 << 16, 11);
+  std::mt19937 rng(12);
+  std::vector<std::size_t> lengths = {0,   1,   15,  16,  17,  63,  64,   65,
+                                      255, 256, 257, 511, 512, 513, 4096, data.size()};
+  for (int i = 0; i < 200; ++i) lengths.push_back(rng() % data.size());
+  for (MemberCrcPath path : {MemberCrcPath::kBytewise, MemberCrcPath::kSlicing,
+                             MemberCrcPath::kPclmul, MemberCrcPath::kVpclmul}) {
+    if (!MemberCrcPathAvailable(path)) continue;
+    SCOPED_TRACE(testing::Message() << "path " << static_cast<int>(path));
+    for (std::size_t length : lengths) {
+      const std::size_t start = rng() % 32;
+      const std::size_t count = length - (length > start ? start : length);
+      const unsigned char* p = data.data() + (length > start ? start : 0);
+      const std::uint16_t expected = CrcByDefinition(p, count);
+      ASSERT_EQ(MemberCrcUpdateOn(path, 0, p, count), expected) << count;
+      const std::size_t split = count ? rng() % count : 0;
+      const std::uint16_t head = CrcByDefinition(p, split);
+      ASSERT_EQ(MemberCrcUpdateOn(path, head, p + split, count - split), expected)
+          << count << " split " << split;
+    }
+  }
+  EXPECT_TRUE(MemberCrcPathAvailable(MemberCrcPath::kSlicing));
 }
 
 }  // namespace
