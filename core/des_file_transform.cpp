@@ -212,9 +212,13 @@ int Decrypt(Pass& pass) {
 
 }  // namespace
 
-int DesFileTransform(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                     DesVariant variant, CipherDirection direction, TransformCounters* counters,
-                     TransformObserver* observer) {
+namespace {
+
+using PassFunction = int (*)(Pass&);
+
+int RunPass(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
+            DesVariant variant, bool encrypt, TransformCounters* counters,
+            TransformObserver* observer, PassFunction passFunction) {
   if (!IsDesVariant(variant)) return kTransformBadVariant;
   TransformCounters unused;
   if (!counters) counters = &unused;
@@ -224,23 +228,26 @@ int DesFileTransform(TransformSource& source, TransformSink& destination, const 
   if (DesPrepareSchedules(variant, key.bytes, &schedules) != kDesBlocksDone) {
     return kTransformBadVariant;
   }
-  const bool encrypt = direction == CipherDirection::kEncrypt;
   int result;
   {
     GroupCipher cipher(schedules, variant, encrypt);
     DesRun run(variant, counters, observer);
     const std::size_t readSize = buffer.size() < kDesReadSize ? buffer.size() : kDesReadSize;
     Pass pass{source, destination, buffer, readSize, cipher, run};
-    result = encrypt ? Encrypt(pass) : Decrypt(pass);
+    result = passFunction(pass);
   }
   DesWipeSchedules(&schedules);
   return result;
 }
 
-int DesFileTransform(FdFile& source, FdFile& destination, const KeyMaterial& key,
-                     DesVariant variant, CipherDirection direction, TransformCounters* counters,
-                     TransformObserver* observer) {
-  TransformSource from(source);
-  TransformSink to(destination);
-  return DesFileTransform(from, to, key, variant, direction, counters, observer);
+}  // namespace
+
+int DesFileEncrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
+                   DesVariant variant, TransformCounters* counters, TransformObserver* observer) {
+  return RunPass(source, destination, key, variant, true, counters, observer, Encrypt);
+}
+
+int DesFileDecrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
+                   DesVariant variant, TransformCounters* counters, TransformObserver* observer) {
+  return RunPass(source, destination, key, variant, false, counters, observer, Decrypt);
 }

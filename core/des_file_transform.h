@@ -24,10 +24,28 @@ inline constexpr std::size_t kDesBufferSizes[] = {4u << 20, kDesReadSize, 8192, 
 // last read; a cancel leaves what those reads before it would have written.
 // Returns kTransformDone, kTransformIoError, kTransformCancelled,
 // kTransformNoMemory or kTransformBadVariant.
-int DesFileTransform(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                     DesVariant variant, CipherDirection direction,
-                     TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+int DesFileEncrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
+                   DesVariant variant, TransformCounters* counters = nullptr,
+                   TransformObserver* observer = nullptr);
+int DesFileDecrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
+                   DesVariant variant, TransformCounters* counters = nullptr,
+                   TransformObserver* observer = nullptr);
+// Either of the two; inline, so that a program that only decrypts (the
+// self-decrypting stub) carries no encryption.
+inline int DesFileTransform(TransformSource& source, TransformSink& destination,
+                            const KeyMaterial& key, DesVariant variant, CipherDirection direction,
+                            TransformCounters* counters = nullptr,
+                            TransformObserver* observer = nullptr) {
+  return direction == CipherDirection::kEncrypt
+             ? DesFileEncrypt(source, destination, key, variant, counters, observer)
+             : DesFileDecrypt(source, destination, key, variant, counters, observer);
+}
 // The same from a file's position to its end, to a file at its position.
-int DesFileTransform(FdFile& source, FdFile& destination, const KeyMaterial& key,
-                     DesVariant variant, CipherDirection direction,
-                     TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+inline int DesFileTransform(FdFile& source, FdFile& destination, const KeyMaterial& key,
+                            DesVariant variant, CipherDirection direction,
+                            TransformCounters* counters = nullptr,
+                            TransformObserver* observer = nullptr) {
+  TransformSource from(source);
+  TransformSink to(destination);
+  return DesFileTransform(from, to, key, variant, direction, counters, observer);
+}

@@ -15,6 +15,7 @@ namespace {
 // Four 64-bit lanes; unsigned so that >> is a logical shift.
 typedef std::uint64_t Slice __attribute__((vector_size(32)));
 constexpr int kLanes = 4;
+using KeyWord = std::uint64_t;  // broadcast from memory costs no more than a load
 
 // Each 32-byte row is four blocks; the shuffle turns every block's bytes
 // around so that its first byte lands in its lane's top bits.

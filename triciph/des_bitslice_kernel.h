@@ -3,6 +3,8 @@
 // include:
 //   Slice    a GCC vector of kLanes unsigned 64-bit lanes
 //   kLanes   lanes per slice; a batch is 64 * kLanes blocks
+//   KeyWord  how a round key bit is kept: a 64-bit mask broadcast at each
+//            use, or a whole slice (larger, but one load at each use)
 //   LoadRows / StoreRows   block bytes to and from 64 rows (see below)
 // so that every width gets its own copy with internal linkage, compiled with
 // that file's processor flags only.
@@ -10,13 +12,7 @@
 // Each of the 64 block bits of a batch is held in one slice ("bit slicing"):
 // the S-boxes become boolean circuits evaluated for all blocks at once.
 
-// Builds for size call each S-box and the round as one function apiece;
-// the others inline them into one straight run of gates.
-#ifdef __OPTIMIZE_SIZE__
-#define TRICIPH_SBOX_ATTRIBUTES [[gnu::noinline]] static
-#else
 #define TRICIPH_SBOX_ATTRIBUTES [[gnu::always_inline]] inline
-#endif
 #include "triciph/des_bitslice_sboxes.inc"
 #undef TRICIPH_SBOX_ATTRIBUTES
 
@@ -61,10 +57,16 @@ inline Slice Broadcast(std::uint64_t mask) {
   return s;
 }
 
+// A round key bit as a slice, from either form of KeyWord.
+inline Slice KeySlice(Slice word) { return word; }
+inline Slice KeySlice(std::uint64_t mask) { return Broadcast(mask); }
+inline void SetKeyWord(Slice& word, std::uint64_t mask) { word = Broadcast(mask); }
+inline void SetKeyWord(std::uint64_t& word, std::uint64_t mask) { word = mask; }
+
 // Round keys as all-zero or all-one lane masks: masks[n][b] for round n
 // and key bit b (0 to 47) of the subkey.
 struct KeyMasks {
-  std::uint64_t masks[16][48];
+  KeyWord masks[16][48];
 };
 
 void BuildKeyMasks(const DesSchedule& schedule, KeyMasks& out) {
@@ -73,7 +75,7 @@ void BuildKeyMasks(const DesSchedule& schedule, KeyMasks& out) {
       const int box = b / 6;
       const std::uint32_t word = schedule.words[2 * n + (box % 2 == 0 ? 1 : 0)];
       const std::uint32_t group = (word >> (24 - 8 * (box / 2))) & 0x3Fu;
-      out.masks[n][b] = std::uint64_t{0} - ((group >> (5 - b % 6)) & 1u);
+      SetKeyWord(out.masks[n][b], std::uint64_t{0} - ((group >> (5 - b % 6)) & 1u));
     }
   }
 }
@@ -86,9 +88,9 @@ void BuildKeyMasks(const DesSchedule& schedule, KeyMasks& out) {
 #else
 [[gnu::always_inline]] inline
 #endif
-void Round(Slice* l, const Slice* r, const std::uint64_t* key) {
+void Round(Slice* l, const Slice* r, const KeyWord* key) {
 #define TRICIPH_IN(box, bit) \
-  (r[kExpansion.bits[6 * (box) + (bit)]] ^ Broadcast(key[6 * (box) + (bit)]))
+  (r[kExpansion.bits[6 * (box) + (bit)]] ^ KeySlice(key[6 * (box) + (bit)]))
 #define TRICIPH_SBOX(s, fn)                                                                    \
   fn(TRICIPH_IN(s, 0), TRICIPH_IN(s, 1), TRICIPH_IN(s, 2), TRICIPH_IN(s, 3), TRICIPH_IN(s, 4), \
      TRICIPH_IN(s, 5), l[kPTarget.bits[4 * (s)]], l[kPTarget.bits[4 * (s) + 1]],               \
@@ -105,29 +107,30 @@ void Round(Slice* l, const Slice* r, const std::uint64_t* key) {
 #undef TRICIPH_IN
 }
 
-// One level of the transpose: within every square of 2 * Width rows and
-// columns, exchanges the upper right and lower left Width x Width quarters.
-template <int Width>
-inline void TransposeLevel(Slice rows[64], std::uint64_t laneMask) {
+// One level of the transpose: within every square of 2 * width rows and
+// columns, exchanges the upper right and lower left width x width quarters.
+inline void TransposeLevel(Slice rows[64], int width, std::uint64_t laneMask) {
   const Slice mask = Broadcast(laneMask);
-  for (int base = 0; base < 64; base += 2 * Width) {
-    for (int i = base; i < base + Width; ++i) {
-      const Slice t = ((rows[i + Width] >> Width) ^ rows[i]) & mask;
+  for (int base = 0; base < 64; base += 2 * width) {
+    for (int i = base; i < base + width; ++i) {
+      const Slice t = ((rows[i + width] >> width) ^ rows[i]) & mask;
       rows[i] ^= t;
-      rows[i + Width] ^= t << Width;
+      rows[i + width] ^= t << width;
     }
   }
 }
 
 // Transposes each lane's 64 x 64 bit matrix: rows[i] lane q bit 63 - j
-// becomes rows[j] lane q bit 63 - i. Its own inverse.
+// becomes rows[j] lane q bit 63 - i. Its own inverse. Builds for size run the
+// six levels as a loop.
 void Transpose(Slice rows[64]) {
-  TransposeLevel<32>(rows, 0x00000000FFFFFFFFull);
-  TransposeLevel<16>(rows, 0x0000FFFF0000FFFFull);
-  TransposeLevel<8>(rows, 0x00FF00FF00FF00FFull);
-  TransposeLevel<4>(rows, 0x0F0F0F0F0F0F0F0Full);
-  TransposeLevel<2>(rows, 0x3333333333333333ull);
-  TransposeLevel<1>(rows, 0x5555555555555555ull);
+  constexpr std::uint64_t kMasks[6] = {0x00000000FFFFFFFFull, 0x0000FFFF0000FFFFull,
+                                       0x00FF00FF00FF00FFull, 0x0F0F0F0F0F0F0F0Full,
+                                       0x3333333333333333ull, 0x5555555555555555ull};
+#ifndef __OPTIMIZE_SIZE__
+#pragma GCC unroll 6
+#endif
+  for (int level = 0; level < 6; ++level) TransposeLevel(rows, 32 >> level, kMasks[level]);
 }
 
 // Transforms batchCount batches of 64 * kLanes blocks in place with stages

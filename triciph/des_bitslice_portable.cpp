@@ -14,6 +14,7 @@ namespace {
 
 typedef std::uint64_t Slice __attribute__((vector_size(16)));
 constexpr int kLanes = 2;
+using KeyWord = Slice;
 
 inline std::uint64_t LoadBig64(const unsigned char* p) {
   std::uint64_t v;
