@@ -32,19 +32,22 @@ int DesFileDecrypt(TransformSource& source, TransformSink& destination, const Ke
                    TransformObserver* observer = nullptr);
 // Either of the two; inline, so that a program that only decrypts (the
 // self-decrypting stub) carries no encryption.
-inline int DesFileTransform(TransformSource& source, TransformSink& destination,
-                            const KeyMaterial& key, DesVariant variant, CipherDirection direction,
-                            TransformCounters* counters = nullptr,
-                            TransformObserver* observer = nullptr) {
+[[gnu::always_inline]] inline int DesFileTransform(TransformSource& source,
+                                                   TransformSink& destination,
+                                                   const KeyMaterial& key, DesVariant variant,
+                                                   CipherDirection direction,
+                                                   TransformCounters* counters = nullptr,
+                                                   TransformObserver* observer = nullptr) {
   return direction == CipherDirection::kEncrypt
              ? DesFileEncrypt(source, destination, key, variant, counters, observer)
              : DesFileDecrypt(source, destination, key, variant, counters, observer);
 }
 // The same from a file's position to its end, to a file at its position.
-inline int DesFileTransform(FdFile& source, FdFile& destination, const KeyMaterial& key,
-                            DesVariant variant, CipherDirection direction,
-                            TransformCounters* counters = nullptr,
-                            TransformObserver* observer = nullptr) {
+[[gnu::always_inline]] inline int DesFileTransform(FdFile& source, FdFile& destination,
+                                                   const KeyMaterial& key, DesVariant variant,
+                                                   CipherDirection direction,
+                                                   TransformCounters* counters = nullptr,
+                                                   TransformObserver* observer = nullptr) {
   TransformSource from(source);
   TransformSink to(destination);
   return DesFileTransform(from, to, key, variant, direction, counters, observer);

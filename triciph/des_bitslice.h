@@ -1,7 +1,8 @@
 // The bitsliced DES kernels: many blocks at a time, each block bit held in
 // one slice of a vector register, so the S-boxes become boolean circuits
 // evaluated for all blocks at once (des_bitslice_kernel.h). One kernel on
-// 256-bit AVX2 registers, one portable on two 64-bit lanes.
+// 256-bit AVX2 registers, one portable on two 64-bit lanes (one in builds for
+// size).
 #ifndef TRICIPH_DES_BITSLICE_H
 #define TRICIPH_DES_BITSLICE_H
 
@@ -12,7 +13,12 @@
 namespace triciph {
 
 inline constexpr std::size_t kBitsliceAvx2Blocks = 256;
+// Builds for size keep one 64-bit lane: half the speed, far less code.
+#ifdef __OPTIMIZE_SIZE__
+inline constexpr std::size_t kBitslicePortableBlocks = 64;
+#else
 inline constexpr std::size_t kBitslicePortableBlocks = 128;
+#endif
 
 // Transform batchCount groups of the kernel's batch size in place with
 // stages (1 to 3) DES stages under keys[0..stages-1], in the same order as

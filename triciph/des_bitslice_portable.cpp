@@ -12,8 +12,13 @@
 namespace triciph {
 namespace {
 
+#ifdef __OPTIMIZE_SIZE__
+typedef std::uint64_t Slice __attribute__((vector_size(8)));
+constexpr int kLanes = 1;
+#else
 typedef std::uint64_t Slice __attribute__((vector_size(16)));
 constexpr int kLanes = 2;
+#endif
 using KeyWord = Slice;
 
 inline std::uint64_t LoadBig64(const unsigned char* p) {
@@ -32,17 +37,17 @@ inline void StoreBig64(unsigned char* p, std::uint64_t v) {
   std::memcpy(p, &v, 8);
 }
 
-// Row i holds blocks 2i and 2i + 1, each with its first byte in the top bits.
+// Row i holds blocks kLanes * i to kLanes * i + kLanes - 1, each with its
+// first byte in the top bits.
 void LoadRows(const unsigned char* data, Slice rows[64]) {
   for (int i = 0; i < 64; ++i) {
-    rows[i] = Slice{LoadBig64(data + 16 * i), LoadBig64(data + 16 * i + 8)};
+    for (int q = 0; q < kLanes; ++q) rows[i][q] = LoadBig64(data + 8 * (kLanes * i + q));
   }
 }
 
 void StoreRows(const Slice rows[64], unsigned char* data) {
   for (int i = 0; i < 64; ++i) {
-    StoreBig64(data + 16 * i, rows[i][0]);
-    StoreBig64(data + 16 * i + 8, rows[i][1]);
+    for (int q = 0; q < kLanes; ++q) StoreBig64(data + 8 * (kLanes * i + q), rows[i][q]);
   }
 }
 
