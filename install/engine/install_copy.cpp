@@ -1,0 +1,115 @@
+#include "install/engine/install_copy.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "install/engine/copy_file.h"
+#include "install/engine/dos_errors.h"
+#include "install/engine/inf_file.h"
+
+namespace {
+
+constexpr int kResultStopped = 18;
+constexpr int kResultQuit = 1;
+constexpr char kLastDisk = '9';
+
+enum Answer : int { kStop = 0, kSkip = 1, kRetry = 2 };
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool InPass(const std::string& entry, char disk) {
+  if (entry.size() >= 2 && entry[1] == ':') return Lower(entry[0]) == Lower(disk);
+  return disk == '1' && !entry.empty();
+}
+
+std::vector<std::string> Entries(std::string_view source, const InfFile& inf) {
+  std::vector<std::string> entries;
+  if (!source.starts_with('#')) {
+    entries.emplace_back(source);
+    return entries;
+  }
+  for (InfFile::Line line = inf.FindSection(source.substr(1)); line; line = inf.NextLine(*line))
+    entries.emplace_back(inf.LineText(*line));
+  return entries;
+}
+
+// Makes the destination directory, one level; 0 or the DOS error.
+int MakeDestination(const std::string& directory) {
+  struct stat info{};
+  if (stat(directory.c_str(), &info) == 0) {
+    return S_ISDIR(info.st_mode) ? 0 : kDosAccessDenied;
+  }
+  return mkdir(directory.c_str(), 0777) == 0 ? 0 : DosErrorFromErrno(errno);
+}
+
+// Copies one entry; 0, or the result that ends the whole copy.
+int CopyEntry(std::string& entry, const std::string& directory, const CopyStatus& status,
+              InstallContext& context) {
+  const std::string spec = InfFile::GetField(entry, 1).value_or("");
+  const std::string name(FileNamePart(SpecRest(spec)));
+  const bool confined = IsConfinedFileSpec(spec);
+  // A name without disk prefix lies on disk 1, not wherever the process is.
+  const std::string located = spec.size() >= 2 && spec[1] == ':' ? spec : "1:" + spec;
+  std::string path = ResolveSource(located, context);
+  for (;;) {
+    int error = confined ? InstallFile(path, directory) : kDosAccessDenied;
+    if (error == 0) return 0;
+    if (error == kDosFileNotFound) {
+      std::string typed = DirectoryPart(path);
+      const int answer = status(kStatusMissing, spec.empty() ? 0 : spec[0], typed);
+      if (answer == kStop) return error;
+      if (answer == kRetry) {
+        path = JoinDiskPath(typed, name);
+        continue;
+      }
+    }
+    path = ResolveSource(located, context);
+    std::string shown = error == kDosWriteFault ? JoinDiskPath(directory, name) : path;
+    const int answer = status(kStatusError, error, shown);
+    if (answer == kStop) return error;
+    if (answer == kSkip) return 0;
+  }
+}
+
+}  // namespace
+
+int InstallCopy(std::string_view source, std::string_view destination, const CopyStatus& status,
+                InstallContext& context) {
+  if (source.empty() || destination.empty()) return 0;
+  std::string directory = ResolveSource(destination, context);
+  std::vector<std::string> entries = Entries(source, context.inf);
+  if (entries.empty()) return 0;
+
+  int result = 0;
+  if (!IsConfinedDestination(destination)) {
+    result = kDosAccessDenied;
+  } else {
+    result = MakeDestination(directory);
+  }
+  if (result != 0) {
+    status(kStatusError, result, directory);
+  } else {
+    std::string none;
+    status(kStatusBegin, 0, none);
+    std::size_t handled = 0;
+    for (char disk = '1'; result == 0 && handled < entries.size() && disk <= kLastDisk; ++disk) {
+      for (std::size_t index = 0; result == 0 && index < entries.size(); ++index) {
+        std::string& entry = entries[index];
+        if (!InPass(entry, disk)) continue;
+        ++handled;
+        if (status(kStatusSelect, static_cast<int>(index), entry) == 0) continue;
+        if (status(kStatusProgress, kProgressBefore, entry) == 0) {
+          result = kResultStopped;
+          break;
+        }
+        result = CopyEntry(entry, directory, status, context);
+        if (result == 0 && status(kStatusProgress, kProgressAfter, entry) == 0) result = kResultQuit;
+      }
+    }
+  }
+  std::string none;
+  status(kStatusEnd, result, none);
+  return result;
+}
