@@ -157,7 +157,7 @@ std::string ExpandedName(const std::filesystem::path& source) {
 
 int InstallFile(const std::filesystem::path& source, const std::filesystem::path& directory) {
   const std::string own = source.filename().string();
-  struct stat info{};
+  struct stat info {};
   if (own.empty() || own[0] == '.' || stat(source.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
     return kDosFileNotFound;
   Fd in(open(source.c_str(), O_RDONLY | O_CLOEXEC));

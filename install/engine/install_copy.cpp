@@ -37,7 +37,7 @@ std::vector<std::string> Entries(std::string_view source, const InfFile& inf) {
 
 // Makes the destination directory, one level; 0 or the DOS error.
 int MakeDestination(const std::string& directory) {
-  struct stat info{};
+  struct stat info {};
   if (stat(directory.c_str(), &info) == 0) {
     return S_ISDIR(info.st_mode) ? 0 : kDosAccessDenied;
   }
@@ -105,7 +105,8 @@ int InstallCopy(std::string_view source, std::string_view destination, const Cop
           break;
         }
         result = CopyEntry(entry, directory, status, context);
-        if (result == 0 && status(kStatusProgress, kProgressAfter, entry) == 0) result = kResultQuit;
+        if (result == 0 && status(kStatusProgress, kProgressAfter, entry) == 0)
+          result = kResultQuit;
       }
     }
   }

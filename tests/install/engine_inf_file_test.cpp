@@ -1,9 +1,8 @@
-#include "install/engine/inf_file.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "install/engine/inf_file.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
 

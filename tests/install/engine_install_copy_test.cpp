@@ -1,5 +1,3 @@
-#include "install/engine/install_copy.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +9,7 @@
 
 #include "install/engine/copy_file.h"
 #include "install/engine/inf_file.h"
+#include "install/engine/install_copy.h"
 #include "tests/install/gzip_fixture.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
@@ -58,7 +57,8 @@ class InstallCopyTest : public ::testing::Test {
   }
 
   InfFile Inf(const std::string& more = "") {
-    return InfFile::FromBytes("[Disketten]\n1=.,\"Diskette 1\"\n2=../DISK2,\"Diskette 2\"\n" + more);
+    return InfFile::FromBytes("[Disketten]\n1=.,\"Diskette 1\"\n2=../DISK2,\"Diskette 2\"\n" +
+                              more);
   }
 
   ScratchDir dir;
@@ -98,10 +98,9 @@ TEST_F(InstallCopyTest, DiskPassesInOrderWithEveryStatusCall) {
   const InfFile inf = Inf("[Dateien]\n2:b,Bee\n1:a,Aa\nc\n1:*LIESMICH\n");
   InstallContext context{inf, disk1, dest};
   EXPECT_EQ(InstallCopy("#Dateien", "0:", status.Callback(), context), 0);
-  EXPECT_THAT(status.calls,
-              ElementsAre("5 0 ", "4 1 1:a,Aa", "2 0 1:a,Aa", "2 100 1:a,Aa", "4 2 c", "2 0 c",
-                          "2 100 c", "4 3 1:*LIESMICH", "4 0 2:b,Bee", "2 0 2:b,Bee",
-                          "2 100 2:b,Bee", "6 0 "));
+  EXPECT_THAT(status.calls, ElementsAre("5 0 ", "4 1 1:a,Aa", "2 0 1:a,Aa", "2 100 1:a,Aa", "4 2 c",
+                                        "2 0 c", "2 100 c", "4 3 1:*LIESMICH", "4 0 2:b,Bee",
+                                        "2 0 2:b,Bee", "2 100 2:b,Bee", "6 0 "));
   EXPECT_THAT(ListDir(dest), ElementsAre("a", "b", "c"));
   EXPECT_EQ(ReadFile(dest + "/b"), "B");
 }
