@@ -1,0 +1,42 @@
+#include "install/program/install_dialog.h"
+
+#include <QLineEdit>
+
+#include "install/engine/inf_file.h"
+#include "install/program/dialog_setup.h"
+#include "install/program/message_box.h"
+#include "platform/ui/ui_services.h"
+#include "resources/install/install_ids.h"
+#include "resources/install/install_strings.h"
+#include "resources/install/install_templates.h"
+
+using namespace install_ids;
+
+INSTALLDLGPROC::INSTALLDLGPROC(const InfFile& inf, QWidget* parent)
+    : UiDialog(kDialog11Install, parent), inf_(inf) {
+  if (QWidget* edit = Item(kDirectory)) edit->setMinimumWidth(320);
+}
+
+bool INSTALLDLGPROC::OnInitDialog() {
+  SetUpInstallDialog(*this, inf_);
+  SetItemText(kDirectory,
+              inf_.GetByName(InstallText(install_strings::kDefaultDirectory)).value_or(""));
+  SetFocusItem(kDirectory);
+  if (auto* edit = qobject_cast<QLineEdit*>(Item(kDirectory))) edit->end(false);
+  return false;
+}
+
+void INSTALLDLGPROC::OnCommand(int id, int) {
+  if (id == kOk) {
+    directory_ = ItemText(kDirectory);
+    // Nothing typed is no directory to install into.
+    if (directory_.find_first_not_of(" \t") == std::string::npos) {
+      Beep();
+      SetFocusItem(kDirectory);
+      return;
+    }
+    EndDialog(1);
+  } else if (id == kCancel) {
+    if (AskQuitInstallation(this)) EndDialog(0);
+  }
+}

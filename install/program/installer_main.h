@@ -1,0 +1,4 @@
+#pragma once
+
+// kvx-install: the window system's start, then the installation.
+int InstallerMain(int argc, char** argv);

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+// The installer's string table, German, UTF-8. Nothing for a number it does
+// not hold.
+std::optional<std::string_view> LoadInstallString(int id);
+
+// Texts by number, as the installer uses them.
+namespace install_strings {
+inline constexpr int kCopying = 317;         // "Kopieren von  %s"
+inline constexpr int kCopyingFiles = 319;    // progress line 1 while copying
+inline constexpr int kDisksSection = 329;    // "Disketten"
+inline constexpr int kInstallSection = 332;  // "Install"
+inline constexpr int kGroupSection = 354;    // "Gruppe"
+inline constexpr int kDiskFull = 359;        // added to a write fault
+inline constexpr int kInfNotFound = 372;
+inline constexpr int kInfNotLoaded = 393;
+inline constexpr int kCreatingGroup = 431;
+inline constexpr int kQuitQuestion = 432;
+inline constexpr int kInstallError = 433;  // caption of the quit question and warnings
+inline constexpr int kSpaceSetting = 434;  // "Platz.min"
+inline constexpr int kNotEnoughSpace = 435;
+inline constexpr int kInfName = 436;           // "KVX32G.INF"
+inline constexpr int kDefaultDirectory = 437;  // "Daten.Dir"
+inline constexpr int kComplete = 438;
+inline constexpr int kDosErrorBase = 20000;  // 20000 + code: the text of DOS error code
+inline constexpr int kNetworkError = 20032;  // the text of codes above 32
+}  // namespace install_strings
+
+// Caption of the installer's own message boxes.
+inline constexpr std::string_view kInstallCaption = "Kryvox 3.2 Installation";
+// The group every item is added to, whatever the INF names.
+inline constexpr std::string_view kProgramGroupName = "Kryvox für Windows 3.2";

@@ -1,0 +1,179 @@
+// The whole installer, run offscreen on the built distribution into a
+// scratch directory with a scratch XDG tree.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QMimeDatabase>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "install/program/installer.h"
+#include "platform/progman/program_manager.h"
+#include "platform/ui/ui_dialog.h"
+#include "platform/ui/ui_services.h"
+#include "resources/install/install_ids.h"
+#include "resources/install/message_box_ids.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+const std::string kDist = KRYVOX_DIST_DIR;
+const std::string kGroupId = "progman-kryvox-fuer-windows-3-2";
+
+class WholeInstallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    start = fs::current_path();
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+      const char* value = getenv(name);
+      saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+    setenv("HOME", dir.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    InstallProgramManager(nullptr);
+    fs::current_path(kDist + "/DISK1");
+  }
+  void TearDown() override {
+    fs::current_path(start);
+    for (const auto& [name, value] : saved) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+    ClearDialogAnswers();
+  }
+
+  // Runs the installer: dialog 11 gets the destination, the completion
+  // message is confirmed, and any other dialog is noted and cancelled.
+  int Install(const std::string& destination) {
+    SetDialogAnswer(install_ids::kDialog, [destination](UiDialog& dialog) {
+      dialog.SetItemText(install_ids::kDirectory, destination);
+      dialog.ClickItem(install_ids::kOk);
+    });
+    SetDialogAnswer(message_box_ids::kInformationDialog, [this](UiDialog& dialog) {
+      completion = dialog.ItemText(message_box_ids::kText);
+      dialog.ClickItem(message_box_ids::kOk);
+    });
+    SetDialogAnswer(0, [this](UiDialog& dialog) {
+      unexpected.push_back(dialog.Number());
+      dialog.EndDialog(0);
+    });
+    return RunInstaller();
+  }
+
+  ScratchDir dir;
+  fs::path start;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  std::string completion;
+  std::vector<int> unexpected;
+};
+
+TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
+  ASSERT_TRUE(FileExists(kDist + "/DISK1/kvx-install"));
+  const std::string dest = dir / "kryvox";
+  ASSERT_EQ(Install(dest), 0);
+  EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+  EXPECT_EQ(completion, "Kryvox für Windows 3.2 Installation vollständig.");
+
+  // Every staged file, with the bytes it had before it went onto a disk.
+  const std::string stage = kDist + "-stage/";
+  for (const std::string& name : ListTree(stage)) {
+    if (name == "kvx-install" || name.ends_with(".gz") || fs::is_directory(stage + name)) continue;
+    EXPECT_EQ(ReadFile(dest + "/" + name), ReadFile(stage + name)) << name;
+  }
+  for (const std::string& name : ListTree(dest))
+    EXPECT_FALSE(name.find(".kvx-install") != std::string::npos) << name;
+  EXPECT_EQ(access((dest + "/kvx32").c_str(), X_OK), 0);
+
+  // The installed kvd works from there.
+  WriteFile(dir / "work/a.txt", "hello");
+  EXPECT_EQ(
+      RunProgram(dest + "/kvd", {"kvd", "e", "-k", "key", "a.kx3", "a.txt"}, dir / "work").exitCode,
+      0);
+  const RunResult list = RunProgram(dest + "/kvd", {"kvd", "v", "a.kx3"}, dir / "work");
+  EXPECT_THAT(list.out, HasSubstr("a.txt"));
+
+  // kvx32 finds its libraries in the installed lib/ and stays up.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const RunningProgram kvx32 = StartProgram(dest + "/kvx32", {"kvx32"}, dir / "work");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  int status = 0;
+  EXPECT_EQ(waitpid(kvx32.pid, &status, WNOHANG), 0) << "kvx32 ended at once";
+  kill(kvx32.pid, SIGTERM);
+  const RunResult ended = FinishProgram(kvx32);
+  EXPECT_THAT(ended.err, ::testing::Not(HasSubstr("error while loading shared libraries")));
+
+  // The menu: a submenu with the two items, kvd in a terminal.
+  const std::string apps = dir / "data/applications/";
+  const std::string kvx32Entry = apps + kGroupId + "-kryvox-32.desktop";
+  const std::string kvdEntry = apps + kGroupId + "-kvd.desktop";
+  EXPECT_THAT(ReadFile(kvx32Entry), HasSubstr("Exec=\"" + dest + "/kvx32\" %f\n"));
+  EXPECT_THAT(ReadFile(kvx32Entry), HasSubstr("Icon=" + dest + "/kvx32.svg\n"));
+  EXPECT_THAT(
+      ReadFile(kvx32Entry),
+      HasSubstr("MimeType=application/x-kryvox-archive;application/x-kryvox-self-decrypting;\n"));
+  EXPECT_THAT(ReadFile(kvdEntry), HasSubstr("Terminal=true\n"));
+  EXPECT_THAT(ReadFile(kvdEntry), HasSubstr("\"" + dest + "/kvd\" \"" + dest + "\""));
+  for (const std::string& entry : {kvx32Entry, kvdEntry}) {
+    const RunResult valid =
+        RunProgram("/usr/bin/desktop-file-validate", {"desktop-file-validate", entry}, dir.path());
+    EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
+  }
+  const std::string menu =
+      ReadFile(dir / ("config/menus/applications-merged/" + kGroupId + ".menu"));
+  EXPECT_THAT(menu, HasSubstr("<Name>Kryvox für Windows 3.2</Name>"));
+  EXPECT_THAT(ReadFile(dir / "config/kryvox/progman.ini"), HasSubstr("[Settings]\nWindow="));
+
+  // The file types: a file manager finds an archive by its name or its
+  // contents and opens it in kvx32.
+  EXPECT_THAT(ReadFile(dir / "config/mimeapps.list"),
+              HasSubstr("application/x-kryvox-archive=" + kGroupId + "-kryvox-32.desktop"));
+  fs::copy_file(dir / "work/a.kx3", dir / "work/backup");
+  const QMimeDatabase types;
+  EXPECT_EQ(types.mimeTypeForFile(QString::fromStdString(dir / "work/a.kx3")).name(),
+            "application/x-kryvox-archive");
+  EXPECT_EQ(types.mimeTypeForFile(QString::fromStdString(dir / "work/backup")).name(),
+            "application/x-kryvox-archive");
+
+  // Installing again replaces the files and the group, with nothing twice.
+  const auto before = ListDir(apps);
+  ASSERT_EQ(Install(dest), 0);
+  EXPECT_EQ(ListDir(apps), before);
+
+  // Deleting the group takes the menu and the file types away again.
+  EXPECT_TRUE(CurrentProgramManager().Execute("[deletegroup(Kryvox für Windows 3.2)]"));
+  for (const std::string& name : ListTree(dir.path()))
+    EXPECT_THAT(name, ::testing::Not(HasSubstr(kGroupId)));
+  EXPECT_THAT(ReadFile(dir / "config/mimeapps.list"), ::testing::Not(HasSubstr(kGroupId)));
+}
+
+TEST_F(WholeInstallTest, WithoutTheInfTheInstallerSaysSoAndEnds) {
+  fs::current_path(dir.path());
+  setenv("PATH", "/nonexistent", 1);
+  std::string shown;
+  SetDialogAnswer(message_box_ids::kWarningDialog, [&shown](UiDialog& dialog) {
+    shown = dialog.ItemText(message_box_ids::kText) + "|" + dialog.windowTitle().toStdString();
+    dialog.ClickItem(message_box_ids::kOk);
+  });
+  EXPECT_EQ(RunInstaller(), 1);
+  EXPECT_EQ(shown,
+            "Kann die Datei KVX32G.INF nicht finden; Stellen Sie sicher', daß sich diese Datei im "
+            "Path befindet !|Kryvox 3.2 Installation");
+}
+
+}  // namespace
