@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-asan test-clang fuzz build deps clean
+.PHONY: run test test-asan test-clang fuzz build deps clean install
 
 deps:
 	bash scripts/install-deps
@@ -13,6 +13,10 @@ build: deps
 
 run: build
 	bash scripts/run-main
+
+# Builds the distribution disks and runs the installer from the first one.
+install: build
+	cd build/dist/DISK1 && ./kvx-install
 
 test: build
 	ctest --preset default -j $(JOBS)

@@ -1,6 +1,7 @@
 #include "install/engine/install_paths.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "install/engine/inf_file.h"
 #include "platform/fs/dos_names.h"
@@ -45,7 +46,11 @@ std::optional<std::string> DiskDirectory(char disk, const InstallContext& contex
   // directory.
   const std::string_view text = std::string_view(path).substr(path.starts_with("./") ? 2 : 0);
   if (context.sourceDirectory.find(text) != std::string::npos) return context.sourceDirectory;
-  return JoinDiskPath(context.sourceDirectory, path);
+  // "DISK1/../DISK2" is shown as the directory it is.
+  std::string joined =
+      std::filesystem::path(JoinDiskPath(context.sourceDirectory, path)).lexically_normal();
+  if (joined.size() > 1 && joined.back() == '/') joined.pop_back();
+  return joined;
 }
 
 std::string ResolveSource(std::string_view spec, const InstallContext& context) {

@@ -1,6 +1,7 @@
 #include "install/program/install_dialog.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 #include "install/engine/inf_file.h"
 #include "install/program/dialog_setup.h"
@@ -15,6 +16,11 @@ using namespace install_ids;
 INSTALLDLGPROC::INSTALLDLGPROC(const InfFile& inf, QWidget* parent)
     : UiDialog(kDialog11Install, parent), inf_(inf) {
   if (QWidget* edit = Item(kDirectory)) edit->setMinimumWidth(320);
+  if (QWidget* heading = Item(kHeading)) {
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+  }
 }
 
 bool INSTALLDLGPROC::OnInitDialog() {
@@ -22,7 +28,15 @@ bool INSTALLDLGPROC::OnInitDialog() {
   SetItemText(kDirectory,
               inf_.GetByName(InstallText(install_strings::kDefaultDirectory)).value_or(""));
   SetFocusItem(kDirectory);
-  if (auto* edit = qobject_cast<QLineEdit*>(Item(kDirectory))) edit->end(false);
+  // The caret at the end, nothing selected: once the dialog shows, since
+  // gaining the focus would select the whole text.
+  if (auto* edit = qobject_cast<QLineEdit*>(Item(kDirectory))) {
+    edit->end(false);
+    QTimer::singleShot(0, edit, [edit] {
+      edit->deselect();
+      edit->end(false);
+    });
+  }
   return false;
 }
 

@@ -7,7 +7,7 @@ using K = ControlKind;
 using namespace install_ids;
 
 constexpr ControlTemplate kText[] = {
-    {-1, K::kLabel, "Installation Kryvox für Windows", 0, 0, 1, 2, kStyleCentered},
+    {kHeading, K::kLabel, "Installation Kryvox für Windows", 0, 0, 1, 2, kStyleCentered},
     {kExplanation, K::kLabel,
      "Das Setup Programm installiert Kryvox für Windows in das angegebene Directory, das bei "
      "Bedarf vorher angelegt wird.",

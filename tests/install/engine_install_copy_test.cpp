@@ -112,7 +112,7 @@ TEST_F(InstallCopyTest, MissingFileRetriedFromTheTypedPath) {
   std::filesystem::remove(disk2 + "/b");
   status.script[kStatusMissing] = {{2, dir / "elsewhere"}};
   EXPECT_EQ(InstallCopy("2:b", "0:", status.Callback(), context), 0);
-  EXPECT_EQ(status.calls[3], "3 2 " + disk1 + "/../DISK2");
+  EXPECT_EQ(status.calls[3], "3 2 " + disk2);
   EXPECT_EQ(ReadFile(dest + "/b"), "B2");
 }
 
