@@ -17,6 +17,7 @@
 #include "resources/dialogs/main_hints.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/templates.h"
+#include "resources/help/help_contexts.h"
 #include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 
@@ -109,19 +110,19 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
       Navigate();
       break;
     case kHelpEncrypt:
-      OpenHelp(108);
+      OpenHelp(help_contexts::kEncrypt);
       break;
     case kHelpDecrypt:
-      OpenHelp(109);
+      OpenHelp(help_contexts::kDecrypt);
       break;
     case kHelpWipe:
-      OpenHelp(110);
+      OpenHelp(help_contexts::kWipe);
       break;
     case kHelpSelect:
-      OpenHelp(107);
+      OpenHelp(help_contexts::kSelectFiles);
       break;
     case kHelpMain:
-      OpenHelp(120);
+      OpenHelp(help_contexts::kMainDialog);
       break;
     case kHelpContents:
       OpenHelp(std::nullopt);

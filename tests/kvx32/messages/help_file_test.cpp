@@ -6,8 +6,10 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kvx32/base/help_path.h"
+#include "resources/help/help_contexts.h"
 
 namespace {
 
@@ -29,8 +31,15 @@ TEST(HelpFileTest, EveryHelpContextHasATopicAndEveryLinkATarget) {
   const std::string html = Read(HelpFilePath());
   ASSERT_FALSE(html.empty()) << HelpFilePath();
   const std::set<std::string> anchors = Matches(html, std::regex("<a name=\"([^\"]+)\">"));
-  for (const char* context :
-       {"107", "108", "109", "110", "116", "117", "120", "135", "140", "142", "144"}) {
+  // The contexts the program names, and those of the dialogs to come.
+  std::vector<std::string> contexts;
+  for (int context : {help_contexts::kSelectFiles, help_contexts::kEncrypt, help_contexts::kDecrypt,
+                      help_contexts::kWipe, help_contexts::kMainDialog}) {
+    contexts.push_back(std::to_string(context));
+  }
+  for (const char* context : {"116", "117", "135", "140", "142", "144"})
+    contexts.push_back(context);
+  for (const std::string& context : contexts) {
     EXPECT_TRUE(anchors.count(context)) << "no topic for context " << context;
     // Each topic opens with its heading right below the anchor.
     EXPECT_NE(html.find(std::string("<a name=\"") + context + "\"></a>\n<h2>"), std::string::npos)

@@ -1,0 +1,13 @@
+#pragma once
+
+// Contexts of the help file KVX32G.HLP: each is the anchor of a topic. A
+// dialog's own context is added here with the dialog.
+namespace help_contexts {
+
+inline constexpr int kSelectFiles = 107;  // "Dateien auswählen"
+inline constexpr int kEncrypt = 108;
+inline constexpr int kDecrypt = 109;
+inline constexpr int kWipe = 110;
+inline constexpr int kMainDialog = 120;  // F1 in the main window
+
+}  // namespace help_contexts
