@@ -8,6 +8,7 @@
 #include "install/engine/copy_file.h"
 #include "install/engine/dos_errors.h"
 #include "install/engine/inf_file.h"
+#include "select/ascii_case.h"
 
 namespace {
 
@@ -17,10 +18,8 @@ constexpr char kLastDisk = '9';
 
 enum Answer : int { kStop = 0, kSkip = 1, kRetry = 2 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool InPass(const std::string& entry, char disk) {
-  if (entry.size() >= 2 && entry[1] == ':') return Lower(entry[0]) == Lower(disk);
+  if (entry.size() >= 2 && entry[1] == ':') return AsciiUpper(entry[0]) == AsciiUpper(disk);
   return disk == '1' && !entry.empty();
 }
 

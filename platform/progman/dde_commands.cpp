@@ -1,5 +1,7 @@
 #include "platform/progman/dde_commands.h"
 
+#include "select/ascii_case.h"
+
 namespace {
 
 std::string Trimmed(std::string_view text) {
@@ -7,8 +9,6 @@ std::string Trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::optional<std::vector<DdeCommand>> ParseDdeCommands(std::string_view text) {
     ++at;
     DdeCommand command;
     while (at < text.size() && text[at] != '(' && text[at] != ']')
-      command.name += Lower(text[at++]);
+      command.name += AsciiUpper(text[at++]);
     command.name = Trimmed(command.name);
     if (at == text.size()) return std::nullopt;
     if (text[at] == '(') {

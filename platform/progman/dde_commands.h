@@ -6,7 +6,7 @@
 
 // One command of a DDE execute string: "[name(arg, "quoted arg", ...)]".
 struct DdeCommand {
-  std::string name;  // lower case
+  std::string name;  // upper case
   std::vector<std::string> arguments;
 };
 

@@ -66,14 +66,14 @@ class MenuProgramManager : public ProgramManager {
  private:
   bool Run(const DdeCommand& command) {
     const auto& args = command.arguments;
-    if (command.name == "creategroup" && !args.empty()) return CreateGroup(args[0]);
-    if (command.name == "deletegroup" && !args.empty()) return DeleteGroup(args[0]);
-    if (command.name == "showgroup" && !args.empty()) return ShowGroup(args[0]);
-    if (command.name == "additem" && !args.empty()) {
+    if (command.name == "CREATEGROUP" && !args.empty()) return CreateGroup(args[0]);
+    if (command.name == "DELETEGROUP" && !args.empty()) return DeleteGroup(args[0]);
+    if (command.name == "SHOWGROUP" && !args.empty()) return ShowGroup(args[0]);
+    if (command.name == "ADDITEM" && !args.empty()) {
       return AddItem(args[0], args.size() > 1 ? args[1] : "", args.size() > 2 ? args[2] : "");
     }
     // Nothing to show or leave: the menu is always there.
-    return command.name == "exitprogman";
+    return command.name == "EXITPROGMAN";
   }
 
   bool CreateGroup(const std::string& name) {

@@ -28,7 +28,7 @@ TEST(ProgmanCommandsTest, ParsesQuotedArgumentsAndRefusesMalformedStrings) {
       ParseDdeCommands("[CreateGroup(Kryvox)][additem( /a b/kvx32 ,\"Kryvox, 32\",\"/x,y\",0)]");
   ASSERT_TRUE(commands);
   ASSERT_EQ(commands->size(), 2u);
-  EXPECT_EQ((*commands)[0].name, "creategroup");
+  EXPECT_EQ((*commands)[0].name, "CREATEGROUP");
   EXPECT_THAT((*commands)[1].arguments, ElementsAre("/a b/kvx32", "Kryvox, 32", "/x,y", "0"));
   for (std::string_view bad : {"[additem(a", "creategroup(a)", "[a(\"b)]", "[a(b)"})
     EXPECT_FALSE(ParseDdeCommands(bad)) << bad;
