@@ -39,27 +39,31 @@ class KvdArchive : public testing::Test {
 };
 
 TEST_F(KvdArchive, RoundTripEveryMethodAndSize) {
-  const size_t sizes[] = {0, 1, 7, 8, 9, 127, 128, 129, 16377, 16384, 16385, 100000};
+  // Up to a member that spans two of the transform's large buffers and is
+  // shared among threads.
+  const size_t sizes[] = {0,   1,     7,     8,     9,      127,    128,
+                          129, 16377, 16384, 16385, 100000, 300001, (4u << 20) + 5003};
   for (int method = 0; method <= 3; ++method) {
     ScratchDir src, dst;
+    // One progress dot per 16384 bytes read, as the design reads: the file
+    // for encryption, the stored data for decryption.
+    size_t encryptDots = 0, decryptDots = 0;
     for (size_t size : sizes) {
       const std::string name = "f" + std::to_string(size) + ".bin";
       WriteFile(src / name, Pattern(size, size + method));
       SetTime(src / name, 900000000 + static_cast<time_t>(size));
+      encryptDots += (size + 16383) / 16384;
+      decryptDots += (8 * ((size + 7) / 8) + 1 + 16383) / 16384;
     }
     const std::string m = "-m" + std::to_string(method);
     // Without a terminal the DES progress dots go to the error stream;
     // S-Rotor writes none.
-    const auto onlyDots = [method](const std::string& err) {
-      return method == 0 ? err.empty()
-                         : !err.empty() && err.find_first_not_of('.') == std::string::npos;
-    };
     RunResult run = RunKvd({"e", m, "-k", "Key-" + m, "arch", "*.BIN"}, src.path());
     ASSERT_EQ(run.status(), 0) << run.err;
-    EXPECT_TRUE(onlyDots(run.err)) << run.err;
+    EXPECT_EQ(run.err, std::string(method == 0 ? 0 : encryptDots, '.'));
     run = RunKvd({"d", "-k", "Key-" + m, src / "arch"}, dst.path());
     ASSERT_EQ(run.status(), 0) << run.err;
-    EXPECT_TRUE(onlyDots(run.err)) << run.err;
+    EXPECT_EQ(run.err, std::string(method == 0 ? 0 : decryptDots, '.'));
     for (size_t size : sizes) {
       const std::string name = "f" + std::to_string(size) + ".bin";
       EXPECT_EQ(ReadFile(dst / name), Pattern(size, size + method)) << name << " " << m;

@@ -127,6 +127,29 @@ TEST_P(SfxEveryMethod, StubThenArchiveAndDecryptsItself) {
             (std::vector<std::string>{"DATA.BIN", "OUT.EXE", "README.TXT", "SUB", "SUB/NOTE.TXT"}));
 }
 
+// Members large enough for the stub's bitsliced kernel, its threads and more
+// than one of its transfer buffers, none a multiple of a batch.
+TEST_P(SfxEveryMethod, LargeMembersDecryptThroughTheWidePath) {
+  const int method = GetParam();
+  const size_t sizes[] = {8 * 300 + 3, 300001, (4u << 20) + 5003};
+  std::vector<std::string> args = {"e",  "-s",   "-q",     "-m" + std::to_string(method),
+                                   "-k", "wide", "OUT.EXE"};
+  for (size_t size : sizes) {
+    const std::string name = "W" + std::to_string(size) + ".BIN";
+    const Bytes bytes = RandomBytes(size, static_cast<std::uint32_t>(size + method));
+    WriteFile(src_ / name, bytes);
+    args.push_back(name);
+  }
+  ASSERT_EQ(Kvd(args).exitCode, 0);
+  std::filesystem::rename(src_ / "OUT.EXE", run_ / "OUT.EXE");
+  const RunResult r = Run({"d", "-q", "-k", "wide"});
+  EXPECT_EQ(r.exitCode, 5) << r.out << r.err;  // index of the first argument behind the switches
+  for (size_t size : sizes) {
+    const std::string name = "W" + std::to_string(size) + ".BIN";
+    EXPECT_TRUE(ReadFileBytes(run_ / name) == ReadFileBytes(src_ / name)) << name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Methods, SfxEveryMethod, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(SfxFile, ListsMembersUnderAHeaderNamingItself) {

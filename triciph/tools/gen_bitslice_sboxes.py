@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-# Writes the bitsliced S-box circuits (des_bitslice_sboxes.inc) to stdout:
-#   python3 triciph/tools/gen_bitslice_sboxes.py \
-#     | clang-format --assume-filename=des_bitslice_sboxes.h > triciph/des_bitslice_sboxes.inc
+# Writes the bitsliced S-box circuits (des_bitslice_sboxes.inc) to stdout,
+# formatted as the file is checked in; a test compares the two:
+#   python3 triciph/tools/gen_bitslice_sboxes.py > triciph/des_bitslice_sboxes.inc
 #
 # Each output bit of an S-box is a function of six inputs, held as a 64-bit
 # truth table. It is built by splitting on one input at a time (Shannon
@@ -76,15 +76,6 @@ def synth(c, f, order):
         return c.emit(f, 'xor', f0, e)
     raise Exception('no var')
 
-def best(s):
-    bestc = None
-    for order in itertools.permutations(range(6)):
-        c = Circuit()
-        for m in range(4): synth(c, target(s, m), list(order))
-        if bestc is None or len(c.ops) < len(bestc.ops): bestc = c
-    return bestc
-
-
 def live_ops(s, c):
     # Keeps only the gates an output depends on.
     index = {op[3]: i for i, op in enumerate(c.ops)}
@@ -141,9 +132,11 @@ for s in range(8):
         if best_c is None or len(c.ops) < len(best_c.ops): best_c = c
     check(s, best_c.ops)
     out.append('// S-box %d, %d gates.' % (s + 1, len(best_c.ops)))
-    out.append('[[gnu::always_inline]] inline void SBox%d(Slice x0, Slice x1, Slice x2, Slice x3, Slice x4, Slice x5,' % (s + 1))
-    out.append('                                     Slice& y0, Slice& y1, Slice& y2, Slice& y3) {')
+    # The includer defines TRICIPH_SBOX_ATTRIBUTES (inline, or not).
+    head = 'TRICIPH_SBOX_ATTRIBUTES void SBox%d(' % (s + 1)
+    out.append(head + 'Slice x0, Slice x1, Slice x2, Slice x3, Slice x4, Slice x5,')
+    out.append(' ' * len(head) + 'Slice& y0, Slice& y1, Slice& y2, Slice& y3) {')
     out += render(s, best_c)
     out.append('}')
     out.append('')
-print('\n'.join(out))
+print('\n'.join(out).rstrip('\n'))
