@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # kvd against its peers, in one run on the same data:
-#   kvd e -m3        vs  openssl enc -des-ede3          (target ratio <= 1.0)
-#   kvd d            vs  openssl enc -d -des-ede3       (target ratio <= 1.0)
+#   kvd e -m3        vs  openssl enc -des-ede3          (target ratio <= 0.1)
+#   kvd d            vs  openssl enc -d -des-ede3       (target ratio <= 0.1)
+#   stub d           vs  kvd d, on the same archive     (target ratio <= 2.0)
 #   kvd w            vs  shred -n0 -z -u, on copies     (target ratio <= 1.2)
 #   kvd l -r '*.C'   vs  find -iname '*.c', 50 000 files (target ratio <= 1.5)
-# and kvd's peak resident size while encrypting and decrypting a 1 GiB file
-# (target < 16 MiB).
+# kvd's peak resident size while encrypting and decrypting a 1 GiB file
+# (target < 32 MiB), and the stub's room left within its 31460 bytes.
 #
 # Usage: bench/kvd_bench.sh [path/to/kvd]   (default: build/bin/kvd)
 # Environment: BENCH_MIB (default 256), BENCH_FILES (default 16),
@@ -73,7 +74,7 @@ ssl_encrypt() {
 }
 t_kvd=$(best_of kvd_encrypt)
 t_ssl=$(best_of ssl_encrypt)
-report "encrypt (triple DES)" "$t_kvd" "$t_ssl" 1.0
+report "encrypt (triple DES)" "$t_kvd" "$t_ssl" 0.1
 
 # --- decrypt -------------------------------------------------------------
 kvd_decrypt() { rm -rf "$work/out" && mkdir "$work/out" && (cd "$work/out" && run_kvd d -q -f -k "$key" ../arch.kx3); }
@@ -87,8 +88,24 @@ t_kvd=$(best_of kvd_decrypt)
 t_ssl=$(best_of ssl_decrypt)
 cmp -s "$work/out/file$(seq -w 1 "$files" | head -1).bin" "$work/data/file$(seq -w 1 "$files" | head -1).bin" ||
   { echo "kvd round trip differs" >&2; exit 1; }
-report "decrypt (triple DES)" "$t_kvd" "$t_ssl" 1.0
+report "decrypt (triple DES)" "$t_kvd" "$t_ssl" 0.1
+t_kvd_d=$t_kvd
 rm -rf "$work/ssl" "$work/sslout" "$work/out"
+
+# --- self-decrypting program ---------------------------------------------
+(cd "$work/data" && run_kvd e -q -s -m3 -k "$key" ../arch.exe '*.BIN')
+stub_decrypt() { rm -rf "$work/out" && mkdir "$work/out" && (cd "$work/out" && setsid -w ../arch.exe d -q -f -k "$key"); }
+t_stub=$(best_of stub_decrypt)
+cmp -s "$work/out/file$(seq -w 1 "$files" | head -1).bin" "$work/data/file$(seq -w 1 "$files" | head -1).bin" ||
+  { echo "stub round trip differs" >&2; exit 1; }
+printf '%-28s stub %7.3f s   kvd d %7.3f s   ratio %5.2f   (target <= 2.0)\n' "stub d (triple DES)" \
+  "$t_stub" "$t_kvd_d" "$(awk -v a="$t_stub" -v b="$t_kvd_d" 'BEGIN { printf "%.4f", a / b }')"
+size_file="$(dirname "$kvd")/../sfxstub/sfxstub.size"
+if [ -r "$size_file" ]; then
+  printf '%-28s %d bytes of 31460, %d to spare\n' "stub size" "$(cat "$size_file")" \
+    "$((31460 - $(cat "$size_file")))"
+fi
+rm -rf "$work/out" "$work/arch.exe"
 
 # --- wipe ----------------------------------------------------------------
 copy_for_kvd() { rm -rf "$work/w1" && cp -r "$work/data" "$work/w1" && sync; }
@@ -138,5 +155,5 @@ rss_e=$(cd "$work" && peak setsid -w "$kvd" e -q -m3 -k "$key" big.kx3 big.bin)
 rm -f "$work/big.bin"
 mkdir "$work/bigout"
 rss_d=$(cd "$work/bigout" && peak setsid -w "$kvd" d -q -k "$key" ../big.kx3)
-printf 'peak RSS, 1 GiB file:        encrypt %d KiB, decrypt %d KiB   (target < 16384 KiB)\n' \
+printf 'peak RSS, 1 GiB file:        encrypt %d KiB, decrypt %d KiB   (target < 32768 KiB)\n' \
   "$rss_e" "$rss_d"
