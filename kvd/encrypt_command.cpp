@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/archive_write.h"
-#include "core/encrypt_member.h"
 #include "core/key_material.h"
+#include "core/member_writer.h"
 #include "core/srotor.h"
 #include "kvd/kvd_options.h"
 #include "kvd/operand_path.h"
@@ -36,6 +36,7 @@ struct EncryptRun {
   CipherMethod method = CipherMethod::kDes1;
   KeyMaterial key;
   bool quiet = false;
+  MemberWriter* writer = nullptr;
   Status failure;  // what stopped the walk
 };
 EncryptRun* gRun = nullptr;
@@ -65,14 +66,10 @@ std::uint32_t StoredFileTime(int64_t mtime) {
   return static_cast<std::uint32_t>(mtime);
 }
 
-// Encrypts the file straight into the archive: its stored data follows the
-// member's header at once and is read and written only this once.
-Status EncryptIntoArchive(EncryptRun& run, FdFile& source, const char* member,
-                          std::uint32_t fileTime) {
-  ProgressDots dots;
-  int transformResult = kTransformDone;
-  switch (EncryptMember(run.archive, source, run.method, run.key, member, fileTime,
-                        run.quiet ? nullptr : &dots, &transformResult)) {
+// What a member writer's status means to the user.
+Status MemberStatus(const EncryptRun& run, WriteStatus status, int transformResult,
+                    const char* member) {
+  switch (status) {
     case WriteStatus::kOk:
       return {};
     case WriteStatus::kTransformFailed: {
@@ -86,6 +83,17 @@ Status EncryptIntoArchive(EncryptRun& run, FdFile& source, const char* member,
     default:
       return Status::Failed("Can't write");
   }
+}
+
+// Encrypts the file straight into the archive: its stored data follows the
+// member's header at once and is read and written only this once.
+Status EncryptIntoArchive(EncryptRun& run, FdFile& source, const char* member,
+                          std::uint32_t fileTime) {
+  ProgressDots dots;
+  int transformResult = kTransformDone;
+  const WriteStatus status = run.writer->Add(std::move(source), member, fileTime,
+                                             run.quiet ? nullptr : &dots, &transformResult);
+  return MemberStatus(run, status, transformResult, member);
 }
 
 Status EncryptOneFile(EncryptRun& run, const char* prefix, const char* foundName,
@@ -173,6 +181,9 @@ Status PrepareKey(EncryptRun& run, const KvdOptions& options) {
 
 // Ends the archive and gives it its name, unless that name exists by now.
 Status FinishArchive(EncryptRun& run, const char* archivePath, const char* archiveDisk) {
+  int transformResult = kTransformDone;
+  const WriteStatus members = run.writer->Finish(&transformResult);
+  if (members != WriteStatus::kOk) return MemberStatus(run, members, transformResult, "");
   if (!WriteEndMarker(run.archive)) return Status::Failed("Can't write");
   if (!run.archive.Close()) return Status::Failed("Can't write");
   const int error = run.archivePending.Commit(run.archive.fd(), archiveDisk, false);
@@ -200,6 +211,8 @@ Status EncryptCommand(const char* archivePath, char** masks, int maskCount) {
   }
 
   EncryptRun run;
+  MemberWriter writer(run.archive, *method, run.key);
+  run.writer = &writer;
   gRun = &run;
   run.method = *method;
   run.quiet = options.quiet;
