@@ -79,6 +79,44 @@ TEST_F(ArchiveTest, MembersWrittenReadBackSkippedAndCopiedOut) {
   EXPECT_EQ(ReadNextHeader(archive, header), HeaderStatus::kEnd);
 }
 
+// One member worked out by hand, so that writer and reader cannot agree on a
+// wrong sum. The header bytes add up to 918, 0x96 modulo 256: "-DES-" 310,
+// the two sizes 1 + 1, the time 276, reserved1 33, the name length 1, "A" 65,
+// the CRC 0xC601 of the byte 8 (0x01 + 0xC6) 199, reserved2 32.
+const Bytes kHandMadeArchive = {
+    26,   0x96,                   // headerLength, headerSum
+    '-',  'D',  'E',  'S',  '-',  // signature
+    1,    0,    0,    0,          // storedSize
+    1,    0,    0,    0,          // storedSizeCopy
+    0x78, 0x56, 0x34, 0x12,       // fileTime
+    0x20, 0x01,                   // reserved1
+    1,    'A',                    // nameLength, memberName
+    0x01, 0xC6,                   // dataCrc
+    0x20, 0,    0,                // reserved2, extraLength
+    8,                            // stored data
+    0,                            // end marker
+};
+
+TEST_F(ArchiveTest, HeaderSumWorkedOutByHand) {
+  {
+    FdFile archive = OpenWrite(dir_ / "a");
+    ASSERT_EQ(Append(archive, Bytes{8}, CipherMethod::kDes1, "A", 0x12345678), WriteStatus::kOk);
+    ASSERT_TRUE(WriteEndMarker(archive));
+  }
+  EXPECT_EQ(ReadFileBytes(dir_ / "a"), kHandMadeArchive);
+
+  for (const unsigned char sum : {0x96, 0x95, 0x97}) {
+    Bytes bytes = kHandMadeArchive;
+    bytes[1] = sum;
+    WriteFile(dir_ / "b", bytes);
+    FdFile archive = OpenRead(dir_ / "b");
+    EntryHeader header;
+    EXPECT_EQ(ReadNextHeader(archive, header),
+              sum == 0x96 ? HeaderStatus::kEntry : HeaderStatus::kDamaged)
+        << int{sum};
+  }
+}
+
 TEST_F(ArchiveTest, EmptyStoredDataAndCopyUnchanged) {
   {
     FdFile archive = OpenWrite(dir_ / "old");

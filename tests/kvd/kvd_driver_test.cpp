@@ -10,19 +10,43 @@ namespace {
 
 const std::string kProgram = KVD_PROGRAM;
 
+// The banner, usage and help screens, word for word, each framed by line
+// breaks on the error stream.
+std::string Framed(const std::string& text) { return "\n" + text + "\n"; }
+
+const std::string kBanner =
+    "KVD - KRYVOX compatible encryption/decryption utility. Version 1.1  06/31/95\n"
+    "Free software for file encryption; see the README for the terms of use.";
+
 TEST(KvdDriver, UsageWithoutArguments) {
   ScratchDir dir;
   const RunResult run = RunKvd({}, dir.path());
   EXPECT_EQ(run.status(), 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("\nKVD - KRYVOX compatible encryption/decryption utility. Version 1.1  "
-                          "06/31/95\n",
-                          0),
-            0u);
-  EXPECT_NE(run.err.find("\n\nList of frequently used commands and switches. Type KVD ? for more "
-                         "help.\n\nUsage: KVD <cmd0>"),
-            std::string::npos);
-  EXPECT_NE(run.err.find("  s: encrypt to a Self decrypting SFX file\n"), std::string::npos);
+  EXPECT_EQ(run.err,
+            Framed(kBanner) +
+                Framed("List of frequently used commands and switches. Type KVD ? for more help.\n"
+                       "\n"
+                       "Usage: KVD <cmd0> [-<sw> [-<sw>...]] [-k <key>] <archive> "
+                       "[<file_names>...]\n"
+                       "       KVD <cmd1> [-<sw> [-<sw>...]] <regex>\n"
+                       "\n"
+                       "<Commands cmd0>\n"
+                       "  e: Encrypt files to archive            d: Decrypt files from archive\n"
+                       "  v: Verbosely list files of archive\n"
+                       "<Commands cmd1>\n"
+                       "  l: Locate files according regex        w: Wipe out files according "
+                       "regex\n"
+                       "<Switches>\n"
+                       " m0: encrypt using S-Rotor Mode          m1: encrypt using single DES "
+                       "Mode\n"
+                       " m2: encrypt using double DES Mode       m3: encrypt using triple DES "
+                       "Mode\n"
+                       "  r: Recurse subdirectories               f: Force operation\n"
+                       "  i: Interactive wipe mode                q: Quite mode \n"
+                       "  k: Key for encrypting/decrypting        h: ey is interpreted as Hex "
+                       "chars\n"
+                       "  s: encrypt to a Self decrypting SFX file"));
 }
 
 TEST(KvdDriver, CommandLineErrors) {
@@ -50,24 +74,67 @@ TEST(KvdDriver, CommandLineErrors) {
   EXPECT_TRUE(ListDir(dir.path()).empty());
 }
 
-TEST(KvdDriver, HelpScreensWaitForKeys) {
+TEST(KvdDriver, HelpScreens) {
   ScratchDir dir;
   const RunResult run = RunKvd({"?"}, dir.path(), "ab");
   EXPECT_EQ(run.status(), 1);
-  const std::string& err = run.err;
-  const size_t banner = err.find("\nKVD - KRYVOX");
-  const size_t screen1 = err.find("\n\nExample KVD commands:\n");
-  const size_t screen2 =
-      err.find("\n\n Decrypt only the file README from archive and ask for a hexadecimal key:\n");
-  const size_t screen2End = err.find(
-      "   KVD l -r [abc][def][!x]22???.?\n\n\n\n\n\n\n\n\n"
-      " Press any key to continue ...\n");
-  ASSERT_NE(banner, std::string::npos);
-  ASSERT_NE(screen1, std::string::npos);
-  ASSERT_NE(screen2, std::string::npos);
-  EXPECT_NE(screen2End, std::string::npos);
-  EXPECT_LT(banner, screen1);
-  EXPECT_LT(screen1, screen2);
+  EXPECT_EQ(run.out, "");
+  const std::string screen1 =
+      "Example KVD commands:\n"
+      " Encrypt the files (*.*) to archive using DES and the key 40718293:\n"
+      "   KVD e -k 40718293 archive *.*\n"
+      " Encrypt the files (*.exe,*.com) to archive but ask the user for the key:\n"
+      "   KVD e archive *.exe *.com\n"
+      " Encrypt the file README to archive and interpret the key in hexadecimal:\n"
+      "   KVD e -h -k 9E4C1B7A5D3F2608 archive README\n"
+      " Encrypt all files of the current directory and it's subdirectories:\n"
+      "   KVD e -r -k 40718293 archive *.*\n"
+      " Encrypt the files (*.*) to archive using a Rotor algorithm:\n"
+      "   KVD e -m0 -k Tq5mWx2r archive *.*\n"
+      " Encrypt the files (*.*) to archive using the triple DES algorithm:\n"
+      "   KVD e -m3 -k 62DrnjKxfdo_tl_65SszxGyt_Hov archive *.*\n"
+      " Decrypt all files from archive:\n"
+      "   KVD d -k 40718293 archive\n"
+      " Decrypt the files with the extention (*.exe,*.com) and ask for the key:\n"
+      "   KVD d archive *.exe *.com\n"
+      "\n"
+      " Press any key to continue ...";
+  const std::string screen2 =
+      " Decrypt only the file README from archive and ask for a hexadecimal key:\n"
+      "   KVD d -h archive README\n"
+      " Decrypt and overwrite already existing files:\n"
+      "   KVD d -f archive\n"
+      " View the *.H and *.C files in an archiv:\n"
+      "   KVD v archive *.c *.h\n"
+      " Wipe *.bak files in the current directory, including its sub directories:\n"
+      "   KVD w -r *.bak\n"
+      " Wipe also files marked as read only:\n"
+      "   KVD w -r -f *.bak\n"
+      " Wipe out *.obj files but ask before:\n"
+      "   KVD w -r -i *.obj\n"
+      " Locate and list the file according the regular expression:\n"
+      "   KVD l -r [abc][def][!x]22???.?\n"
+      "\n\n\n\n\n\n\n\n"
+      " Press any key to continue ...";
+  const std::string screen3 =
+      "This program is provided as is, without warranty of any kind, either\n"
+      "expressed or implied. The entire risk as to the quality and performance\n"
+      "of the program is with you. In no event will the authors be liable for\n"
+      "any damages arising out of the use of this program.\n"
+      "\n"
+      "Questions and reports: see the README that comes with this program."
+      "\n\n\n\n\n\n\n\n";
+  EXPECT_EQ(run.err, Framed(kBanner) + Framed(screen1) + Framed(screen2) + Framed(screen3));
+}
+
+// Without -m the members are DES I.
+TEST(KvdDriver, DefaultMethodIsDesI) {
+  ScratchDir dir;
+  WriteFile(dir / "a.txt", "alpha");
+  ASSERT_EQ(RunKvd({"e", "-q", "-k", "key", "arch", "a.txt"}, dir.path()).status(), 0);
+  const std::string archive = ReadFile(dir / "arch");
+  ASSERT_GT(archive.size(), 7u);
+  EXPECT_EQ(archive.substr(2, 5), "-DES-");
 }
 
 TEST(KvdDriver, OnlyFirstLetterOfCommandCounts) {

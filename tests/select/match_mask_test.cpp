@@ -64,6 +64,13 @@ constexpr MaskCase kCases[] = {
     {"B[", "A", false},
     {"A?C", "ABC", true},
     {"A?C", "AC", false},
+    // Literals compare byte for byte; upper-casing is the callers' job.
+    {"a", "A", false},
+    {"A", "a", false},
+    {"readme.txt", "README.TXT", false},
+    {"*.txt", "X.TXT", false},
+    {"\\a", "A", false},
+    {"[a]", "A", false},
 };
 
 TEST(MatchMask, Table) {
