@@ -101,6 +101,43 @@ TEST_F(KvdArchive, ListingFormat) {
   EXPECT_EQ(run.out, "");
 }
 
+// fileTime counts seconds since 1970 UTC; listings show it in local time,
+// here Central European time with its summer time, and kvd d gives each file
+// its time back unchanged.
+TEST_F(KvdArchive, ListingInLocalTimeWithSummerTime) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  ScratchDir dir, out;
+  const struct {
+    const char* name;
+    time_t when;
+  } files[] = {
+      {"winter", 790171200},  // 1995-01-15 12:00:00 UTC
+      {"summer", 805809600},  // 1995-07-15 12:00:00 UTC
+      {"before", 985481999},  // 2001-03-25 00:59:59 UTC, the last second of winter time
+      {"after", 985482000},   // 2001-03-25 01:00:00 UTC, the first of summer time
+  };
+  for (const auto& f : files) {
+    WriteFile(dir / f.name, "x");
+    SetTime(dir / f.name, f.when);
+  }
+  RunResult run = RunKvd(
+      {"e", "-q", "-m0", "-k", "k", "arch", "winter.", "summer.", "before.", "after."}, dir.path());
+  ASSERT_EQ(run.status(), 0) << run.err;
+  run = RunKvd({"v", "arch"}, dir.path());
+  const std::regex expected(
+      "\nListing: arch\n"
+      "      Size Method   Date     Time    CRC Name\n"
+      "       132  -SRT- 01/15/95 13:00:00 [0-9A-F]{4} winter\\.\n"
+      "       132  -SRT- 07/15/95 14:00:00 [0-9A-F]{4} summer\\.\n"
+      "       132  -SRT- 03/25/101 01:59:59 [0-9A-F]{4} before\\.\n"
+      "       132  -SRT- 03/25/101 03:00:00 [0-9A-F]{4} after\\.\n");
+  EXPECT_TRUE(std::regex_match(run.out, expected)) << run.out;
+
+  run = RunKvd({"d", "-q", "-k", "k", dir / "arch"}, out.path());
+  ASSERT_EQ(run.status(), 0) << run.err;
+  for (const auto& f : files) EXPECT_EQ(ModTime(out / f.name), f.when) << f.name;
+}
+
 TEST_F(KvdArchive, MasksRecursionAndNames) {
   ScratchDir dir, out;
   WriteFile(dir / "top.c", "top");

@@ -5,7 +5,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "platform/fs/dos_time.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -52,9 +55,33 @@ TEST_F(DosTime, PackAndClamp) {
   EXPECT_EQ(UnpackDosDateTime(date, time), Utc(2020, 6, 15, 12, 30, 44));
 }
 
+// DOS dates and times are local: Central European time, with summer time.
+TEST_F(DosTime, PackedInLocalTime) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  struct Case {
+    int64_t when;
+    uint16_t date, time;
+  } cases[] = {
+      {Utc(1995, 1, 15, 12, 0, 0), (15 << 9) | (1 << 5) | 15, 13 << 11},
+      {Utc(1995, 7, 15, 12, 0, 0), (15 << 9) | (7 << 5) | 15, 14 << 11},
+      // Local time reaches 1980 an hour before UTC does.
+      {Utc(1979, 12, 31, 23, 0, 2), (0 << 9) | (1 << 5) | 1, 1},
+  };
+  for (const Case& c : cases) {
+    uint16_t date = 0, time = 0;
+    PackDosDateTime(c.when, &date, &time);
+    EXPECT_EQ(date, c.date) << c.when;
+    EXPECT_EQ(time, c.time) << c.when;
+    EXPECT_EQ(UnpackDosDateTime(c.date, c.time), c.when) << c.when;
+  }
+}
+
 TEST_F(DosTime, FileTimes) {
-  char path[] = "/tmp/fs-time-XXXXXX";
-  const int fd = mkstemp(path);
+  ScratchDir dir;
+  const std::string file = dir / "f";
+  const char* path = file.c_str();
+  const int fd = open(path, O_CREAT | O_WRONLY, 0600);
   ASSERT_GE(fd, 0);
   int64_t when = 0;
   EXPECT_TRUE(SetFileTime(path, 794293567));
