@@ -14,12 +14,20 @@
 
 namespace {
 
+// Absolute names, in either form, point into the scratch directory, so that
+// a failing check writes nothing outside it.
 TEST(KvdDecryptSafety, TraversalNamesAreRefused) {
   ScratchDir root;
   mkdir((root / "work").c_str(), 0755);
   const std::string work = root / "work";
-  const std::string names[] = {"..\\evil", "../evil",  "sub\\..\\..\\evil",     "\\abs", "/abs",
-                               "C:evil",   "c:\\evil", std::string("nul\0x", 5)};
+  const std::string names[] = {"..\\evil",
+                               "../evil",
+                               "sub\\..\\..\\evil",
+                               WithBackslashes(root / "abs"),
+                               root / "abs",
+                               "C:evil",
+                               "c:" + WithBackslashes(root / "abs"),
+                               std::string("nul\0x", 5)};
   std::string archive;
   for (const std::string& name : names) {
     archive += EncryptedMember(name, "bad", "k", CipherMethod::kDes1);
@@ -29,16 +37,14 @@ TEST(KvdDecryptSafety, TraversalNamesAreRefused) {
 
   const RunResult run = RunKvd({"d", "-q", "-k", "k", "arch"}, work);
   EXPECT_EQ(run.status(), 0) << run.err;
-  for (const char* shown :
-       {"..\\evil", "../evil", "sub\\..\\..\\evil", "\\abs", "/abs", "C:evil", "c:\\evil", "nul"}) {
-    EXPECT_NE(run.out.find(std::string("\nCan't create ") + shown + " . Not decrypted ..."),
-              std::string::npos)
+  for (const std::string& name : names) {
+    const std::string shown = name.substr(0, name.find('\0'));
+    EXPECT_NE(run.out.find("\nCan't create " + shown + " . Not decrypted ..."), std::string::npos)
         << shown;
   }
   EXPECT_EQ(ReadFile(work + "/ok/fine.txt"), "good");
   EXPECT_EQ(ListDir(root.path()), std::vector<std::string>{"work"});
   EXPECT_EQ(ListDir(work), (std::vector<std::string>{"arch", "ok"}));
-  EXPECT_FALSE(FileExists("/abs"));
 }
 
 struct Damage {
@@ -157,22 +163,21 @@ TEST(KvdDecryptSafety, OutputThatCannotBeCreated) {
 namespace {
 
 // An interrupted decryption leaves the file it was replacing as it was and no
-// temporary file beside it.
+// temporary file beside it. kvd is held at its first flush of standard
+// output, the "Decrypting" line, when both temporary files of the member
+// exist; the signal comes there.
 TEST(KvdDecryptSafety, InterruptedMemberLeavesExistingFile) {
   ScratchDir src;
-  WriteFile(src / "big.dat", std::string(48 << 20, 'b'));
-  ASSERT_EQ(RunKvd({"e", "-q", "-m3", "-k", "k", "arch", "big.dat"}, src.path()).status(), 0);
+  WriteFile(
+      src / "arch",
+      EncryptedMember("big.dat", std::string(100000, 'b'), "k", CipherMethod::kDes3) + EndMarker());
   for (int sig : {SIGINT, SIGTERM}) {
     ScratchDir dir;
     WriteFile(dir / "big.dat", "precious");
-    const RunningProgram child = StartKvd({"d", "-f", "-k", "k", src / "arch"}, dir.path());
-    bool started = false;
-    for (int i = 0; i < 2000 && !started; ++i) {
-      started = ListDir(dir.path()).size() > 1;
-      if (!started) usleep(2000);
-    }
-    ASSERT_TRUE(started);
-    usleep(20000);
+    RunOptions held;
+    held.holdOutput = true;
+    const RunningProgram child = StartKvd({"d", "-f", "-k", "k", src / "arch"}, dir.path(), held);
+    EXPECT_TRUE(WaitUntil([&dir] { return ListDir(dir.path()).size() == 3; })) << sig;
     kill(child.pid, sig);
     const RunResult run = FinishProgram(child);
     EXPECT_EQ(run.status(), 128 + sig);

@@ -5,9 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <regex>
-#include <thread>
 
 #include "tests/kvd/kvd_runner.h"
 #include "tests/support/file_helpers.h"
@@ -113,26 +111,23 @@ TEST(KvdEncryptFailure, OverlongMemberNameIsRefused) {
   EXPECT_EQ(ListDir(dir.path()), Names{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"});
 }
 
-// Waits until a temporary file shows up in dir, so that the signal lands
-// mid-run.
-bool WaitForTemporary(const std::string& dir) {
-  for (int i = 0; i < 2000; ++i) {
-    for (const std::string& name : ListDir(dir)) {
-      if (name.rfind("KVD", 0) == 0) return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return false;
-}
-
+// kvd is held at its first flush of standard output, the "Encrypting" line,
+// when the temporary archive and the member's temporary file exist; the
+// signal comes there.
 TEST(KvdEncryptFailure, InterruptedRunLeavesNothing) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     ScratchDir dir;
-    // Large enough that triple DES takes a while.
-    WriteFile(dir / "big.dat", std::string(48 << 20, 'b'));
-    const RunningProgram child = StartKvd({"e", "-m3", "-k", "k", "arch", "big.dat"}, dir.path());
-    ASSERT_TRUE(WaitForTemporary(dir.path()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WriteFile(dir / "big.dat", std::string(1000, 'b'));
+    RunOptions held;
+    held.holdOutput = true;
+    const RunningProgram child =
+        StartKvd({"e", "-m3", "-k", "k", "arch", "big.dat"}, dir.path(), held);
+    const auto temporaries = [&dir] {
+      int count = 0;
+      for (const std::string& name : ListDir(dir.path())) count += name.rfind("KVD", 0) == 0;
+      return count;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return temporaries() == 2; })) << sig;
     kill(child.pid, sig);
     const RunResult run = FinishProgram(child);
     EXPECT_EQ(run.status(), 128 + sig) << run.err;

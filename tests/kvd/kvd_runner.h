@@ -10,6 +10,6 @@
 RunResult RunKvd(const std::vector<std::string>& args, const std::string& cwd,
                  const std::string& input = "", long fileSizeLimit = -1);
 
-// Starts kvd without waiting; FinishProgram collects it.
+// Starts kvd with the given options without waiting; FinishProgram collects it.
 RunningProgram StartKvd(const std::vector<std::string>& args, const std::string& cwd,
-                        const std::string& input = "", long fileSizeLimit = -1);
+                        const RunOptions& options = {});

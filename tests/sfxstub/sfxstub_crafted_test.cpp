@@ -67,10 +67,13 @@ TEST(SfxMemberNames, NamesOutsideTheCurrentDirectoryAreRefusedAndTheRunGoesOn) {
   ScratchDir top;
   const std::string run = top / "run";
   std::filesystem::create_directories(run + "/sub");
+  // Absolute names, in either form, point into the scratch directory, so
+  // that a failing check writes nothing outside it.
   const std::string outside = top / "EVIL.TXT";
+  const std::string dosOutside = WithBackslashes(outside);
   const std::vector<std::string> unsafe = {
       "..\\EVIL.TXT", "../EVIL.TXT", "sub\\..\\..\\EVIL.TXT", outside,
-      "\\EVIL.TXT",   "C:EVIL.TXT",  "C:\\EVIL.TXT",          "sub/../../EVIL.TXT"};
+      dosOutside,     "C:EVIL.TXT",  "C:" + dosOutside,       "sub/../../EVIL.TXT"};
   std::vector<Member> members;
   for (const std::string& name : unsafe) members.push_back({name, "must not appear"});
   members.push_back({"sub\\GOOD.TXT", "good\n"});

@@ -59,18 +59,17 @@ class SfxFile : public ::testing::Test {
   RunResult Run(const std::vector<std::string>& args, const std::string& input = "") {
     return Run(run_ / "OUT.EXE", "./OUT.EXE", args, input);
   }
-
-  // run/OUT.EXE (DES III) of the given files and src/BIG.BIN, a member large
-  // enough that the stub is still decrypting it when the test acts on the
-  // "Decrypting" line.
-  void MakeBigSfx(const std::vector<std::string>& files) {
-    std::string big(48 << 20, '\0');
-    for (size_t i = 0; i < big.size(); i += 4096) big[i] = static_cast<char>(i >> 12);
-    WriteFile(src_ / "BIG.BIN", big);
-    std::vector<std::string> args = {"e", "-q", "-m3", "-k", "secret", "-s", "OUT.EXE"};
-    args.insert(args.end(), files.begin(), files.end());
-    ASSERT_EQ(Kvd(args).exitCode, 0);
-    std::filesystem::rename(src_ / "OUT.EXE", run_ / "OUT.EXE");
+  // Starts run/OUT.EXE with the given options, for FinishProgram to collect.
+  RunningProgram Start(const std::vector<std::string>& args, const RunOptions& options) {
+    std::vector<std::string> argv = {"./OUT.EXE"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return StartProgram(run_ / "OUT.EXE", argv, run_.path(), options);
+  }
+  // The temporary files of a member being decrypted, in run/.
+  int Temporaries() const {
+    int count = 0;
+    for (const std::string& name : ListDir(run_.path())) count += name.rfind("KSFX", 0) == 0;
+    return count;
   }
 
   void ExpectDecrypted(const std::vector<std::string>& names) {
@@ -282,11 +281,21 @@ TEST_F(SfxFile, HexadecimalKeys) {
   }
 }
 
+// The stub is held at its first flush of standard output, the first
+// "Decrypting" line, when both temporary files of README.TXT exist.
+RunOptions HeldAtDecrypting() {
+  RunOptions options;
+  options.holdOutput = true;
+  return options;
+}
+
 TEST_F(SfxFile, InterruptLeavesNoTemporaryAndNoPartialFile) {
-  MakeBigSfx({"BIG.BIN"});
+  MakeSfx(3);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    const RunResult r = RunAndSignal(run_ / "OUT.EXE", {"./OUT.EXE", "d", "-k", "secret"},
-                                     run_.path(), "\nDecrypting BIG.BIN  ", signal);
+    const RunningProgram child = Start({"d", "-k", "secret"}, HeldAtDecrypting());
+    EXPECT_TRUE(WaitUntil([this] { return Temporaries() == 2; })) << signal;
+    kill(child.pid, signal);
+    const RunResult r = FinishProgram(child);
     EXPECT_EQ(r.signal, signal) << r.out << r.err;
     EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"OUT.EXE"});
   }
@@ -295,18 +304,45 @@ TEST_F(SfxFile, InterruptLeavesNoTemporaryAndNoPartialFile) {
 // When the decrypted file cannot take the member's name, the stub says so and
 // goes on with the next member, leaving no temporary file behind.
 TEST_F(SfxFile, FailedRenameIsReportedAndTheRunGoesOn) {
-  MakeBigSfx({"BIG.BIN", "README.TXT"});
+  MakeSfx(3);
+  const RunningProgram child = Start({"d", "-k", "secret"}, HeldAtDecrypting());
+  EXPECT_TRUE(WaitUntil([this] { return Temporaries() == 2; }));
   // A directory takes the name while the member is being decrypted.
-  const RunResult r =
-      RunAndAct(run_ / "OUT.EXE", {"./OUT.EXE", "d", "-k", "secret"}, run_.path(),
-                "\nDecrypting BIG.BIN  ", [this](pid_t) { WriteFile(run_ / "BIG.BIN/KEEP", "k"); });
+  WriteFile(run_ / "README.TXT/KEEP", "k");
+  const RunResult r = FinishProgram(child);
   EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
-  EXPECT_NE(r.out.find("\nDecrypting BIG.BIN  Can't rename !\n\nDecrypting README.TXT  "),
+  EXPECT_NE(r.out.find("\nDecrypting README.TXT  Can't rename !\n\nDecrypting DATA.BIN  "),
             std::string::npos)
       << r.out;
-  ExpectDecrypted({"README.TXT"});
+  ExpectDecrypted({"DATA.BIN", "SUB/NOTE.TXT"});
   EXPECT_EQ(ListTree(run_.path()),
-            (std::vector<std::string>{"BIG.BIN", "BIG.BIN/KEEP", "OUT.EXE", "README.TXT"}));
+            (std::vector<std::string>{"DATA.BIN", "OUT.EXE", "README.TXT", "README.TXT/KEEP", "SUB",
+                                      "SUB/NOTE.TXT"}));
+}
+
+// The stored data that cannot be deleted, and a time that cannot be set, are
+// reported, and the run goes on with every member.
+TEST_F(SfxFile, RemoveAndFileTimeFailuresAreReportedAndTheRunGoesOn) {
+  MakeSfx(1);
+  RunOptions options;
+  options.refused = {RefusedCall::kRemoveFile};
+  RunResult r = FinishProgram(Start({"d", "-q", "-k", "secret"}, options));
+  EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+  ASSERT_EQ(r.out.rfind(kFullBanner, 0), 0u) << r.out;
+  EXPECT_TRUE(std::regex_match(r.out.substr(kFullBanner.size()),
+                               std::regex("Can't remove KSFX\\w{6}\n"
+                                          "Can't remove KSFX\\w{6}\n"
+                                          "Can't remove SUB/KSFX\\w{6}\n")))
+      << r.out;
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+
+  for (const char* name : {"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"})
+    std::filesystem::remove(run_ / name);
+  options.refused = {RefusedCall::kSetFileTime};
+  r = FinishProgram(Start({"d", "-q", "-k", "secret"}, options));
+  EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+  EXPECT_EQ(r.out, kFullBanner + "Can't set filetime\nCan't set filetime\nCan't set filetime\n");
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
 }
 
 TEST_F(SfxFile, CommandLineErrors) {

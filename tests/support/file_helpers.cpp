@@ -75,6 +75,11 @@ std::vector<std::string> ListTree(const std::string& dir) {
   return names;
 }
 
+std::string WithBackslashes(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
 Bytes RandomBytes(std::size_t count, std::uint32_t seed) {
   std::mt19937 gen(seed);
   Bytes data(count);

@@ -25,5 +25,8 @@ std::vector<std::string> ListDir(const std::string& path);
 // Every entry below dir, as sorted relative paths.
 std::vector<std::string> ListTree(const std::string& dir);
 
+// The path with backslashes for slashes, as a DOS program writes it.
+std::string WithBackslashes(std::string path);
+
 // Deterministic pseudo-random bytes.
 Bytes RandomBytes(std::size_t count, std::uint32_t seed);

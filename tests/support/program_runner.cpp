@@ -46,6 +46,39 @@ bool Ended(pid_t pid) {
          info.si_pid == pid;
 }
 
+// A pipe for standard output, filled up so that the child's first write
+// waits: the reading end and the filler's size in child, the writing end
+// returned (-1 on failure).
+int FullPipe(RunningProgram& child) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
+  const char filler[4096] = {};
+  for (ssize_t n; (n = write(ends[1], filler, sizeof filler)) > 0;) child.heldFiller += n;
+  for (ssize_t n; (n = write(ends[1], filler, 1)) > 0;) child.heldFiller += n;
+  // The child writes with blocking writes; the test reads with blocking reads.
+  fcntl(ends[0], F_SETFL, 0);
+  fcntl(ends[1], F_SETFL, 0);
+  child.heldOutput = ends[0];
+  return ends[1];
+}
+
+// Everything the child writes to the held pipe, without the filler, until it
+// and every program it started have closed it.
+std::string ReadHeldOutput(const RunningProgram& child) {
+  std::string data;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(child.heldOutput, buffer, sizeof buffer);
+    if (n > 0) {
+      data.append(buffer, static_cast<size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(child.heldOutput);
+  return data.size() > child.heldFiller ? data.substr(child.heldFiller) : "";
+}
+
 }  // namespace
 
 RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
@@ -57,12 +90,15 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
   child.errPath = base + ".err";
   const std::string inPath = base + ".in";
   WriteFile(inPath, options.input);
+  const int heldEnd = options.holdOutput ? FullPipe(child) : -1;
 
   child.pid = fork();
   if (child.pid == 0) {
     setsid();
     const int in = open(inPath.c_str(), O_RDONLY);
-    const int out = open(child.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = options.holdOutput
+                        ? dup(heldEnd)
+                        : open(child.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(child.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || err < 0) _exit(127);
     dup2(in, 0);
@@ -80,20 +116,32 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
         (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
       _exit(125);
     }
+    if (!options.refused.empty() && !RefuseCalls(options.refused)) _exit(124);
     ExecChild(program, args, cwd);
   }
+  if (heldEnd >= 0) close(heldEnd);
   if (child.pid < 0) unlink(inPath.c_str());
   return child;
 }
 
 RunResult FinishProgram(const RunningProgram& child) {
   RunResult result;
+  // Reading the held pipe lets the child go on; it ends when the child does.
+  const std::string held = child.heldOutput >= 0 ? ReadHeldOutput(child) : "";
   if (child.pid > 0) Reap(child.pid, result);
-  result.out = ReadFile(child.outPath);
+  result.out = child.heldOutput >= 0 ? held : ReadFile(child.outPath);
   result.err = ReadFile(child.errPath);
   unlink(child.outPath.c_str());
   unlink(child.errPath.c_str());
   return result;
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (int i = 0; i < 10000; ++i) {
+    if (condition()) return true;
+    usleep(2000);
+  }
+  return condition();
 }
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/refused_calls.h"
+
 // Runs built programs as a user does, for the black-box tests.
 struct RunResult {
   int exitCode = -1;  // exit status, or -1 when the child did not exit normally
@@ -20,18 +22,25 @@ struct RunResult {
 };
 
 struct RunOptions {
-  std::string input;          // standard input, then end of file
-  long fileSizeLimit = -1;    // when not negative, the most bytes the child may
-                              // write to any one file: a write beyond it fails
-                              // as on a full disk
-  bool unprivileged = false;  // when the caller is root, run as user and group
-                              // 65534, so that file permissions apply
+  std::string input;                 // standard input, then end of file
+  long fileSizeLimit = -1;           // when not negative, the most bytes the child may
+                                     // write to any one file: a write beyond it fails
+                                     // as on a full disk
+  bool unprivileged = false;         // when the caller is root, run as user and group
+                                     // 65534, so that file permissions apply
+  std::vector<RefusedCall> refused;  // refused from the program's start on
+  // Standard output is a pipe that is full when the child starts: the
+  // child's first write to it waits until FinishProgram reads it. A test thus
+  // holds the program at a known point, its first flush of standard output.
+  bool holdOutput = false;
 };
 
 // A child started and not yet collected.
 struct RunningProgram {
   pid_t pid = -1;
   std::string outPath, errPath;
+  int heldOutput = -1;    // holdOutput: the pipe's reading end
+  size_t heldFiller = 0;  // holdOutput: the bytes that filled it
 };
 
 // Starts program with args (args[0] is the name the program is started under)
@@ -41,6 +50,10 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
                             const std::string& cwd, const RunOptions& options = {});
 // Waits for the child and collects its status and output.
 RunResult FinishProgram(const RunningProgram& child);
+
+// Waits until condition holds, looking every 2 ms for up to 20 s; false when
+// it never did.
+bool WaitUntil(const std::function<bool()>& condition);
 
 // StartProgram and FinishProgram in one, with input as standard input.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
