@@ -1,7 +1,10 @@
 #include "tests/kvd/archive_fixture.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <unistd.h>
+
+#include <string>
 
 #include "core/des_file_transform.h"
 #include "core/entry_header.h"
@@ -9,13 +12,14 @@
 #include "core/key_material.h"
 #include "core/member_crc.h"
 #include "core/srotor.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 FdFile TempFile() {
-  char path[] = "/tmp/kvd-fixture-XXXXXX";
-  const int fd = mkstemp(path);
-  unlink(path);
+  std::string path = ScratchRoot() + "/kvd-fixture-XXXXXX";
+  const int fd = mkstemp(path.data());
+  unlink(path.c_str());
   return FdFile(fd);
 }
 

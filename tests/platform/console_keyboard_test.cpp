@@ -12,6 +12,7 @@
 
 #include "platform/console/console.h"
 #include "platform/console/interrupt.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -168,14 +169,21 @@ TEST(Console, InterruptDuringKeyReadRestoresTerminal) {
   close(master);
 }
 
-char gMarker[64];
+// A file in a scratch directory that the clean-up deletes; a plain array, so
+// that the clean-up can reach it from a signal handler.
+char gMarker[4096];
 
 void RemoveMarker() { unlink(gMarker); }
 
+void MakeMarker(const ScratchDir& dir) {
+  snprintf(gMarker, sizeof gMarker, "%s", (dir / "marker").c_str());
+  close(open(gMarker, O_CREAT | O_WRONLY, 0600));
+}
+
 TEST(Console, InterruptRunsCleanupThenEnds) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    snprintf(gMarker, sizeof gMarker, "/tmp/console-marker-%d-%d", getpid(), sig);
-    close(open(gMarker, O_CREAT | O_WRONLY, 0600));
+    ScratchDir dir;
+    MakeMarker(dir);
     const ChildResult r = InChild("", [sig] {
       InstallInterruptCleanup(RemoveMarker);
       raise(sig);
@@ -183,14 +191,13 @@ TEST(Console, InterruptRunsCleanupThenEnds) {
     });
     EXPECT_EQ(r.status, 128 + sig);
     EXPECT_NE(access(gMarker, F_OK), 0) << sig;
-    unlink(gMarker);
   }
 }
 
 // Started with SIGHUP ignored (nohup), the program goes on when it comes.
 TEST(Console, IgnoredSignalStaysIgnored) {
-  snprintf(gMarker, sizeof gMarker, "/tmp/console-ignored-%d", getpid());
-  close(open(gMarker, O_CREAT | O_WRONLY, 0600));
+  ScratchDir dir;
+  MakeMarker(dir);
   const ChildResult r = InChild("", [] {
     signal(SIGHUP, SIG_IGN);
     InstallInterruptCleanup(RemoveMarker);
@@ -199,12 +206,11 @@ TEST(Console, IgnoredSignalStaysIgnored) {
   });
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "1;");
-  unlink(gMarker);
 }
 
 TEST(Console, HeldInterruptWaitsForRelease) {
-  snprintf(gMarker, sizeof gMarker, "/tmp/console-held-%d", getpid());
-  close(open(gMarker, O_CREAT | O_WRONLY, 0600));
+  ScratchDir dir;
+  MakeMarker(dir);
   const ChildResult r = InChild("", [] {
     InstallInterruptCleanup(RemoveMarker);
     {
@@ -218,7 +224,6 @@ TEST(Console, HeldInterruptWaitsForRelease) {
   EXPECT_EQ(r.status, 128 + SIGTERM);
   EXPECT_EQ(r.out, "1;");
   EXPECT_NE(access(gMarker, F_OK), 0);
-  unlink(gMarker);
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ TEST(MountInfoTest, TheSystemTableStartsWithTheRootAsC) {
   EXPECT_EQ(drives[0].letter, 'C');
   EXPECT_EQ(drives[0].mountPoint, fs::path("/"));
   for (size_t i = 1; i < drives.size(); ++i) EXPECT_EQ(drives[i].letter, 'C' + i);
-  EXPECT_GT(MakeSystemDriveTable()->FreeBytes(drives[0]).value_or(-1), 0);
+  // The figure itself is the host's; a full disk has 0 bytes free.
+  EXPECT_GE(MakeSystemDriveTable()->FreeBytes(drives[0]).value_or(-1), 0);
+  ScratchDir dir;
+  EXPECT_EQ(MakeSystemDriveTable()->FreeBytes({'Z', dir / "none", kDriveFixed}), std::nullopt);
 }
 
 // A fake table of three nested drives inside a temporary directory.

@@ -8,12 +8,12 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/support/qt_app.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TestApplication();
-    dir_ = fs::temp_directory_path() / ("kvx-help-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     file_ = dir_ / "KVX32G.HLP";
     std::ofstream out(file_);
     out << "<html><body><h1>Inhalt</h1>";
@@ -40,9 +38,9 @@ class HelpWindowTest : public ::testing::Test {
     QuitHelp(file_);
     QuitHelp(dir_ / "WinHelp.hlp");
     QCoreApplication::processEvents();
-    fs::remove_all(dir_);
   }
-  fs::path dir_;
+  ScratchDir scratch_;
+  const fs::path dir_ = scratch_.path();
   fs::path file_;
 };
 

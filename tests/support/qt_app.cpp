@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
+
 QApplication& TestApplication() {
   static int argc = 1;
   static char name[] = "kryvox_test";
   static char* argv[] = {name, nullptr};
-  static std::string config = "/tmp/kvx-config-XXXXXX";
+  static std::string config = ScratchRoot() + "/kvx-config-XXXXXX";
   static const bool isolated = [] {
     if (::mkdtemp(config.data()) == nullptr) return false;
     std::atexit([] {
