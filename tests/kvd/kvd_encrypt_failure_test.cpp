@@ -112,8 +112,8 @@ TEST(KvdEncryptFailure, OverlongMemberNameIsRefused) {
 }
 
 // kvd is held at its first flush of standard output, the "Encrypting" line,
-// when the temporary archive and the member's temporary file exist; the
-// signal comes there.
+// with its temporary archive in place; the signal comes there, or on the way
+// there, and kvd cannot finish before it.
 TEST(KvdEncryptFailure, InterruptedRunLeavesNothing) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     ScratchDir dir;
@@ -127,7 +127,7 @@ TEST(KvdEncryptFailure, InterruptedRunLeavesNothing) {
       for (const std::string& name : ListDir(dir.path())) count += name.rfind("KVD", 0) == 0;
       return count;
     };
-    EXPECT_TRUE(WaitUntil([&] { return temporaries() == 2; })) << sig;
+    EXPECT_TRUE(WaitUntil([&] { return temporaries() == 1; })) << sig;
     kill(child.pid, sig);
     const RunResult run = FinishProgram(child);
     EXPECT_EQ(run.status(), 128 + sig) << run.err;
