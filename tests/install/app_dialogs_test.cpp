@@ -184,7 +184,8 @@ TEST_F(InstallDialogsTest, StatusCallsOfTheInstaller) {
 
   // Dialog 19's three answers.
   for (const auto& [button, answer] : {std::pair{4, 2}, std::pair{5, 1}, std::pair{3, 0}}) {
-    SetDialogAnswer(19, [button](UiDialog& dialog) { dialog.ClickItem(button); });
+    const int id = button;
+    SetDialogAnswer(19, [id](UiDialog& dialog) { dialog.ClickItem(id); });
     std::string path = "/d/kvx32";
     EXPECT_EQ(installer.CopyStatus(kStatusError, 2, path), answer);
   }

@@ -85,7 +85,11 @@ class WholeInstallTest : public ::testing::Test {
 
 TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
   ASSERT_TRUE(FileExists(kDist + "/DISK1/kvx-install"));
-  const std::string dest = dir / "kryvox";
+  // Longer than the 64 characters a destination once had.
+  const std::string parent = dir / "a-directory-name-longer-than-the-sixty-four-characters-of-old";
+  fs::create_directory(parent);
+  const std::string dest = parent + "/kryvox";
+  ASSERT_GT(dest.size(), 64u);
   ASSERT_EQ(Install(dest), 0);
   EXPECT_TRUE(unexpected.empty()) << unexpected.front();
   EXPECT_EQ(completion, "Kryvox für Windows 3.2 Installation vollständig.");

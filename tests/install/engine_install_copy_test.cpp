@@ -136,6 +136,22 @@ TEST_F(InstallCopyTest, MissingFileIgnoredOrAborted) {
   EXPECT_FALSE(FileExists(dest + "/a"));
 }
 
+TEST_F(InstallCopyTest, RetryAfterACopyErrorCopiesOnceTheFileIsThere) {
+  const InfFile inf = Inf();
+  InstallContext context{inf, disk1, dest};
+  std::filesystem::remove(disk1 + "/a");
+  // Cancel at the disk prompt, put the file in place, then retry.
+  status.script[kStatusMissing] = {{1, ""}};
+  CopyStatus scripted = status.Callback();
+  const std::string source = disk1 + "/a";
+  CopyStatus retry = [&](int code, int argument, std::string& text) {
+    if (code == kStatusError) WriteFile(source, "A again");
+    return code == kStatusError ? 2 : scripted(code, argument, text);
+  };
+  EXPECT_EQ(InstallCopy("1:a", "0:", retry, context), 0);
+  EXPECT_EQ(ReadFile(dest + "/a"), "A again");
+}
+
 TEST_F(InstallCopyTest, StopAnswersEndTheCopy) {
   const InfFile inf = Inf("[Dateien]\n1:a\n1:c\n");
   InstallContext context{inf, disk1, dest};
