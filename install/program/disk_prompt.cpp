@@ -32,6 +32,7 @@ void RegisterDiskIconClass() {
 DISKDLGPROC::DISKDLGPROC(const InfFile& inf, char disk, std::string directory, QWidget* parent)
     : UiDialog(kDialog16DiskPrompt, parent), inf_(inf), disk_(disk), path_(std::move(directory)) {
   if (QWidget* edit = Item(kPath)) edit->setMinimumWidth(320);
+  if (auto* label = qobject_cast<QLabel*>(Item(kNeeds))) label->setBuddy(Item(kPath));
 }
 
 bool DISKDLGPROC::OnInitDialog() {

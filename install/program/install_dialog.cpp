@@ -1,5 +1,6 @@
 #include "install/program/install_dialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -16,6 +17,8 @@ using namespace install_ids;
 INSTALLDLGPROC::INSTALLDLGPROC(const InfFile& inf, QWidget* parent)
     : UiDialog(kDialog11Install, parent), inf_(inf) {
   if (QWidget* edit = Item(kDirectory)) edit->setMinimumWidth(320);
+  // The label names the field, for the accessibility bridge as well.
+  if (auto* label = qobject_cast<QLabel*>(Item(kCopyTo))) label->setBuddy(Item(kDirectory));
   if (QWidget* heading = Item(kHeading)) {
     QFont bold = heading->font();
     bold.setBold(true);

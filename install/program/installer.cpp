@@ -24,11 +24,6 @@ namespace {
 
 using namespace install_strings;
 
-std::string CurrentDirectory() {
-  std::error_code ec;
-  return std::filesystem::current_path(ec).string();
-}
-
 bool MonochromeDisplay() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr && screen->depth() == 1;
@@ -42,8 +37,8 @@ std::string Formatted(std::string format, const std::string& value) {
 
 }  // namespace
 
-Installer::Installer(InfFile inf)
-    : inf_(std::move(inf)), context_{inf_, CurrentDirectory(), ""}, progress_(inf_, [this] {
+Installer::Installer(InfFile inf, std::string sourceDirectory)
+    : inf_(std::move(inf)), context_{inf_, std::move(sourceDirectory), ""}, progress_(inf_, [this] {
         QuitCommand();
       }) {
   RegisterProgressBarClass(MonochromeDisplay());
@@ -161,6 +156,8 @@ int RunInstaller() {
     ShowInstallWarning(InstallText(path ? kInfNotLoaded : kInfNotFound), kInstallCaption, nullptr);
     return 1;
   }
-  Installer installer(std::move(*inf));
+  // The first disk is where the INF lies: the current directory when the
+  // installer is started there, else the installer's own directory.
+  Installer installer(std::move(*inf), std::filesystem::absolute(*path).parent_path().string());
   return installer.Run() ? 0 : 1;
 }

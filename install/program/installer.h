@@ -13,7 +13,8 @@
 // copy under the progress dialog, the program group, completion.
 class Installer : public QObject {
  public:
-  explicit Installer(InfFile inf);
+  // The disks are looked for from sourceDirectory: where the INF was found.
+  Installer(InfFile inf, std::string sourceDirectory);
   ~Installer() override;
 
   // The main sequence; true when the installation completed.

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -49,6 +50,9 @@ TEST_F(InstallDialogsTest, InstallDialogOffersTheDefaultAndAsksBeforeQuitting) {
     auto* edit = qobject_cast<QLineEdit*>(dialog.Item(install_ids::kDirectory));
     EXPECT_EQ(edit->text(), "/opt/kryvox");
     EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    // The accessibility bridge finds the field by its label.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
+              "Kopieren nach:");
     EXPECT_EQ(dialog.windowTitle(), "Kryvox für Windows Version 3.2 - Installation");
     dialog.ClickItem(install_ids::kCancel);  // No: the dialog stays
     EXPECT_FALSE(dialog.Ended());
@@ -154,7 +158,7 @@ TEST_F(InstallDialogsTest, ProgressDialogNestsItsOpens) {
 }
 
 TEST_F(InstallDialogsTest, StatusCallsOfTheInstaller) {
-  Installer installer(InfFile::FromBytes(kInf));
+  Installer installer(InfFile::FromBytes(kInf), "/src/DISK1");
   installer.Progress().Open();
   std::string entry = "2:KVX32G.HL_,Hilfe";
   EXPECT_EQ(installer.CopyStatus(kStatusSelect, 0, entry), 1);
@@ -192,7 +196,7 @@ TEST_F(InstallDialogsTest, StatusCallsOfTheInstaller) {
 }
 
 TEST_F(InstallDialogsTest, F3AndCancelAskTheQuitQuestion) {
-  Installer installer(InfFile::FromBytes(kInf));
+  Installer installer(InfFile::FromBytes(kInf), "/src/DISK1");
   installer.Progress().Open();
   std::string entry = "1:kvx32";
   int asked = 0;

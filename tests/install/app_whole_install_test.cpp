@@ -154,9 +154,15 @@ TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
   EXPECT_EQ(types.mimeTypeForFile(QString::fromStdString(dir / "work/backup")).name(),
             "application/x-kryvox-archive");
 
-  // Installing again replaces the files and the group, with nothing twice.
+  // Installing again, started from elsewhere with the disk on $PATH,
+  // replaces the files and the group, with nothing twice.
   const auto before = ListDir(apps);
+  fs::current_path(dir.path());
+  const std::string path = getenv("PATH");
+  setenv("PATH", (kDist + "/DISK1").c_str(), 1);
   ASSERT_EQ(Install(dest), 0);
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(unexpected.empty());
   EXPECT_EQ(ListDir(apps), before);
 
   // Deleting the group takes the menu and the file types away again.
