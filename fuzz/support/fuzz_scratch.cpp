@@ -79,6 +79,7 @@ void RemoveTree() {
 void FuzzFailure(const char* what, const std::string& detail) {
   // Through the sanitizers' report stream, which stays open when the fuzzer
   // closes the target's standard streams.
+  StopGuarding();
   const std::string message = std::string("fuzz harness: ") + what + ": " + detail;
   __sanitizer_report_error_summary(message.c_str());
   abort();

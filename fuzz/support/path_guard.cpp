@@ -82,6 +82,8 @@ void GuardWritesBelow(const std::string& directory) {
   gCurrentDirectory = getcwd(cwd, sizeof cwd) != nullptr ? cwd : "";
 }
 
+void StopGuarding() { gAllowed.clear(); }
+
 GuardedRun::GuardedRun() { gActive = true; }
 
 GuardedRun::~GuardedRun() { gActive = false; }

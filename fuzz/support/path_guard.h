@@ -9,6 +9,10 @@
 // scratch tree that holds no symbolic links.
 void GuardWritesBelow(const std::string& directory);
 
+// Turns the check off for good, before a harness aborts, so that the fuzzer
+// can write the input that led there.
+void StopGuarding();
+
 // Turns the check on for the lifetime of the object: around the code under
 // test, not around the fuzzer's own writes of its corpus.
 class GuardedRun {

@@ -32,7 +32,7 @@ std::string JoinDiskPath(std::string_view dir, std::string_view rest) {
   if (tail.starts_with("./")) tail.erase(0, 2);
   if (tail.empty() || tail == ".") return std::string(dir);
   std::string path(dir);
-  if (!path.empty() && path.back() != '/' && path.back() != '\\' && path.back() != ':') path += '/';
+  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
   return path + tail;
 }
 

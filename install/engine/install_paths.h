@@ -23,7 +23,7 @@ std::string ResolveSource(std::string_view spec, const InstallContext& context);
 // looked up in section Disketten. Nothing when the disk is not described.
 std::optional<std::string> DiskDirectory(char disk, const InstallContext& context);
 
-// dir and rest joined with "/" (none after "/", "\" or ":"); a leading "./"
+// dir and rest joined with "/" (none after "/" or "\"); a leading "./"
 // of rest is skipped and an empty rest or "." appends nothing.
 std::string JoinDiskPath(std::string_view dir, std::string_view rest);
 

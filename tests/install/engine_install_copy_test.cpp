@@ -68,7 +68,8 @@ class InstallCopyTest : public ::testing::Test {
 
 TEST_F(InstallCopyTest, ResolveSourceFollowsTheDiskRules) {
   const InfFile inf = InfFile::FromBytes(
-      "[Disketten]\n1=.,One\n2=/media/cd,Two\n3=.\\DISK1,Three\n4=,Four\n5=.\\SUB,Five\n");
+      "[Disketten]\n1=.,One\n2=/media/cd,Two\n3=.\\DISK1,Three\n4=,Four\n5=.\\SUB,Five\n"
+      "6=/media/CD:,Six\n");
   InstallContext context{inf, "/src/DISK1", "/home/u/kvx"};
   struct Case {
     std::string_view spec;
@@ -82,6 +83,8 @@ TEST_F(InstallCopyTest, ResolveSourceFollowsTheDiskRules) {
       {"3:kvx32", "/src/DISK1/kvx32"},
       {"4:kvx32", "/src/DISK1/kvx32"},
       {"5:kvx32", "/src/DISK1/SUB/kvx32"},
+      // A colon ends a directory's name like any other character.
+      {"6:kvx32", "/media/CD:/kvx32"},
       {"0:", "/home/u/kvx"},
       {"0:lib", "/home/u/kvx/lib"},
       {"0:lib\\x", "/home/u/kvx/lib/x"},
