@@ -53,6 +53,7 @@ CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& dest
   while (left > 0) {
     std::size_t chunk = left < size ? left : size;
     std::int64_t got = archive.Read(buffer, chunk);
+    large.MarkUsed(chunk);
     if (got != static_cast<std::int64_t>(chunk)) return CopyStatus::kReadShort;
     sum.Update(buffer, chunk);
     if (!destination.WriteAll(buffer, chunk)) return CopyStatus::kWriteFailed;

@@ -1,6 +1,7 @@
 #include "core/block_workers.h"
 
 #include <sched.h>
+#include <signal.h>
 
 namespace {
 
@@ -16,6 +17,15 @@ int UsableProcessors() {
 }
 
 }  // namespace
+
+int CreateQuietThread(pthread_t* thread, void* (*start)(void*), void* arg) {
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  const int result = pthread_create(thread, nullptr, start, arg);
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  return result;
+}
 
 void SetTransformThreads(int threads) { gTransformThreads = threads < 0 ? 0 : threads; }
 
@@ -45,7 +55,7 @@ bool BlockWorkers::StartHelpers() {
   for (int i = 0; i + 1 < wanted_; ++i) {
     // A helper that cannot be had leaves its shares to the others.
     helperArgs_[helpers_] = {this, helpers_, generation_};
-    if (pthread_create(&threads_[helpers_], nullptr, HelperMain, &helperArgs_[helpers_]) != 0) {
+    if (CreateQuietThread(&threads_[helpers_], HelperMain, &helperArgs_[helpers_]) != 0) {
       break;
     }
     ++helpers_;

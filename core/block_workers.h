@@ -52,6 +52,11 @@ class BlockWorkers {
   void* context_ = nullptr;
 };
 
+// pthread_create with every signal blocked in the new thread, so that
+// Ctrl+Break and the other signals of the programs always reach the main
+// thread, where their handlers and the sections that hold them off run.
+int CreateQuietThread(pthread_t* thread, void* (*start)(void*), void* arg);
+
 // Threads of the transforms (0: as many as this process may use, the
 // default). Tests set 1 to compare threaded output with one thread's.
 void SetTransformThreads(int threads);

@@ -126,7 +126,7 @@ std::size_t AccountBuffer(DesRun& run, std::size_t got, std::size_t readSize, bo
 struct Pass {
   TransformSource& source;
   TransformSink& destination;
-  const TransferBuffer& buffer;
+  TransferBuffer& buffer;
   std::size_t readSize;
   GroupCipher& cipher;
   DesRun& run;
@@ -142,6 +142,7 @@ int Encrypt(Pass& pass) {
     std::size_t r = static_cast<std::size_t>(got);
     std::size_t groups = (r + 7) / 8;
     std::size_t tail = r % 8;
+    pass.buffer.MarkUsed(groups * 8);
     // A short group only ends the file: fill it from the clock.
     count = 8;
     if (tail != 0) {
@@ -176,6 +177,7 @@ int Decrypt(Pass& pass) {
     if (got == 0) break;
     std::size_t r = static_cast<std::size_t>(got);
     std::size_t groups = r / 8;
+    pass.buffer.MarkUsed(r);
     pass.cipher.Run(data, groups);
     bool cancelled = false;
     const std::size_t covered = AccountBuffer(pass.run, r, pass.readSize, false, cancelled);

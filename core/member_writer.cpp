@@ -44,7 +44,7 @@ MemberWriter::~MemberWriter() {
 void MemberWriter::StartWorkers() {
   int wanted = TransformThreads();
   if (wanted > kSlots) wanted = kSlots;
-  while (workers_ < wanted && pthread_create(&threads_[workers_], nullptr, WorkerMain, this) == 0) {
+  while (workers_ < wanted && CreateQuietThread(&threads_[workers_], WorkerMain, this) == 0) {
     ++workers_;
   }
 }

@@ -33,7 +33,7 @@ TransferBuffer::TransferBuffer(const std::size_t* sizes, std::size_t count) {
 TransferBuffer::~TransferBuffer() {
   if (data_) {
     // The buffer held file contents in the clear.
-    WipeBytes(data_, size_);
+    WipeBytes(data_, tracked_ ? used_ : size_);
     release_(data_);
   }
 }
