@@ -39,6 +39,60 @@ BlockWorkers::BlockWorkers(int threads) {
   if (wanted_ > 64) wanted_ = 64;
 }
 
+// How many shares of how many units a job is cut into: at most one per
+// thread, each at least minShare units and a whole number of grains.
+void BlockWorkers::PlanShares(std::size_t count, std::size_t grain, std::size_t minShare,
+                              int threads) {
+  if (grain == 0) grain = 1;
+  std::size_t shares = minShare > 0 ? count / minShare : count;
+  if (shares > static_cast<std::size_t>(threads)) shares = static_cast<std::size_t>(threads);
+  if (shares < 1) shares = 1;
+  std::size_t units = (count + shares - 1) / shares;
+  units = (units + grain - 1) / grain * grain;
+  count_ = count;
+  shareUnits_ = units > 0 ? units : 1;
+  shares_ = static_cast<int>((count + shareUnits_ - 1) / shareUnits_);
+}
+
+void BlockWorkers::RunShare(int index) {
+  const std::size_t begin = static_cast<std::size_t>(index) * shareUnits_;
+  if (begin >= count_) return;
+  const std::size_t end = begin + shareUnits_ < count_ ? begin + shareUnits_ : count_;
+  job_(context_, begin, end);
+}
+
+#ifdef __OPTIMIZE_SIZE__
+
+// Builds for size start the helpers afresh for each job and join them at its
+// end: a little slower than keeping them, and far less code.
+BlockWorkers::~BlockWorkers() = default;
+
+void* BlockWorkers::HelperMain(void* arg) {
+  const Helper& helper = *static_cast<Helper*>(arg);
+  helper.workers->RunShare(helper.index + 1);
+  return nullptr;
+}
+
+void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShare, Job job,
+                       void* context) {
+  job_ = job;
+  context_ = context;
+  PlanShares(count, grain, minShare, wanted_);
+  int started = 0;
+  for (int i = 0; i + 1 < shares_; ++i) {
+    helperArgs_[i] = {this, i, 0};
+    if (CreateQuietThread(&threads_[started], HelperMain, &helperArgs_[i]) == 0) {
+      ++started;
+    } else {
+      RunShare(i + 1);  // no thread to be had: done here
+    }
+  }
+  RunShare(0);
+  for (int i = 0; i < started; ++i) pthread_join(threads_[i], nullptr);
+}
+
+#else
+
 BlockWorkers::~BlockWorkers() {
   pthread_mutex_lock(&mutex_);
   stopping_ = true;
@@ -61,13 +115,6 @@ bool BlockWorkers::StartHelpers() {
     ++helpers_;
   }
   return helpers_ > 0;
-}
-
-void BlockWorkers::RunShare(int index) {
-  const std::size_t begin = static_cast<std::size_t>(index) * shareUnits_;
-  if (begin >= count_) return;
-  const std::size_t end = begin + shareUnits_ < count_ ? begin + shareUnits_ : count_;
-  job_(context_, begin, end);
 }
 
 void* BlockWorkers::HelperMain(void* arg) {
@@ -94,26 +141,17 @@ void* BlockWorkers::HelperMain(void* arg) {
 
 void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShare, Job job,
                        void* context) {
-  if (grain == 0) grain = 1;
-  std::size_t shares = minShare > 0 ? count / minShare : count;
-  if (shares > static_cast<std::size_t>(wanted_)) shares = static_cast<std::size_t>(wanted_);
-  if (shares > 1 && !started_) StartHelpers();
-  if (shares > static_cast<std::size_t>(helpers_) + 1)
-    shares = static_cast<std::size_t>(helpers_) + 1;
-  if (shares <= 1) {
-    if (count > 0) job(context, 0, count);
-    return;
-  }
-  // Shares of whole grains; the last takes what is left.
-  std::size_t units = (count + shares - 1) / shares;
-  units = (units + grain - 1) / grain * grain;
-
+  std::size_t wanted = minShare > 0 ? count / minShare : count;
+  if (wanted > 1 && !started_) StartHelpers();
   pthread_mutex_lock(&mutex_);
-  count_ = count;
-  shareUnits_ = units;
   job_ = job;
   context_ = context;
-  shares_ = static_cast<int>(shares);
+  PlanShares(count, grain, minShare, helpers_ + 1 < wanted_ ? helpers_ + 1 : wanted_);
+  if (shares_ <= 1) {
+    pthread_mutex_unlock(&mutex_);
+    RunShare(0);
+    return;
+  }
   pending_ = shares_ - 1;
   ++generation_;
   pthread_cond_broadcast(&wake_);
@@ -125,3 +163,5 @@ void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShar
   while (pending_ > 0) pthread_cond_wait(&done_, &mutex_);
   pthread_mutex_unlock(&mutex_);
 }
+
+#endif

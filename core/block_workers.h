@@ -6,7 +6,8 @@
 // Helper threads for one transform call: a job over a range of units is cut
 // into one share per thread, the calling thread doing the first, and Run
 // returns when every share is done. The helpers start with the first job
-// large enough to share and end with the object.
+// large enough to share and end with the object (in builds for size: with
+// each job).
 //
 // Plain POSIX threads, so that the self-decrypting stub needs nothing beyond
 // the C library.
@@ -27,6 +28,7 @@ class BlockWorkers {
  private:
   static void* HelperMain(void* arg);
   bool StartHelpers();
+  void PlanShares(std::size_t count, std::size_t grain, std::size_t minShare, int threads);
   void RunShare(int index);
 
   int wanted_;

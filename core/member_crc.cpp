@@ -127,6 +127,7 @@ std::uint16_t MemberCrcUpdate(std::uint16_t crc, const void* data, std::size_t c
 #ifdef KRYVOX_CRC_CLMUL
   return MemberCrcUpdateOn(FastestPath(), crc, data, count);
 #else
-  return MemberCrcUpdateOn(MemberCrcPath::kSlicing, crc, data, count);
+  EnsureTable();
+  return Slicing(crc, static_cast<const unsigned char*>(data), count);
 #endif
 }

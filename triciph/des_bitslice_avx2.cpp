@@ -4,6 +4,7 @@
 #include <immintrin.h>
 
 #include <cstdint>
+#include <type_traits>
 
 #include "triciph/des_bitslice.h"
 #include "triciph/des_tables.h"
@@ -16,6 +17,8 @@ namespace {
 typedef std::uint64_t Slice __attribute__((vector_size(32)));
 constexpr int kLanes = 4;
 using KeyWord = std::uint64_t;  // broadcast from memory costs no more than a load
+
+Slice Broadcast(std::uint64_t mask) { return Slice{mask, mask, mask, mask}; }
 
 // Each 32-byte row is four blocks; the shuffle turns every block's bytes
 // around so that its first byte lands in its lane's top bits.

@@ -1,8 +1,10 @@
 // The bitsliced DES rounds, written once for any width of slice. A file that
 // includes this defines, inside its own anonymous namespace and before the
 // include:
-//   Slice    a GCC vector of kLanes unsigned 64-bit lanes
+//   Slice    a GCC vector of kLanes unsigned 64-bit lanes (or, for one lane,
+//            a plain unsigned 64-bit integer)
 //   kLanes   lanes per slice; a batch is 64 * kLanes blocks
+//   Broadcast  a 64-bit mask into every lane
 //   KeyWord  how a round key bit is kept: a 64-bit mask broadcast at each
 //            use, or a whole slice (larger, but one load at each use)
 //   LoadRows / StoreRows   block bytes to and from 64 rows (see below)
@@ -51,17 +53,23 @@ constexpr PTargetTable MakePTarget() {
 }
 constexpr PTargetTable kPTarget = MakePTarget();
 
-inline Slice Broadcast(std::uint64_t mask) {
-  Slice s;
-  for (int q = 0; q < kLanes; ++q) s[q] = mask;
-  return s;
-}
-
 // A round key bit as a slice, from either form of KeyWord.
-inline Slice KeySlice(Slice word) { return word; }
-inline Slice KeySlice(std::uint64_t mask) { return Broadcast(mask); }
-inline void SetKeyWord(Slice& word, std::uint64_t mask) { word = Broadcast(mask); }
-inline void SetKeyWord(std::uint64_t& word, std::uint64_t mask) { word = mask; }
+template <typename Word>
+inline Slice KeySlice(Word word) {
+  if constexpr (std::is_same_v<Word, Slice>) {
+    return word;
+  } else {
+    return Broadcast(word);
+  }
+}
+template <typename Word>
+inline void SetKeyWord(Word& word, std::uint64_t mask) {
+  if constexpr (std::is_same_v<Word, std::uint64_t>) {
+    word = mask;
+  } else {
+    word = Broadcast(mask);
+  }
+}
 
 // Round keys as all-zero or all-one lane masks: masks[n][b] for round n
 // and key bit b (0 to 47) of the subkey.
