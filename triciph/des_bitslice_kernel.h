@@ -117,6 +117,20 @@ void Round(Slice* l, const Slice* r, const KeyWord* key) {
 
 // One level of the transpose: within every square of 2 * width rows and
 // columns, exchanges the upper right and lower left width x width quarters.
+template <int Width>
+inline void TransposeLevel(Slice rows[64], std::uint64_t laneMask) {
+  const Slice mask = Broadcast(laneMask);
+  for (int base = 0; base < 64; base += 2 * Width) {
+    for (int i = base; i < base + Width; ++i) {
+      const Slice t = ((rows[i + Width] >> Width) ^ rows[i]) & mask;
+      rows[i] ^= t;
+      rows[i + Width] ^= t << Width;
+    }
+  }
+}
+
+// The same with the width known only at run time, for builds for size: one
+// copy of the loop for all six levels.
 inline void TransposeLevel(Slice rows[64], int width, std::uint64_t laneMask) {
   const Slice mask = Broadcast(laneMask);
   for (int base = 0; base < 64; base += 2 * width) {
@@ -129,16 +143,21 @@ inline void TransposeLevel(Slice rows[64], int width, std::uint64_t laneMask) {
 }
 
 // Transposes each lane's 64 x 64 bit matrix: rows[i] lane q bit 63 - j
-// becomes rows[j] lane q bit 63 - i. Its own inverse. Builds for size run the
-// six levels as a loop.
+// becomes rows[j] lane q bit 63 - i. Its own inverse.
 void Transpose(Slice rows[64]) {
+#ifdef __OPTIMIZE_SIZE__
   constexpr std::uint64_t kMasks[6] = {0x00000000FFFFFFFFull, 0x0000FFFF0000FFFFull,
                                        0x00FF00FF00FF00FFull, 0x0F0F0F0F0F0F0F0Full,
                                        0x3333333333333333ull, 0x5555555555555555ull};
-#ifndef __OPTIMIZE_SIZE__
-#pragma GCC unroll 6
-#endif
   for (int level = 0; level < 6; ++level) TransposeLevel(rows, 32 >> level, kMasks[level]);
+#else
+  TransposeLevel<32>(rows, 0x00000000FFFFFFFFull);
+  TransposeLevel<16>(rows, 0x0000FFFF0000FFFFull);
+  TransposeLevel<8>(rows, 0x00FF00FF00FF00FFull);
+  TransposeLevel<4>(rows, 0x0F0F0F0F0F0F0F0Full);
+  TransposeLevel<2>(rows, 0x3333333333333333ull);
+  TransposeLevel<1>(rows, 0x5555555555555555ull);
+#endif
 }
 
 // Transforms batchCount batches of 64 * kLanes blocks in place with stages
