@@ -38,6 +38,8 @@ enum ControlStyle : unsigned {
                                 // instead of widening the dialog
   kStyleIndicator = 1u << 14,   // radio/check: shows a state only the program sets;
                                 // clicks and keys leave it alone
+  kStyleTabStops = 1u << 15,    // list: a line shows its text up to its first tab; the
+                                // text behind the tab is kept with it (a key)
 };
 
 enum class PictureKind { kInformation, kWarning, kQuestion };

@@ -197,6 +197,10 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
         list->setSelectionMode(QAbstractItemView::SingleSelection);
       }
       list->setProperty("kvxSorted", bool(control.style & kStyleSorted));
+      list->setProperty("kvxTabStops", bool(control.style & kStyleTabStops));
+      // Every line is one line of text: the view need not measure each of
+      // them, which keeps lists of many thousand lines quick.
+      list->setUniformItemSizes(true);
       if (control.style & kStyleFixedFont)
         list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
       QObject::connect(list, &QListWidget::itemSelectionChanged, parent, [events, id] {

@@ -54,6 +54,10 @@ class UiDialog : public QDialog {
   // List boxes. Sorted lists insert without regard to case.
   void ListReset(int id);
   int ListAddString(int id, std::string_view text);
+  // Adds many lines at once. A sorted list puts them where ListAddString
+  // would, one after the other, but sorts and rebuilds its view only once;
+  // the marks of the lines it held stay.
+  void ListAddStrings(int id, const std::vector<std::string>& texts);
   void ListDeleteString(int id, int index);
   int ListCount(int id) const;
   std::string ListText(int id, int index) const;

@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <algorithm>
 
 #include "platform/ui/charset.h"
 #include "platform/ui/ui_dialog.h"
@@ -13,17 +14,47 @@ void UiDialog::ListReset(int id) {
   }
 }
 
+namespace {
+
+bool IsSorted(const QListWidget* list) { return list->property("kvxSorted").toBool(); }
+bool HasTabStops(const QListWidget* list) { return list->property("kvxTabStops").toBool(); }
+
+// What a line shows: all of it, or in a list with tab stops its text up to
+// the first tab.
+QString Shown(const QListWidget* list, std::string_view text) {
+  if (HasTabStops(list)) text = text.substr(0, text.find('\t'));
+  return ToDisplay(text);
+}
+
+// What a sorted list orders by: the whole line as shown on screen.
+QString SortKey(const QListWidget* list, const QListWidgetItem* item) {
+  if (!HasTabStops(list)) return item->text();
+  return ToDisplay(item->data(Qt::UserRole).toByteArray().toStdString());
+}
+
+bool SortsBefore(const QString& a, const QString& b) {
+  return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+QListWidgetItem* MakeItem(const QListWidget* list, std::string_view text) {
+  auto* item = new QListWidgetItem(Shown(list, text));
+  item->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  return item;
+}
+
+}  // namespace
+
 int UiDialog::ListAddString(int id, std::string_view text) {
   auto* list = List(id);
   if (list == nullptr) return -1;
-  const QString shown = ToDisplay(text);
   int row = list->count();
-  if (list->property("kvxSorted").toBool()) {
+  if (IsSorted(list)) {
     // First line that sorts after the new one, without regard to case.
+    const QString key = ToDisplay(text);
     int lo = 0, hi = list->count();
     while (lo < hi) {
       const int mid = (lo + hi) / 2;
-      if (QString::compare(list->item(mid)->text(), shown, Qt::CaseInsensitive) <= 0) {
+      if (!SortsBefore(key, SortKey(list, list->item(mid)))) {
         lo = mid + 1;
       } else {
         hi = mid;
@@ -31,12 +62,64 @@ int UiDialog::ListAddString(int id, std::string_view text) {
     }
     row = lo;
   }
-  auto* item = new QListWidgetItem(shown);
-  item->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   listNotify_ = false;
-  list->insertItem(row, item);
+  list->insertItem(row, MakeItem(list, text));
   listNotify_ = true;
   return row;
+}
+
+void UiDialog::ListAddStrings(int id, const std::vector<std::string>& texts) {
+  auto* list = List(id);
+  if (list == nullptr || texts.empty()) return;
+  listNotify_ = false;
+  list->setUpdatesEnabled(false);
+  if (!IsSorted(list)) {
+    for (const std::string& text : texts) list->addItem(MakeItem(list, text));
+  } else {
+    // The new lines in order, equal ones as they came; then merged behind
+    // the held lines they equal, as one insertion after the other would.
+    struct Line {
+      QString key;
+      const std::string* text;
+    };
+    std::vector<Line> added;
+    added.reserve(texts.size());
+    for (const std::string& text : texts) added.push_back({ToDisplay(text), &text});
+    std::stable_sort(added.begin(), added.end(),
+                     [](const Line& a, const Line& b) { return SortsBefore(a.key, b.key); });
+
+    const int held = list->count();
+    const int current = list->currentRow();
+    std::vector<QListWidgetItem*> items;
+    std::vector<bool> marked;
+    items.reserve(static_cast<std::size_t>(held) + added.size());
+    marked.reserve(items.capacity());
+    int currentAt = -1;
+    std::size_t next = 0;
+    for (int row = 0; row < held; ++row) {
+      const QListWidgetItem* old = list->item(row);
+      const QString key = SortKey(list, old);
+      while (next < added.size() && SortsBefore(added[next].key, key)) {
+        items.push_back(MakeItem(list, *added[next++].text));
+        marked.push_back(false);
+      }
+      if (row == current) currentAt = static_cast<int>(items.size());
+      items.push_back(old->clone());
+      marked.push_back(old->isSelected());
+    }
+    while (next < added.size()) {
+      items.push_back(MakeItem(list, *added[next++].text));
+      marked.push_back(false);
+    }
+    list->clear();
+    for (QListWidgetItem* item : items) list->addItem(item);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (marked[i]) items[i]->setSelected(true);
+    }
+    if (currentAt >= 0) list->setCurrentRow(currentAt, QItemSelectionModel::NoUpdate);
+  }
+  list->setUpdatesEnabled(true);
+  listNotify_ = true;
 }
 
 void UiDialog::ListDeleteString(int id, int index) {
@@ -102,9 +185,9 @@ void UiDialog::ListSetSel(int id, int index, bool selected) {
 int UiDialog::ListFindExact(int id, std::string_view text) const {
   auto* list = List(id);
   if (list == nullptr) return -1;
-  const QString shown = ToDisplay(text);
+  const QString key = ToDisplay(text);
   for (int i = 0; i < list->count(); ++i) {
-    if (QString::compare(list->item(i)->text(), shown, Qt::CaseInsensitive) == 0) return i;
+    if (QString::compare(SortKey(list, list->item(i)), key, Qt::CaseInsensitive) == 0) return i;
   }
   return -1;
 }

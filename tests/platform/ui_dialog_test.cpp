@@ -72,6 +72,12 @@ constexpr ControlTemplate kControls[] = {
 constexpr GroupTemplate kGroups[] = {{"Gruppe", 0, 0, 1, 1, kControls}};
 constexpr DialogTemplate kTemplate{77, "Probe", kGroups, 0};
 
+constexpr ControlTemplate kTabListControls[] = {
+    {22, K::kList, "", 0, 0, 1, 1, kStyleSorted | kStyleMultiSel | kStyleTabStops},
+};
+constexpr GroupTemplate kTabListGroups[] = {{"", 0, 0, 1, 1, kTabListControls}};
+constexpr DialogTemplate kTabListTemplate{79, "", kTabListGroups, 0};
+
 constexpr ControlTemplate kDefaultControls[] = {
     {10, K::kEdit, "", 0, 0},
     {50, K::kButton, "OK", 1, 0, 1, 1, kStyleDefault},
@@ -196,6 +202,35 @@ TEST_F(UiDialogTest, SortedListIgnoresCaseAndKeepsNameBytes) {
   EXPECT_EQ(dialog.ListText(20, row), latin1);
   dialog.SetItemText(10, latin1);
   EXPECT_EQ(dialog.ItemText(10), latin1);
+}
+
+std::vector<std::string> Lines(const UiDialog& dialog, int id) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < dialog.ListCount(id); ++i) lines.push_back(dialog.ListText(id, i));
+  return lines;
+}
+
+TEST_F(UiDialogTest, ManyLinesAtOnceLandWhereOneByOneWould) {
+  const std::vector<std::string> first = {"m\t1", "B\t2", "b\t3", "z\t4"};
+  const std::vector<std::string> second = {"b\t3", "A\t5", "M\t6", "b\t7", "zz\t8", "B\t2"};
+  RecordingDialog oneByOne(kTabListTemplate), batch(kTabListTemplate);
+  for (const auto* lines : {&first, &second}) {
+    for (const std::string& line : *lines) oneByOne.ListAddString(22, line);
+  }
+  batch.ListAddStrings(22, first);
+  ASSERT_EQ(batch.ListText(22, 1), "b\t3");
+  batch.ListSetSel(22, 1, true);
+  batch.ListAddStrings(22, second);
+  EXPECT_EQ(Lines(batch, 22), Lines(oneByOne, 22));
+  // A5 B2 B2 b3 b3 b7 m1 M6 z4 zz8: the held b3 comes before the new one.
+  EXPECT_EQ(batch.ListSelItems(22), std::vector<int>{3}) << "the marked line keeps its mark";
+  EXPECT_TRUE(batch.commands.empty());
+
+  // A line shows its text up to the tab; what stands behind it is kept.
+  auto* list = qobject_cast<QListWidget*>(batch.Item(22));
+  EXPECT_EQ(list->item(0)->text(), "A");
+  EXPECT_EQ(batch.ListText(22, 0), "A\t5");
+  EXPECT_EQ(batch.ListFindExact(22, "a\t5"), 0);
 }
 
 TEST_F(UiDialogTest, ExtendedSelectionAndEditLimit) {
