@@ -1,5 +1,7 @@
 #include "platform/ui/charset.h"
 
+#include <algorithm>
+
 namespace {
 
 // Length of the valid UTF-8 sequence at s[i], or 0 if there is none.
@@ -33,9 +35,15 @@ std::size_t ValidSequenceLength(std::string_view s, std::size_t i, char32_t& cp)
 }  // namespace
 
 QString ToDisplay(std::string_view bytes) {
+  // Most names are plain ASCII, which converts in one step.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  }
   QString out;
   out.reserve(static_cast<qsizetype>(bytes.size()));
   for (std::size_t i = 0; i < bytes.size();) {
+    // Characters go straight into the text, a code point beyond the basic
+    // plane as its surrogate pair, so that long lists convert quickly.
     char32_t cp = 0;
     const std::size_t len = ValidSequenceLength(bytes, i, cp);
     if (len == 0) {
@@ -43,7 +51,12 @@ QString ToDisplay(std::string_view bytes) {
       ++i;
       continue;
     }
-    out.append(QString::fromUcs4(&cp, 1));
+    if (QChar::requiresSurrogates(cp)) {
+      out.append(QChar(QChar::highSurrogate(cp)));
+      out.append(QChar(QChar::lowSurrogate(cp)));
+    } else {
+      out.append(QChar(static_cast<char16_t>(cp)));
+    }
     i += len;
   }
   return out;

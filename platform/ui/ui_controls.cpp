@@ -15,6 +15,9 @@
 namespace {
 
 constexpr const char* kRadioGroupProperty = "kvxRadioGroup";
+// The characters a list with tab stops shows in front of its tabs.
+constexpr int kTabStopColumns = 56;
+constexpr int kTabStopLines = 10;
 
 // A radio button that only changes its state by itself when the template
 // says so; otherwise the procedure sets it in answer to the click.
@@ -203,6 +206,14 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
       list->setUniformItemSizes(true);
       if (control.style & kStyleFixedFont)
         list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      if (control.style & kStyleTabStops) {
+        // Wide enough for the columns in front of the tab (of file lines:
+        // 41 for the path, 13 for the size) without scrolling sideways.
+        const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QString(kTabStopColumns, '0')) +
+                              scrollBar + 2 * list->frameWidth() + 8);
+        list->setMinimumHeight(list->fontMetrics().lineSpacing() * kTabStopLines);
+      }
       QObject::connect(list, &QListWidget::itemSelectionChanged, parent, [events, id] {
         if (events.listsNotify()) events.command(id, kLbnSelChange);
       });

@@ -61,7 +61,8 @@ class UiDialog : public QDialog {
   void ListDeleteString(int id, int index);
   int ListCount(int id) const;
   std::string ListText(int id, int index) const;
-  int ListCurSel(int id) const;  // marked line of a single-selection list, or -1
+  int ListCurSel(int id) const;      // marked line of a single-selection list, or -1
+  int ListCaretIndex(int id) const;  // the line at the cursor, or -1
   void ListSetCurSel(int id, int index);
   std::vector<int> ListSelItems(int id) const;
   void ListSetSel(int id, int index, bool selected);

@@ -19,11 +19,12 @@ namespace {
 bool IsSorted(const QListWidget* list) { return list->property("kvxSorted").toBool(); }
 bool HasTabStops(const QListWidget* list) { return list->property("kvxTabStops").toBool(); }
 
-// What a line shows: all of it, or in a list with tab stops its text up to
-// the first tab.
-QString Shown(const QListWidget* list, std::string_view text) {
-  if (HasTabStops(list)) text = text.substr(0, text.find('\t'));
-  return ToDisplay(text);
+// What a line shows, from the whole line as shown on screen: all of it, or
+// in a list with tab stops its text up to the first tab.
+QString Shown(const QListWidget* list, const QString& line) {
+  if (!HasTabStops(list)) return line;
+  const qsizetype tab = line.indexOf(u'\t');
+  return tab < 0 ? line : line.left(tab);
 }
 
 // What a sorted list orders by: the whole line as shown on screen.
@@ -36,8 +37,32 @@ bool SortsBefore(const QString& a, const QString& b) {
   return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
-QListWidgetItem* MakeItem(const QListWidget* list, std::string_view text) {
-  auto* item = new QListWidgetItem(Shown(list, text));
+// A line's sort key with, for a line of plain ASCII, its lower-case bytes:
+// two such lines compare as those bytes, which orders them exactly as
+// SortsBefore does, only faster. Sorting many lines needs that.
+struct SortLine {
+  explicit SortLine(QString shown) : key(std::move(shown)) {
+    ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) return;
+    lower.resize(static_cast<std::size_t>(key.size()));
+    for (qsizetype i = 0; i < key.size(); ++i) {
+      const char16_t c = key[i].unicode();
+      lower[static_cast<std::size_t>(i)] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+  }
+  QString key;
+  std::string lower;
+  bool ascii = false;
+};
+
+bool SortsBefore(const SortLine& a, const SortLine& b) {
+  if (a.ascii && b.ascii) return a.lower < b.lower;
+  return SortsBefore(a.key, b.key);
+}
+
+// A line of the list; key is the line as ToDisplay shows it.
+QListWidgetItem* MakeItem(const QListWidget* list, std::string_view text, const QString& key) {
+  auto* item = new QListWidgetItem(Shown(list, key));
   item->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   return item;
 }
@@ -48,9 +73,9 @@ int UiDialog::ListAddString(int id, std::string_view text) {
   auto* list = List(id);
   if (list == nullptr) return -1;
   int row = list->count();
+  const QString key = ToDisplay(text);
   if (IsSorted(list)) {
     // First line that sorts after the new one, without regard to case.
-    const QString key = ToDisplay(text);
     int lo = 0, hi = list->count();
     while (lo < hi) {
       const int mid = (lo + hi) / 2;
@@ -63,7 +88,7 @@ int UiDialog::ListAddString(int id, std::string_view text) {
     row = lo;
   }
   listNotify_ = false;
-  list->insertItem(row, MakeItem(list, text));
+  list->insertItem(row, MakeItem(list, text, key));
   listNotify_ = true;
   return row;
 }
@@ -74,19 +99,19 @@ void UiDialog::ListAddStrings(int id, const std::vector<std::string>& texts) {
   listNotify_ = false;
   list->setUpdatesEnabled(false);
   if (!IsSorted(list)) {
-    for (const std::string& text : texts) list->addItem(MakeItem(list, text));
+    for (const std::string& text : texts) list->addItem(MakeItem(list, text, ToDisplay(text)));
   } else {
     // The new lines in order, equal ones as they came; then merged behind
     // the held lines they equal, as one insertion after the other would.
     struct Line {
-      QString key;
+      SortLine sort;
       const std::string* text;
     };
     std::vector<Line> added;
     added.reserve(texts.size());
-    for (const std::string& text : texts) added.push_back({ToDisplay(text), &text});
+    for (const std::string& text : texts) added.push_back({SortLine(ToDisplay(text)), &text});
     std::stable_sort(added.begin(), added.end(),
-                     [](const Line& a, const Line& b) { return SortsBefore(a.key, b.key); });
+                     [](const Line& a, const Line& b) { return SortsBefore(a.sort, b.sort); });
 
     const int held = list->count();
     const int current = list->currentRow();
@@ -98,9 +123,10 @@ void UiDialog::ListAddStrings(int id, const std::vector<std::string>& texts) {
     std::size_t next = 0;
     for (int row = 0; row < held; ++row) {
       const QListWidgetItem* old = list->item(row);
-      const QString key = SortKey(list, old);
-      while (next < added.size() && SortsBefore(added[next].key, key)) {
-        items.push_back(MakeItem(list, *added[next++].text));
+      const SortLine key(SortKey(list, old));
+      while (next < added.size() && SortsBefore(added[next].sort, key)) {
+        items.push_back(MakeItem(list, *added[next].text, added[next].sort.key));
+        ++next;
         marked.push_back(false);
       }
       if (row == current) currentAt = static_cast<int>(items.size());
@@ -108,7 +134,8 @@ void UiDialog::ListAddStrings(int id, const std::vector<std::string>& texts) {
       marked.push_back(old->isSelected());
     }
     while (next < added.size()) {
-      items.push_back(MakeItem(list, *added[next++].text));
+      items.push_back(MakeItem(list, *added[next].text, added[next].sort.key));
+      ++next;
       marked.push_back(false);
     }
     list->clear();
@@ -147,6 +174,11 @@ int UiDialog::ListCurSel(int id) const {
   const auto selected = list->selectedItems();
   if (selected.isEmpty()) return -1;
   return list->row(selected.first());
+}
+
+int UiDialog::ListCaretIndex(int id) const {
+  auto* list = List(id);
+  return list == nullptr ? -1 : list->currentRow();
 }
 
 void UiDialog::ListSetCurSel(int id, int index) {
@@ -198,7 +230,8 @@ void UiDialog::PickListLine(int id, int index) {
   if (list->selectionMode() == QAbstractItemView::SingleSelection) {
     list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
   } else {
-    list->item(index)->setSelected(!list->item(index)->isSelected());
+    // The clicked line becomes the one at the cursor and changes its mark.
+    list->setCurrentRow(index, QItemSelectionModel::Toggle);
   }
 }
 

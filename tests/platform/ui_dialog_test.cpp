@@ -212,7 +212,9 @@ std::vector<std::string> Lines(const UiDialog& dialog, int id) {
 
 TEST_F(UiDialogTest, ManyLinesAtOnceLandWhereOneByOneWould) {
   const std::vector<std::string> first = {"m\t1", "B\t2", "b\t3", "z\t4"};
-  const std::vector<std::string> second = {"b\t3", "A\t5", "M\t6", "b\t7", "zz\t8", "B\t2"};
+  const std::vector<std::string> second = {"b\t3",  "A\t5",      "M\t6",        "b\t7",
+                                           "zz\t8", "B\t2",      "\xc3\xa4\t9", "\xc3\x84\t1",
+                                           "a\t0",  "caf\xe9\t7"};
   RecordingDialog oneByOne(kTabListTemplate), batch(kTabListTemplate);
   for (const auto* lines : {&first, &second}) {
     for (const std::string& line : *lines) oneByOne.ListAddString(22, line);
@@ -222,15 +224,15 @@ TEST_F(UiDialogTest, ManyLinesAtOnceLandWhereOneByOneWould) {
   batch.ListSetSel(22, 1, true);
   batch.ListAddStrings(22, second);
   EXPECT_EQ(Lines(batch, 22), Lines(oneByOne, 22));
-  // A5 B2 B2 b3 b3 b7 m1 M6 z4 zz8: the held b3 comes before the new one.
-  EXPECT_EQ(batch.ListSelItems(22), std::vector<int>{3}) << "the marked line keeps its mark";
+  // a0 A5 B2 B2 b3 b3 ...: the held b3 comes before the new one.
+  EXPECT_EQ(batch.ListSelItems(22), std::vector<int>{4}) << "the marked line keeps its mark";
   EXPECT_TRUE(batch.commands.empty());
 
   // A line shows its text up to the tab; what stands behind it is kept.
   auto* list = qobject_cast<QListWidget*>(batch.Item(22));
-  EXPECT_EQ(list->item(0)->text(), "A");
-  EXPECT_EQ(batch.ListText(22, 0), "A\t5");
-  EXPECT_EQ(batch.ListFindExact(22, "a\t5"), 0);
+  EXPECT_EQ(list->item(1)->text(), "A");
+  EXPECT_EQ(batch.ListText(22, 1), "A\t5");
+  EXPECT_EQ(batch.ListFindExact(22, "a\t5"), 1);
 }
 
 TEST_F(UiDialogTest, ExtendedSelectionAndEditLimit) {
