@@ -35,10 +35,10 @@ std::string MakeTree(int files) {
   char path[512];
   for (int i = 0; i < files; ++i) {
     const int directory = i / 1000;
-    std::snprintf(path, sizeof path, "%s/GROUP%02d/DIR%04d", root.c_str(), directory / 10,
+    std::snprintf(path, sizeof path, "%s/ALL/GROUP%02d/DIR%04d", root.c_str(), directory / 10,
                   directory);
     if (i % 1000 == 0) std::filesystem::create_directories(path);
-    std::snprintf(path, sizeof path, "%s/GROUP%02d/DIR%04d/FILE%06d.DAT", root.c_str(),
+    std::snprintf(path, sizeof path, "%s/ALL/GROUP%02d/DIR%04d/FILE%06d.DAT", root.c_str(),
                   directory / 10, directory, i);
     const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return {};

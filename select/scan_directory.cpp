@@ -67,7 +67,6 @@ TakeOutcome TakeMarkedFile(const std::string& directory, const std::string& name
 }
 
 std::int64_t ScanDirectory(const std::string& directory, ScanContext& context) {
-  if (context.lines.Full()) return kScanFull;
   std::int64_t added = 0;
   // First pass: the files, in directory order; subdirectories are noted, and
   // entered only once this directory is closed, so that a deep tree holds one

@@ -34,6 +34,7 @@ struct OperationState {
   std::string returnDirectory;      // directory to return to after commands 200 and 207
   std::string wipeReturnDirectory;  // directory to return to after command 204
   bool overwriteQuestion = false;   // ask before replacing a decrypted file
+  std::string currentFile;          // the file the file information dialog shows
   FileTable fileTable;              // the engine's input
 };
 

@@ -130,8 +130,8 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
     case kHelpOnHelp:
       OpenHelpOnHelp();
       break;
-    // The operations and the dialogs they open (encrypt, decrypt, wipe, the
-    // selection, setup, about, user-password and screen-lock dialogs) arrive
+    // The operations and the dialogs they open (encrypt, decrypt, wipe,
+    // setup, about, user-password and screen-lock dialogs) arrive
     // with those dialogs; until then these commands show nothing.
     case kAbout:
     case kUserPasswords:
@@ -140,8 +140,10 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
     case kEncrypt:
     case kSetup:
     case kWipe:
-    case kSelectFiles:
     case kLoadPasswords:
+      break;
+    case kSelectFiles:
+      SelectFiles();
       break;
     case kExit:
       window()->close();

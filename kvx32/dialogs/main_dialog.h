@@ -35,6 +35,7 @@ class MAINDLGPROC : public UiDialog {
   void CheckMethodButton();
   void SetOutputFormat(bool selfDecrypting);
   void Reset();
+  void SelectFiles();  // main_select_files.cpp
   std::string OutputExtension() const;
 };
 

@@ -6,4 +6,6 @@
 extern const DialogTemplate kDialog1Main;         // the main dialog
 extern const DialogTemplate kDialog4Warning;      // "Warnung"
 extern const DialogTemplate kDialog5Information;  // "Information"
+extern const DialogTemplate kDialog9Selection;    // "Dateien auswählen"
 extern const DialogTemplate kDialog11Question;    // yes / all / no question
+extern const DialogTemplate kDialog23Criteria;    // "Experten Einstellungen"

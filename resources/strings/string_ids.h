@@ -76,6 +76,24 @@ inline constexpr int kHintScreenLock = 133;
 inline constexpr int kHintDes2 = 134;
 inline constexpr int kHintDes3 = 135;
 
+// The selection dialog (dialog 9): its messages and its hint line texts
+// (resources/dialogs/selection_hints.cpp).
+inline constexpr int kNoValidStartDirectory = 116;
+inline constexpr int kSelectionListFull = 130;
+inline constexpr int kHintRecursive = 96;
+inline constexpr int kHintSelectAll = 97;
+inline constexpr int kHintDeselectAll = 98;
+inline constexpr int kHintUpdate = 99;
+inline constexpr int kHintRemove = 100;
+inline constexpr int kHintRemoveAll = 101;
+inline constexpr int kHintSelectionList = 102;
+inline constexpr int kHintAcceptSelection = 103;
+inline constexpr int kHintCancelSelection = 104;
+inline constexpr int kHintSelectionHelp = 105;
+inline constexpr int kHintSummary = 106;
+inline constexpr int kHintSetStart = 107;
+inline constexpr int kHintExpert = 137;
+
 // CreateOutputFile's question and notes.
 inline constexpr int kOverwriteBeforeName = 117;  // "Die Datei mit dem Namen "
 inline constexpr int kOverwriteAfterName = 76;    // " existiert schon!  Überschreiben ?"

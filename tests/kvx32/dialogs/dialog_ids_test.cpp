@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialogs/criteria_ids.h"
 #include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/question_ids.h"
+#include "resources/dialogs/selection_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/dialogs/warning_ids.h"
 
@@ -35,8 +37,12 @@ const DialogIds kDialogs[] = {
      "kvx32/messages/message_dialogs.cpp"},
     {kDialog5Information, information_ids::kDialog, information_ids::kControls,
      "kvx32/messages/message_dialogs.cpp"},
+    {kDialog9Selection, selection_ids::kDialog, selection_ids::kControls,
+     "kvx32/dialogs/selection_dialog.cpp"},
     {kDialog11Question, question_ids::kDialog, question_ids::kControls,
      "kvx32/messages/message_dialogs.cpp"},
+    {kDialog23Criteria, criteria_ids::kDialog, criteria_ids::kControls,
+     "kvx32/dialogs/criteria_dialog.cpp"},
 };
 
 std::vector<int> TemplateIds(const DialogTemplate& dialog) {
@@ -83,6 +89,9 @@ TEST(DialogIds, ProceduresAddressTheirControlsByName) {
   std::set<std::string> files;
   for (const DialogIds& d : kDialogs) files.insert(d.procedure);
   files.insert("kvx32/shell/main_window.cpp");
+  // Procedures in more than one file.
+  files.insert("kvx32/dialogs/selection_updates.cpp");
+  files.insert("kvx32/dialogs/main_select_files.cpp");
   for (const std::string& file : files) {
     const std::string source = Read(std::filesystem::path(KRYVOX_SOURCE_DIR) / file);
     ASSERT_FALSE(source.empty()) << file;

@@ -1,0 +1,45 @@
+#include "kvx32/base/criteria_settings.h"
+
+#include <cstdlib>
+
+#include "kvx32/base/app_settings.h"
+
+namespace {
+
+// A typed number, or `whenZero` when it is 0.
+std::string TypedOr(const std::string& typed, const char* whenZero) {
+  return CriteriaNumber(typed) == 0 ? std::string(whenZero) : typed;
+}
+
+}  // namespace
+
+SelectionCriteria CurrentCriteria() {
+  const AppSettings& s = Settings();
+  SelectionCriteria criteria;
+  criteria.mask = s.DFM;
+  criteria.attributeMask = static_cast<unsigned>(s.DFA);
+  criteria.exact = s.EFA;
+  criteria.allFiles = s.FAF;
+  criteria.olderThan = s.FOT;
+  criteria.youngerThan = s.FNT;
+  criteria.largerThan = s.FGT;
+  criteria.smallerThan = s.FST;
+  return criteria;
+}
+
+long CriteriaNumber(std::string_view text) {
+  return std::strtol(std::string(text).c_str(), nullptr, 10);
+}
+
+bool SaveSelectionCriteria(const CriteriaTexts& typed) {
+  const AppSettings& s = Settings();
+  bool written = WriteSettingInt("DFA", s.DFA);
+  written = WriteSettingFlag("EFA", s.EFA) && written;
+  written = WriteSettingFlag("FAF", s.FAF) && written;
+  written = WriteSettingText("FNT", TypedOr(typed.youngerThan, "99999")) && written;
+  written = WriteSettingText("FOT", TypedOr(typed.olderThan, "0")) && written;
+  written = WriteSettingText("FGT", typed.largerThan) && written;
+  written = WriteSettingText("FST", TypedOr(typed.smallerThan, "99999")) && written;
+  written = WriteSettingText("DFM", s.DFM) && written;
+  return written;
+}

@@ -1,0 +1,37 @@
+// Command 207 of the main dialog: the selection dialog, and the input and
+// output fields for an accepted selection.
+#include <filesystem>
+#include <system_error>
+
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/drive_routines.h"
+#include "kvx32/base/name_routines.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/dialogs/main_dialog.h"
+#include "kvx32/dialogs/selection_dialog.h"
+#include "resources/dialogs/main_ids.h"
+
+namespace {
+
+constexpr const char* kSelectionInput = ">> Auswahl Liste <<";
+
+}  // namespace
+
+void MAINDLGPROC::SelectFiles() {
+  OperationState& op = Operation();
+  op.operationTotal = 0;
+  op.inputIsArchive = false;
+  std::error_code error;
+  op.returnDirectory = std::filesystem::current_path(error).string();
+
+  ARCHIVDLGPROC(*this).RunModal();
+
+  // Browsing in the dialog changed the current directory.
+  ChangeDirectory(op.returnDirectory);
+  if (!op.selectionPresent) return;
+  SetItemText(main_ids::kInputField, kSelectionInput);
+  Command(main_ids::kOriginal);
+  op.outputName = NextFreeArchiveName(Settings().DAN, OutputExtension());
+  SetItemText(main_ids::kOutputField, op.outputName);
+  SetFocusItem(main_ids::kOutputField);
+}

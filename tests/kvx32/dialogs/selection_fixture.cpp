@@ -1,0 +1,95 @@
+#include "tests/kvx32/dialogs/selection_fixture.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/operation_state.h"
+#include "platform/ui/ui_services.h"
+#include "select/display_line.h"
+#include "select/selection_list.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/qt_app.h"
+
+void SelectionDialogTest::SetUp() {
+  TestApplication();
+  config_ = std::make_unique<ConfigHome>();
+  root_ = (config_->root() / "tree").string();
+  std::filesystem::create_directories(root_);
+  ASSERT_EQ(chdir(root_.c_str()), 0);
+  Settings() = AppSettings{};
+  Operation() = OperationState{};
+  Selection().Clear();
+  SetDialogAnswer(5, [this](UiDialog& d) {
+    information_.push_back(d.ItemText(256));
+    d.ClickItem(1);
+  });
+}
+
+void SelectionDialogTest::TearDown() {
+  main_.reset();
+  QCoreApplication::processEvents();
+  ClearDialogAnswers();
+  config_.reset();
+}
+
+std::string SelectionDialogTest::IniText() const {
+  return ReadFile((config_->ProfileDir() / "KVX32.INI").string());
+}
+
+void SelectionDialogTest::SelectFiles(std::function<void(UiDialog&)> steps) {
+  if (!main_) {
+    main_ = std::make_unique<MAINDLGPROC>(nullptr);
+    main_->CreateModeless();
+  }
+  bool ran = false;
+  SetDialogAnswer(9, [&](UiDialog& d) {
+    ran = true;
+    steps(d);
+    if (!d.Ended()) d.Command(2);  // a failed step leaves the dialog by Cancel
+  });
+  main_->Command(207);
+  EXPECT_TRUE(ran) << "dialog 9 did not open";
+}
+
+std::vector<std::string> ListLines(const UiDialog& dialog, int listId) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < dialog.ListCount(listId); ++i) lines.push_back(dialog.ListText(listId, i));
+  return lines;
+}
+
+int LineOf(const UiDialog& dialog, int listId, const std::string& text) {
+  const int line = dialog.ListFindExact(listId, text);
+  EXPECT_GE(line, 0) << text << " is not in list " << listId;
+  return line;
+}
+
+std::vector<std::string> SelectedPaths(const UiDialog& dialog) {
+  std::vector<std::string> paths;
+  for (const std::string& line : ListLines(dialog, 312)) paths.emplace_back(LinePath(line));
+  return paths;
+}
+
+void AddFiles(UiDialog& dialog, const std::vector<std::string>& names) {
+  dialog.ListSetSel(310, -1, false);
+  for (const std::string& name : names) {
+    const int line = LineOf(dialog, 310, name);
+    if (line >= 0) dialog.ListSetSel(310, line, true);
+  }
+  dialog.Command(310, kLbnSelChange);
+  dialog.ClickItem(212);
+}
+
+void AddRecursively(UiDialog& dialog, const std::string& directoryLine) {
+  const int line = LineOf(dialog, 311, directoryLine);
+  if (line < 0) return;
+  dialog.PickListLine(311, line);
+  dialog.ClickItem(215);
+  dialog.ClickItem(212);
+}
+
+void PressOk(UiDialog& dialog) {
+  dialog.SetFocusItem(1);
+  dialog.ClickItem(1);
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kvx32/dialogs/main_dialog.h"
+#include "tests/support/config_home.h"
+
+// The main dialog in a scratch directory tree with a scratch configuration,
+// and helpers that drive the selection dialog it opens (dialog 9) by id.
+class SelectionDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The tree's root, where the main dialog starts (ends without "/").
+  const std::string& Root() const { return root_; }
+  std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
+
+  // Command 207 with `steps` run in the opened dialog 9, which they end.
+  void SelectFiles(std::function<void(UiDialog&)> steps);
+
+  // The text of KVX32.INI in the scratch configuration.
+  std::string IniText() const;
+
+  // The texts shown in the information dialog so far.
+  std::vector<std::string> information_;
+  std::unique_ptr<MAINDLGPROC> main_;
+
+ private:
+  std::unique_ptr<ConfigHome> config_;  // made after the application, which sets its own
+  std::string root_;
+};
+
+// Lines of a list, top to bottom.
+std::vector<std::string> ListLines(const UiDialog& dialog, int listId);
+// The index of the line that reads `text` (any case), failing the test when
+// there is none.
+int LineOf(const UiDialog& dialog, int listId, const std::string& text);
+// The full paths behind the tabs of list 312.
+std::vector<std::string> SelectedPaths(const UiDialog& dialog);
+// Marks the named files in 310 and presses "&update".
+void AddFiles(UiDialog& dialog, const std::vector<std::string>& names);
+// Marks the subdirectory line in 311, presses "&Rekursiv", then "&update".
+void AddRecursively(UiDialog& dialog, const std::string& directoryLine);
+// OK as a click on it gives it: with the focus on the button.
+void PressOk(UiDialog& dialog);

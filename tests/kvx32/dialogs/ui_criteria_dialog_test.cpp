@@ -1,0 +1,103 @@
+// Dialog 23, "Experten Einstellungen", opened by "E&xpert" of dialog 9.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "kvx32/base/app_settings.h"
+#include "platform/ui/ui_services.h"
+#include "tests/kvx32/dialogs/selection_fixture.h"
+
+namespace {
+
+class CriteriaDialogTest : public SelectionDialogTest {
+ protected:
+  // Opens dialog 23 from dialog 9 and runs `steps` in it.
+  void Criteria(std::function<void(UiDialog&)> steps) {
+    SetDialogAnswer(23, [&](UiDialog& d) {
+      steps(d);
+      if (!d.Ended()) d.Command(2);
+    });
+    SelectFiles([](UiDialog& d) {
+      d.ClickItem(233);
+      d.ClickItem(2);
+    });
+  }
+
+  // Clears "all files", keeps only "A&rchiv", with exact attributes, and
+  // types the mask and the four numbers.
+  static void Fill(UiDialog& d, const char* older, const char* younger, const char* larger,
+                   const char* smaller) {
+    d.ClickItem(405);
+    d.ClickItem(403);
+    for (int id : {382, 384, 383}) d.ClickItem(id);
+    d.SetItemText(267, "*.TXT");
+    d.SetItemText(299, older);
+    d.SetItemText(300, younger);
+    d.SetItemText(301, larger);
+    d.SetItemText(302, smaller);
+  }
+};
+
+TEST_F(CriteriaDialogTest, OpensWithTheSettingsCriteria) {
+  Criteria([](UiDialog& d) {
+    EXPECT_TRUE(d.IsButtonChecked(405));
+    EXPECT_FALSE(d.IsButtonChecked(403));
+    for (int id : {381, 382, 383, 384}) EXPECT_TRUE(d.IsButtonChecked(id)) << id;
+    EXPECT_EQ(d.ItemText(267), "*");
+    EXPECT_EQ(d.ItemText(299), "0");
+    EXPECT_EQ(d.ItemText(300), "99999");
+    EXPECT_EQ(d.ItemText(301), "0");
+    EXPECT_EQ(d.ItemText(302), "99999");
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(CriteriaDialogTest, OkAppliesForTheRunAndZeroMeansNoLimit) {
+  Criteria([](UiDialog& d) {
+    Fill(d, "2", "0", "7", "0");
+    d.ClickItem(1);
+  });
+  const AppSettings& s = Settings();
+  EXPECT_FALSE(s.FAF);
+  EXPECT_TRUE(s.EFA);
+  EXPECT_EQ(s.DFA, 32);
+  EXPECT_EQ(s.DFM, "*.TXT");
+  EXPECT_EQ(s.FOT, 2);
+  EXPECT_EQ(s.FNT, 99999);
+  EXPECT_EQ(s.FGT, 7);
+  EXPECT_EQ(s.FST, 99999);
+  EXPECT_EQ(IniText().find("DFA"), std::string::npos) << "OK writes nothing";
+}
+
+TEST_F(CriteriaDialogTest, CancelChangesNothing) {
+  Criteria([](UiDialog& d) {
+    Fill(d, "2", "3", "4", "5");
+    d.ClickItem(2);
+  });
+  EXPECT_TRUE(Settings().FAF);
+  EXPECT_EQ(Settings().DFA, 39);
+  EXPECT_EQ(Settings().FNT, 99999);
+}
+
+TEST_F(CriteriaDialogTest, SaveWritesTheKeysInOrderAndStaysOpen) {
+  Criteria([](UiDialog& d) {
+    Fill(d, "0", "0", "", "12");
+    d.ClickItem(227);
+    EXPECT_FALSE(d.Ended());
+    d.ClickItem(2);  // what Save applied stays
+  });
+  EXPECT_FALSE(Settings().FAF);
+  EXPECT_EQ(Settings().FST, 12);
+  EXPECT_EQ(IniText(),
+            "[KVX32]\nDFA=32\nEFA=1\nFAF=0\nFNT=99999\nFOT=0\nFGT=\nFST=12\nDFM=*.TXT\n");
+  // An empty FGT reads back as 0.
+  Settings() = AppSettings{};
+  Settings().FGT = 5;
+  LoadAppSettings();
+  EXPECT_EQ(Settings().FGT, 0);
+  EXPECT_EQ(Settings().FST, 12);
+  EXPECT_EQ(Settings().DFM, "*.TXT");
+}
+
+}  // namespace

@@ -1,0 +1,380 @@
+// Dialog 9, "Dateien auswählen", opened by the main dialog's command 207 and
+// driven by control id on real directory trees.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/dialogs/selection_dialog.h"
+#include "platform/drives/drive_table.h"
+#include "platform/ui/ui_services.h"
+#include "select/display_line.h"
+#include "select/selection_list.h"
+#include "tests/kvx32/dialogs/selection_fixture.h"
+#include "tests/support/file_helpers.h"
+
+namespace {
+
+// tree/  A.TXT (5 bytes)  .hidden (3)  SUB/{B.TXT (2000), .h2 (1), DEEP/C.TXT (3000)}
+//        .HID/D.TXT  OTHER/E.TXT
+class SelectionTree : public SelectionDialogTest {
+ protected:
+  void SetUp() override {
+    SelectionDialogTest::SetUp();
+    WriteFile(Path("A.TXT"), "aaaaa");
+    WriteFile(Path(".hidden"), "hhh");
+    WriteFile(Path("SUB/B.TXT"), std::string(2000, 'b'));
+    WriteFile(Path("SUB/.h2"), "h");
+    WriteFile(Path("SUB/DEEP/C.TXT"), std::string(3000, 'c'));
+    WriteFile(Path(".HID/D.TXT"), "d");
+    WriteFile(Path("OTHER/E.TXT"), "e");
+  }
+};
+
+TEST_F(SelectionTree, OpensOnTheCurrentDirectoryWithAnEmptySelection) {
+  SelectFiles([&](UiDialog& d) {
+    EXPECT_EQ(d.ItemText(242), Root());
+    EXPECT_EQ(ListLines(d, 310), (std::vector<std::string>{".hidden", "A.TXT"}));
+    EXPECT_EQ(d.ListText(311, 0), "[..]");
+    EXPECT_GE(d.ListFindExact(311, "[SUB]"), 0);
+    EXPECT_EQ(d.ListCount(312), 0);
+    EXPECT_TRUE(std::regex_match(d.ItemText(268), std::regex("\\d\\d:\\d\\d:\\d\\d")));
+    EXPECT_FALSE(d.IsItemEnabled(218)) << "the start directory is valid";
+    for (int id : {209, 208, 211, 215, 212}) EXPECT_FALSE(d.IsItemEnabled(id)) << id;
+    EXPECT_TRUE(d.IsItemEnabled(210));
+    d.ClickItem(2);
+  });
+  EXPECT_FALSE(Operation().selectionPresent);
+}
+
+TEST_F(SelectionTree, RecursiveScanSkipsHiddenFilesThatAMarkedPickTakes) {
+  SelectFiles([&](UiDialog& d) {
+    AddRecursively(d, "[SUB]");
+    EXPECT_EQ(SelectedPaths(d),
+              (std::vector<std::string>{Path("SUB/B.TXT"), Path("SUB/DEEP/C.TXT")}));
+    EXPECT_FALSE(d.IsItemEnabled(212)) << "the scan disarms itself";
+    AddFiles(d, {".hidden"});
+    EXPECT_EQ(SelectedPaths(d).front(), Path(".hidden"));
+    EXPECT_EQ(d.ItemText(269), "3 Dateien,     4 KByte");
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, TheParentLineDisarmsAndAFileListClickDisarms) {
+  SelectFiles([&](UiDialog& d) {
+    d.PickListLine(311, 0);  // "[..]"
+    d.ClickItem(215);
+    EXPECT_FALSE(d.IsItemEnabled(212));
+    d.PickListLine(311, LineOf(d, 311, "[SUB]"));
+    d.ClickItem(215);
+    EXPECT_TRUE(d.IsItemEnabled(212));
+    d.Command(310, kLbnSelChange);
+    EXPECT_FALSE(d.IsItemEnabled(212));
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, SameFileTwiceIsListedOnceUnlessItsSizeChanged) {
+  SelectFiles([&](UiDialog& d) {
+    AddFiles(d, {"A.TXT"});
+    AddFiles(d, {"A.TXT"});
+    EXPECT_EQ(d.ListCount(312), 1);
+    EXPECT_EQ(d.ItemText(269), "1 Datei  ,     0 KByte");
+    WriteFile(Path("A.TXT"), "grown larger");
+    AddFiles(d, {"A.TXT"});
+    EXPECT_EQ(d.ListCount(312), 2) << "a changed size makes another line";
+    // A second scan of the same tree adds nothing.
+    AddRecursively(d, "[SUB]");
+    AddRecursively(d, "[SUB]");
+    EXPECT_EQ(d.ListCount(312), 4);
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, RemovingMarkedLinesTakesExactlyThoseAndTheirSizes) {
+  WriteFile(Path("F.TXT"), std::string(1024, 'f'));
+  SelectFiles([&](UiDialog& d) {
+    AddFiles(d, {"A.TXT", "F.TXT"});
+    AddRecursively(d, "[SUB]");
+    // A.TXT 5, F.TXT 1024, SUB/B.TXT 2000, SUB/DEEP/C.TXT 3000
+    ASSERT_EQ(d.ListCount(312), 4);
+    EXPECT_EQ(d.ItemText(269), "4 Dateien,     5 KByte");
+    d.PickListLine(312, 0);
+    d.PickListLine(312, 2);
+    EXPECT_TRUE(d.IsItemEnabled(209));
+    // The file on line 2 changes meanwhile: its line still takes its own size.
+    WriteFile(Path("SUB/B.TXT"), std::string(9000, 'b'));
+    d.ClickItem(209);
+    EXPECT_EQ(SelectedPaths(d), (std::vector<std::string>{Path("F.TXT"), Path("SUB/DEEP/C.TXT")}));
+    EXPECT_EQ(d.ItemText(269), "2 Dateien,     3 KByte");  // 4024 bytes
+    EXPECT_FALSE(d.IsItemEnabled(209));
+    for (int i = 0; i < 2; ++i) {
+      d.PickListLine(312, 0);
+      d.ClickItem(209);
+    }
+    EXPECT_EQ(d.ItemText(269), "0 Datei  ,     0 KByte");
+    EXPECT_FALSE(d.IsItemEnabled(208));
+    AddFiles(d, {"A.TXT"});
+    d.ClickItem(208);
+    EXPECT_EQ(d.ListCount(312), 0);
+    EXPECT_EQ(d.ItemText(269), "");
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, LeavingTheStartTreeEmptiesTheListUntilANewStart) {
+  SelectFiles([&](UiDialog& d) {
+    AddFiles(d, {"A.TXT"});
+    d.DoubleClickListLine(311, 0);  // "[..]"
+    EXPECT_EQ(d.ItemText(242), "");
+    EXPECT_EQ(d.ListCount(312), 0);
+    EXPECT_TRUE(d.IsItemEnabled(218));
+    for (int id : {210, 211, 212, 215}) EXPECT_FALSE(d.IsItemEnabled(id)) << id;
+    PressOk(d);
+    ASSERT_EQ(information_.size(), 1u);
+    EXPECT_EQ(information_[0],
+              "Sie müssen vor der Chiffrierung ein gültiges StartDirectory auswählen !. "
+              "Betätigen Sie Abbruch um den Dialog abzubrechen !");
+    EXPECT_FALSE(d.Ended());
+    // Back in and below: the start directory stays invalid until S&tart Dir.
+    d.DoubleClickListLine(311, LineOf(d, 311, "[tree]"));
+    EXPECT_FALSE(d.IsItemEnabled(210));
+    d.ClickItem(218);
+    EXPECT_EQ(d.ItemText(242), Root());
+    EXPECT_TRUE(d.IsItemEnabled(210));
+    d.DoubleClickListLine(311, LineOf(d, 311, "[SUB]"));
+    EXPECT_FALSE(d.IsItemEnabled(218)) << "a subdirectory stays in the tree";
+    AddFiles(d, {"B.TXT"});
+    EXPECT_EQ(RelativeToStart(SelectedPaths(d)[0], Root() + "/"), "SUB/B.TXT");
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, ADriveLineInvalidatesTheStartEvenInsideTheTree) {
+  // Drive D: is mounted at SUB, inside the start tree.
+  InstallDriveTable(std::make_unique<FakeDriveTable>(std::vector<FakeDriveTable::Entry>{
+      {{'C', "/", kDriveFixed}, 1 << 30}, {{'D', Path("SUB"), kDriveFixed}, 1 << 30}}));
+  SelectFiles([&](UiDialog& d) {
+    d.DoubleClickListLine(311, LineOf(d, 311, "[-d-]"));
+    EXPECT_EQ(ListLines(d, 310), (std::vector<std::string>{".h2", "B.TXT"}));
+    EXPECT_TRUE(d.IsItemEnabled(218));
+    EXPECT_FALSE(d.IsItemEnabled(210));
+    d.ClickItem(2);
+  });
+  InstallDriveTable(nullptr);
+}
+
+TEST_F(SelectionTree, TrueSizesBeyond32BitsAndPathsBeyond255Characters) {
+  // A sparse file of 5 GiB, deep below a path of more than 255 characters.
+  std::string deep = "L";
+  while (deep.size() < 300) deep += "/LEVEL" + std::to_string(deep.size());
+  std::filesystem::create_directories(Path(deep));
+  WriteFile(Path(deep + "/BIG.ISO"), "");
+  std::filesystem::resize_file(Path(deep + "/BIG.ISO"), std::int64_t{5} << 30);
+  SelectFiles([&](UiDialog& d) {
+    AddRecursively(d, "[L]");
+    ASSERT_EQ(SelectedPaths(d), std::vector<std::string>{Path(deep + "/BIG.ISO")});
+    EXPECT_EQ(d.ItemText(269), "1 Datei  ,     5242880 KByte");
+    PressOk(d);
+  });
+  EXPECT_EQ(Operation().operationTotal, std::int64_t{5} << 30);
+  EXPECT_EQ(main_->ItemText(243), "5368709120");
+}
+
+TEST_F(SelectionTree, AMarkedFileThatIsGoneIsPassedOver) {
+  SelectFiles([&](UiDialog& d) {
+    std::filesystem::remove(Path("A.TXT"));
+    AddFiles(d, {"A.TXT", ".hidden"});
+    EXPECT_EQ(SelectedPaths(d), std::vector<std::string>{Path(".hidden")});
+    EXPECT_TRUE(information_.empty());
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, PathsOf41CharactersShowWholeAnd42Shortened) {
+  // Relative paths of exactly 41 and 42 characters.
+  const std::string dir = "D123456789/E123456789/";
+  const std::string name41 = dir + std::string(41 - dir.size(), 'x');
+  const std::string name42 = dir + std::string(42 - dir.size() - 1, 'y') + "z";
+  WriteFile(Path(name41), "1");
+  WriteFile(Path(name42), "2");
+  SelectFiles([&](UiDialog& d) {
+    AddRecursively(d, "[D123456789]");
+    ASSERT_EQ(d.ListCount(312), 2);
+    // What the list shows of each line: the part in front of the tab.
+    auto* list = qobject_cast<QListWidget*>(d.Item(312));
+    const bool firstIs41 = LinePath(d.ListText(312, 0)) == Path(name41);
+    const std::string shown41 = list->item(firstIs41 ? 0 : 1)->text().toStdString();
+    const std::string shown42 = list->item(firstIs41 ? 1 : 0)->text().toStdString();
+    EXPECT_EQ(shown41.substr(0, 41), name41);
+    const std::string shortened = "D123456789/../" + std::string(19, 'y') + "z";
+    EXPECT_EQ(shown42.substr(0, 41), shortened + std::string(41 - shortened.size(), ' '));
+    EXPECT_EQ(shown41.size(), shown42.size()) << "both lines end with their size column";
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, EnterInTheFileListDoesNothingAndInTheDirectoryListEnters) {
+  SelectFiles([&](UiDialog& d) {
+    d.SetFocusItem(310);
+    d.Command(1);
+    EXPECT_FALSE(d.Ended());
+    d.ListSetCurSel(311, LineOf(d, 311, "[SUB]"));
+    d.SetFocusItem(311);
+    d.Command(1);
+    EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(ListLines(d, 310), (std::vector<std::string>{".h2", "B.TXT"}));
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, DoubleClickOnASelectedLineNamesItsFile) {
+  SelectFiles([&](UiDialog& d) {
+    AddFiles(d, {"A.TXT"});
+    AddRecursively(d, "[OTHER]");
+    d.DoubleClickListLine(312, 1);
+    EXPECT_EQ(Operation().currentFile, Path("OTHER/E.TXT"));
+    Operation().currentFile.clear();
+    d.SetFocusItem(312);
+    d.Command(1);  // Enter on the selection list acts as a double click
+    EXPECT_EQ(Operation().currentFile, Path("OTHER/E.TXT"));
+    EXPECT_FALSE(d.Ended());
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, AcceptedSelectionBecomesTheProgramsList) {
+  Settings().dateOrder = 2;
+  SelectFiles([&](UiDialog& d) {
+    AddFiles(d, {"A.TXT"});
+    AddRecursively(d, "[SUB]");
+    d.DoubleClickListLine(311, LineOf(d, 311, "[OTHER]"));  // browsing changes directory
+    PressOk(d);
+  });
+  EXPECT_TRUE(Operation().selectionPresent);
+  EXPECT_EQ(Operation().startDirectory, Root() + "/");
+  EXPECT_EQ(Operation().operationTotal, 5005);
+  ASSERT_EQ(Selection().Count(), 3);
+  EXPECT_EQ(Selection().Entries()[0].path, Path("A.TXT"));
+  EXPECT_EQ(Selection().Entries()[2].size, 3000);
+  EXPECT_EQ(main_->ItemText(240), ">> Auswahl Liste <<");
+  EXPECT_EQ(main_->ItemText(241), "ARCHIV00.EXE");
+  EXPECT_EQ(main_->ItemText(243), "5005");
+  EXPECT_EQ(main_->ItemText(244), TodayInDateOrder(2));
+  EXPECT_TRUE(std::regex_match(main_->ItemText(244), std::regex("\\d{4}/\\d\\d/\\d\\d")));
+  EXPECT_TRUE(main_->IsButtonChecked(379));
+  EXPECT_TRUE(main_->IsButtonChecked(377));
+  EXPECT_FALSE(main_->IsItemEnabled(207));
+  EXPECT_TRUE(main_->IsItemEnabled(201));
+  EXPECT_EQ(std::filesystem::current_path().string(), Root()) << "the directory is restored";
+}
+
+TEST_F(SelectionTree, OutputNameSkipsAnArchiveThatExists) {
+  Settings().SFX = false;
+  WriteFile(Path("ARCHIV00.KX3"), "x");
+  SelectFiles([&](UiDialog& d) {
+    AddFiles(d, {"A.TXT"});
+    PressOk(d);
+  });
+  EXPECT_EQ(main_->ItemText(241), "ARCHIV01.KX3");
+}
+
+TEST_F(SelectionTree, OkWithAnEmptyListIsNoSelection) {
+  Selection().BuildOne(Path("A.TXT"), 5);
+  SelectFiles([&](UiDialog& d) {
+    main_->SetItemText(243, "untouched");
+    main_->SetItemText(244, "untouched");
+    PressOk(d);
+  });
+  EXPECT_FALSE(Operation().selectionPresent);
+  EXPECT_EQ(Operation().operationTotal, 0);
+  EXPECT_EQ(main_->ItemText(243), "untouched");
+  EXPECT_EQ(main_->ItemText(244), "untouched");
+  EXPECT_EQ(main_->ItemText(240), "*.*");
+  EXPECT_EQ(Selection().Count(), 1) << "the previous list stays";
+}
+
+TEST_F(SelectionTree, CancelKeepsThePreviousList) {
+  Selection().BuildOne(Path("A.TXT"), 5);
+  SelectFiles([&](UiDialog& d) {
+    AddRecursively(d, "[SUB]");
+    d.ClickItem(2);
+  });
+  EXPECT_FALSE(Operation().selectionPresent);
+  ASSERT_EQ(Selection().Count(), 1);
+  EXPECT_EQ(Selection().Entries()[0].path, Path("A.TXT"));
+}
+
+TEST_F(SelectionTree, CriteriaDecideWhatAnUpdateTakes) {
+  Settings().FAF = false;
+  Settings().DFM = "*.txt";
+  Settings().FGT = 1;  // larger than 1 KB
+  SelectFiles([&](UiDialog& d) {
+    AddFiles(d, {"A.TXT", ".hidden"});
+    EXPECT_EQ(d.ListCount(312), 0) << "both are too small";
+    AddRecursively(d, "[SUB]");
+    EXPECT_EQ(SelectedPaths(d),
+              (std::vector<std::string>{Path("SUB/B.TXT"), Path("SUB/DEEP/C.TXT")}));
+    d.ClickItem(2);
+  });
+}
+
+TEST_F(SelectionTree, HintLineNamesTheControlUnderThePointer) {
+  SelectFiles([&](UiDialog& d) {
+    const std::pair<int, const char*> hints[] = {
+        {215, "Dateien im markierten Verzeichnis rekursiv auswählen"},
+        {312, "Liste der ausgewählten Dateien"},
+        {233, "Anzeigen bzw. Ändern der Datei - Suchkriterien"},
+        {269, "Information zur aktuellen Auswahl"},
+        {268, "Betätigen Sie die Taste F1 um weitere Hilfe zu erhalten !"},
+    };
+    for (const auto& [id, text] : hints) {
+      QEvent enter(QEvent::Enter);
+      QCoreApplication::sendEvent(d.Item(id), &enter);
+      EXPECT_EQ(d.ItemText(245), text) << id;
+    }
+    d.ClickItem(2);
+  });
+}
+
+// The dialog with a selection list of room for three lines.
+TEST_F(SelectionTree, FullListShowsMessage130WhenReallyFull) {
+  main_ = std::make_unique<MAINDLGPROC>(nullptr);
+  main_->CreateModeless();
+  SetDialogAnswer(9, [&](UiDialog& d) {
+    AddFiles(d, {"A.TXT", ".hidden"});
+    EXPECT_TRUE(information_.empty()) << "two of three lines";
+    AddRecursively(d, "[SUB]");
+    ASSERT_EQ(information_.size(), 1u);
+    EXPECT_EQ(information_[0], "Speicherkapazität der Listbox unter 16 Bit Windows erschöpft!");
+    EXPECT_EQ(d.ListCount(312), 3);
+    EXPECT_EQ(d.ItemText(269), "3 Dateien,     1 KByte");  // 5 + 3 + 2000
+    // Still full: a file that would be taken meets the message again, even
+    // one already listed.
+    AddFiles(d, {"A.TXT"});
+    EXPECT_EQ(information_.size(), 2u);
+    // Removing a line makes room: a duplicate is then no message, a new
+    // file takes the free line, and the next one is refused again.
+    d.PickListLine(312, LineOf(d, 312, DisplayLine(".hidden", 3, Path(".hidden"))));
+    d.ClickItem(209);
+    AddFiles(d, {"A.TXT"});
+    EXPECT_EQ(information_.size(), 2u);
+    AddRecursively(d, "[OTHER]");
+    EXPECT_EQ(information_.size(), 2u);
+    EXPECT_EQ(d.ListCount(312), 3);
+    AddFiles(d, {".hidden"});
+    EXPECT_EQ(information_.size(), 3u);
+    d.ClickItem(2);
+  });
+  ARCHIVDLGPROC dialog(*main_, 3);
+  EXPECT_EQ(dialog.RunModal(), 1);
+}
+
+}  // namespace
