@@ -9,9 +9,10 @@
 
 WriteStatus EncryptMember(FdFile& archive, FdFile& source, CipherMethod method,
                           const KeyMaterial& key, std::string_view memberName,
-                          std::uint32_t fileTime, TransformObserver* observer,
-                          int* transformResult) {
+                          std::uint32_t fileTime, TransformObserver* observer, int* transformResult,
+                          bool* archiveWriteFailed) {
   *transformResult = kTransformDone;
+  if (archiveWriteFailed) *archiveWriteFailed = false;
   EntryHeader header;
   if (!header.Build(method, memberName, 0, 0, 0)) return WriteStatus::kNameInvalid;
   const std::int64_t start = archive.Tell();
@@ -30,6 +31,7 @@ WriteStatus EncryptMember(FdFile& archive, FdFile& source, CipherMethod method,
                                : SRotorEncrypt(source, sink, key, nullptr, observer);
     if (result != kTransformDone) {
       *transformResult = result;
+      if (archiveWriteFailed) *archiveWriteFailed = sink.failed();
       status = WriteStatus::kTransformFailed;
     } else if (sink.written() > 0xFFFFFFFFu) {
       status = WriteStatus::kStoredTooLarge;

@@ -14,8 +14,9 @@
 // and CRC; the archive is left after the member. The stored data is thus read
 // once and written once. On failure the archive is cut back to where the
 // member began; *transformResult holds the transform's result when the
-// status is kTransformFailed.
+// status is kTransformFailed, and *archiveWriteFailed (when given) whether
+// it was writing the archive that failed rather than reading the source.
 WriteStatus EncryptMember(FdFile& archive, FdFile& source, CipherMethod method,
                           const KeyMaterial& key, std::string_view memberName,
-                          std::uint32_t fileTime, TransformObserver* observer,
-                          int* transformResult);
+                          std::uint32_t fileTime, TransformObserver* observer, int* transformResult,
+                          bool* archiveWriteFailed = nullptr);

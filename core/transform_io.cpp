@@ -20,7 +20,10 @@ bool TransformSink::WriteAll(const void* buffer, std::size_t count) {
   const bool ok =
       offset_ < 0 ? file_.WriteAll(buffer, count)
                   : file_.WriteAllAt(offset_ + static_cast<std::int64_t>(written_), buffer, count);
-  if (!ok) return false;
+  if (!ok) {
+    failed_ = true;
+    return false;
+  }
   if (crc_) crc_->Update(buffer, count);
   written_ += count;
   return true;

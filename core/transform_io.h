@@ -36,10 +36,13 @@ class TransformSink {
   // All count bytes, or false.
   bool WriteAll(const void* buffer, std::size_t count);
   std::uint64_t written() const { return written_; }
+  // Whether a write failed (a transform's I/O error was the destination's).
+  bool failed() const { return failed_; }
 
  private:
   FdFile& file_;
   MemberCrc* crc_;
   std::int64_t offset_ = -1;  // -1: at the file position
   std::uint64_t written_ = 0;
+  bool failed_ = false;
 };

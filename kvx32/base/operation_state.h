@@ -11,7 +11,7 @@
 // stored, wipe gives full paths. Building a table replaces the previous one.
 struct FileTableEntry {
   std::string name;
-  std::int32_t size = 0;
+  std::int64_t size = 0;
 };
 struct FileTable {
   std::vector<FileTableEntry> entries;

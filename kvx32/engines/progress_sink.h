@@ -11,12 +11,15 @@ class ProgressSink {
  public:
   virtual ~ProgressSink();
 
-  // Progress, all byte counts signed 32-bit: the operation's total, what is
-  // still to do and what is done, the current file's size and what of it is
-  // done. Hands waiting window events on. True when cancellation has been
+  // Progress, all byte counts 64-bit: the operation's total, what is still
+  // to do and what is done, the current file's size and what of it is done.
+  // Hands waiting window events on. True when cancellation has been
   // requested.
-  virtual bool Report(std::int32_t total, std::int32_t remaining, std::int32_t doneTotal,
-                      std::int32_t fileSize, std::int32_t fileDone) = 0;
+  virtual bool Report(std::int64_t total, std::int64_t remaining, std::int64_t doneTotal,
+                      std::int64_t fileSize, std::int64_t fileDone) = 0;
+  // Hands waiting window events on without new figures (between the members
+  // an engine copies).
+  virtual void Pump() = 0;
   // The phase ("Chiffrieren", "Dechiffrieren", "Speichern", "Kopieren",
   // "Mischen", "Schreiben von SFX Header", "Vernichten", "einfaches Löschen",
   // "Leere Verzeichnisse werden entfernt").

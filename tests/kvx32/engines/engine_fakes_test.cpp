@@ -24,9 +24,9 @@ TEST(EngineFakes, TheSinkRecordsInOrderAndCancelsAtTheScriptedReport) {
   EXPECT_TRUE(sink.CancelRequested());
   sink.SetErrorsOccurred(true);
   EXPECT_TRUE(fake.errorsOccurred);
-  EXPECT_EQ(fake.events, (std::vector<std::string>{"method:2", "files:1", "start",
-                                                   "phase:Chiffrieren", "file:A.TXT", "suspend",
-                                                   "resume"}));
+  EXPECT_EQ(fake.events,
+            (std::vector<std::string>{"method:2", "files:1", "start", "phase:Chiffrieren",
+                                      "file:A.TXT", "suspend", "resume"}));
   EXPECT_EQ(fake.reports.back(), (FakeProgressSink::ReportCall{100, 80, 20, 100, 20}));
 }
 

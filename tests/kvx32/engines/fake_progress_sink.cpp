@@ -4,9 +4,10 @@
 
 #include "kvx32/base/report_error.h"
 
-bool FakeProgressSink::Report(std::int32_t total, std::int32_t remaining, std::int32_t doneTotal,
-                              std::int32_t fileSize, std::int32_t fileDone) {
+bool FakeProgressSink::Report(std::int64_t total, std::int64_t remaining, std::int64_t doneTotal,
+                              std::int64_t fileSize, std::int64_t fileDone) {
   reports.push_back({total, remaining, doneTotal, fileSize, fileDone});
+  if (onReport) onReport();
   if (cancelAtReport > 0 && static_cast<int>(reports.size()) == cancelAtReport) {
     cancelRequested = true;
   }
@@ -37,6 +38,8 @@ void FakeProgressSink::StartFile() {
   ++fileStarts;
   events.emplace_back("start");
 }
+
+void FakeProgressSink::Pump() { events.emplace_back("pump"); }
 
 void FakeProgressSink::Suspend() { events.emplace_back("suspend"); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,13 @@
 class FakeProgressSink : public ProgressSink {
  public:
   struct ReportCall {
-    std::int32_t total, remaining, doneTotal, fileSize, fileDone;
+    std::int64_t total, remaining, doneTotal, fileSize, fileDone;
     bool operator==(const ReportCall&) const = default;
   };
 
-  bool Report(std::int32_t total, std::int32_t remaining, std::int32_t doneTotal,
-              std::int32_t fileSize, std::int32_t fileDone) override;
+  bool Report(std::int64_t total, std::int64_t remaining, std::int64_t doneTotal,
+              std::int64_t fileSize, std::int64_t fileDone) override;
+  void Pump() override;
   void SetPhase(std::string_view text) override;
   void SetCurrentFile(std::string_view text) override;
   void SetFilesToProcess(unsigned count) override;
@@ -41,8 +43,11 @@ class FakeProgressSink : public ProgressSink {
   std::vector<unsigned> filesToProcess;
   std::vector<CipherMethod> methods;
   int fileStarts = 0;
+  // Called at every Report, after it is recorded (a test's look at the disk
+  // in mid-run); may be empty.
+  std::function<void()> onReport;
   // Every call but Report by name, in order: "phase:Chiffrieren",
-  // "file:A.TXT", "files:3", "method:3", "start", "suspend", "resume".
+  // "file:A.TXT", "files:3", "method:3", "start", "pump", "suspend", "resume".
   std::vector<std::string> events;
 };
 

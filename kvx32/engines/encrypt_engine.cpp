@@ -1,0 +1,321 @@
+#include "kvx32/engines/encrypt_engine.h"
+
+#include <fcntl.h>
+#include <limits.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/archive_read.h"
+#include "core/archive_write.h"
+#include "core/encrypt_member.h"
+#include "core/sfx_layout.h"
+#include "core/srotor.h"
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/file_routines.h"
+#include "kvx32/base/report_error.h"
+#include "kvx32/base/temp_drive.h"
+#include "kvx32/engines/archive_install.h"
+#include "kvx32/engines/member_name_matches.h"
+#include "kvxsfx/kvxsfx.h"
+#include "platform/fs/dos_names.h"
+#include "platform/fs/durable_replace.h"
+#include "platform/fs/file_ops.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/temp_file.h"
+#include "resources/strings/string_ids.h"
+#include "select/display_line.h"
+
+namespace {
+
+using namespace string_ids;
+
+constexpr std::size_t kShownFileWidth = 42;
+constexpr std::string_view kPhaseEncrypt = "Chiffrieren";
+constexpr std::string_view kPhaseMerge = "Mischen";
+constexpr std::string_view kPhaseCopy = "Kopieren";
+constexpr std::string_view kPhaseStub = "Schreiben von SFX Header";
+constexpr std::string_view kNoDetail = " !";
+
+// The transform's reports, turned into the operation's figures.
+class FileProgress final : public TransformObserver {
+ public:
+  FileProgress(ProgressSink& sink, std::int64_t total, std::int64_t remaining, std::int64_t done,
+               std::int64_t fileSize)
+      : sink_(sink), total_(total), remaining_(remaining), done_(done), fileSize_(fileSize) {}
+  bool Report(const TransformCounters& counters) override {
+    return sink_.Report(total_, remaining_ - counters.fileDone, done_ + counters.fileDone,
+                        fileSize_, counters.fileDone);
+  }
+
+ private:
+  ProgressSink& sink_;
+  std::int64_t total_, remaining_, done_, fileSize_;
+};
+
+// The file's time stamp as the archive stores it.
+std::uint32_t StoredFileTime(std::int64_t mtime) {
+  if (mtime < 0) return 0;
+  if (mtime > 0xFFFFFFFF) return 0xFFFFFFFFu;
+  return static_cast<std::uint32_t>(mtime);
+}
+
+class EncryptRun {
+ public:
+  EncryptRun(std::string_view archivePath, const FileTable& table, ArchiveContext& context)
+      : archivePath_(archivePath), table_(table), context_(context), sink_(context.sink) {}
+  int Run();
+
+ private:
+  bool CreateTemporaryArchive(int drive);
+  bool EncryptFileToArchive(const std::string& name, std::int64_t size);
+  bool StoreMember(FdFile& source, const std::string& name, const std::string& memberName,
+                   std::uint32_t fileTime, std::int64_t size);
+  int Merge();
+  int Finish();
+  int CancelPath();
+  void DeleteTemporary();
+  // A file left out after a failure: the operation goes on without it.
+  bool Skip(int messageId, std::string_view detail);
+  // A failure that ends the operation.
+  bool Abandon(int messageId, std::string_view detail);
+
+  const std::string archivePath_;
+  const FileTable& table_;
+  ArchiveContext& context_;
+  ProgressSink& sink_;
+  const CipherMethod method_ = Operation().currentMethod;
+  const bool appendMode_ = Operation().appendMode;
+  const bool selfDecrypting_ = Settings().SFX;
+
+  FdFile oldArchive_;
+  FdFile temporary_;
+  std::string temporaryPath_;
+  std::int64_t total_ = 0, remaining_ = 0, done_ = 0;
+  int filesHandled_ = 0;
+  std::vector<std::string> storedNames_;
+};
+
+int EncryptRun::Run() {
+  for (const FileTableEntry& entry : table_.entries) {
+    if (entry.size > 0) total_ += entry.size;
+  }
+  const TempDriveInfo& info = TempDrive();
+  const int space = CheckTempSpace(total_, archivePath_, info);
+  if (space < 0) {
+    ReportError(kNoTemporarySpace, kNoDetail);
+    return kOperationDone;
+  }
+  if (appendMode_) oldArchive_ = FdFile(OpenDos(archivePath_.c_str(), O_RDONLY));
+  if (!CreateTemporaryArchive(space == 1 ? info.previousBestDrive : info.bestDrive)) {
+    return kOperationDone;
+  }
+  if (selfDecrypting_) {
+    sink_.SetPhase(kPhaseStub);
+    if (SFXFILE(temporary_.fd()) != static_cast<std::int32_t>(kSfxArchiveOffset)) {
+      ReportError(kWriteFailed, kNoDetail);
+      return CancelPath();
+    }
+  }
+
+  remaining_ = total_;
+  unsigned filesLeft = static_cast<unsigned>(table_.entries.size());
+  for (const FileTableEntry& entry : table_.entries) {
+    sink_.SetFilesToProcess(--filesLeft);
+    if (entry.size <= 0) {
+      ++filesHandled_;
+      continue;
+    }
+    sink_.StartFile();
+    if (EncryptFileToArchive(entry.name, entry.size)) ++filesHandled_;
+    remaining_ = std::max<std::int64_t>(remaining_ - entry.size, 0);
+    if (sink_.CancelRequested()) return CancelPath();
+  }
+
+  if (filesHandled_ == 0) {
+    // Nothing was stored: the output stays as it is.
+    DeleteTemporary();
+    return kOperationDone;
+  }
+  if (oldArchive_.IsOpen()) {
+    if (const int merged = Merge(); merged != kOperationDone) return merged;
+  }
+  return Finish();
+}
+
+bool EncryptRun::CreateTemporaryArchive(int drive) {
+  // Without a drive of its own the temporary archive goes beside the output.
+  std::string directory = TempDirectoryOnDrive(drive);
+  if (directory.empty()) {
+    directory = std::filesystem::path(archivePath_).parent_path().string();
+  }
+  char path[PATH_MAX];
+  temporary_ = FdFile(CreateTempFile(directory.c_str(), "KX", 0400, path, sizeof path));
+  if (!temporary_.IsOpen()) {
+    ReportError(kCreateFailed, path[0] != '\0' ? std::string(path) : directory + "/KX");
+    return false;
+  }
+  temporaryPath_ = path;
+  return true;
+}
+
+bool EncryptRun::Skip(int messageId, std::string_view detail) {
+  ReportError(messageId, detail);
+  sink_.SetErrorsOccurred(true);
+  return false;
+}
+
+bool EncryptRun::Abandon(int messageId, std::string_view detail) {
+  ReportError(messageId, detail);
+  sink_.SetCancelRequested(true);
+  return false;
+}
+
+bool EncryptRun::EncryptFileToArchive(const std::string& name, std::int64_t size) {
+  sink_.SetCurrentFile(ShortenPath(name, kShownFileWidth));
+  FdFile source(OpenDos(name.c_str(), O_RDONLY | O_NONBLOCK));
+  if (!source.IsOpen() || !IsRegularFileFd(source.fd())) return Skip(kOpenFailed, name);
+  std::int64_t mtime = 0;
+  if (!FileTimeOfFd(source.fd(), &mtime)) return Skip(kTimeQueryFailed, name);
+
+  std::string memberName = name;
+  SlashesToBackslashes(memberName.data());
+  const std::int64_t length = source.Size();
+  // A member must hold the whole file and its whole name.
+  if (length < 0) return Skip(kReadFailed, name);
+  if (!StoredSizeFits(method_, static_cast<std::uint64_t>(length)) || memberName.empty() ||
+      memberName.size() > kMaxMemberName) {
+    return Skip(kWriteFailed, name);
+  }
+  return StoreMember(source, name, memberName, StoredFileTime(mtime), size);
+}
+
+bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std::string& memberName,
+                             std::uint32_t fileTime, std::int64_t size) {
+  const KeyMaterial key = context_.keyFor(method_);
+  if (method_ == CipherMethod::kSRotor && !SRotorKeyUsable(key)) {
+    return Abandon(kEnterPassword, kNoDetail);
+  }
+  sink_.SetPhase(kPhaseEncrypt);
+  FileProgress progress(sink_, total_, remaining_, done_, size);
+  int transform = kTransformDone;
+  bool archiveWriteFailed = false;
+  const WriteStatus status = EncryptMember(temporary_, source, method_, key, memberName, fileTime,
+                                           &progress, &transform, &archiveWriteFailed);
+  switch (status) {
+    case WriteStatus::kOk:
+      done_ += source.Size();
+      storedNames_.push_back(memberName);
+      return true;
+    case WriteStatus::kTransformFailed:
+      if (transform == kTransformCancelled) {
+        sink_.SetCancelRequested(true);
+        return false;
+      }
+      if (transform == kTransformNoMemory) return Abandon(kNoMemory, "");
+      // A file that could not be read or stored whole is left out; its
+      // partial member is gone already.
+      if (transform == kTransformIoError && !archiveWriteFailed) return Skip(kReadFailed, name);
+      return Skip(kWriteFailed, name);
+    case WriteStatus::kWriteFailed:
+      return Abandon(kWriteFailed, kNoDetail);
+    default:
+      // Too large for the archive, or a name it cannot hold.
+      return Skip(kWriteFailed, name);
+  }
+}
+
+int EncryptRun::Merge() {
+  std::vector<std::string_view> names(storedNames_.begin(), storedNames_.end());
+  for (;;) {
+    sink_.StartFile();
+    EntryHeader header;
+    const HeaderStatus status = ReadNextHeader(oldArchive_, header);
+    if (status == HeaderStatus::kEnd) return kOperationDone;
+    if (status == HeaderStatus::kDamaged) {
+      // The new members are not stored anywhere: the run counts as abandoned.
+      ReportError(kBadHeader, kNoDetail);
+      sink_.SetCancelRequested(true);
+      DeleteTemporary();
+      return kOperationBadHeader;
+    }
+    if (MemberNameMatches(header.memberName(), names)) {
+      if (!SkipMember(oldArchive_, header.storedSize())) Abandon(kReadFailed, kNoDetail);
+    } else {
+      sink_.SetPhase(kPhaseMerge);
+      const CopyStatus copied = CopyMemberUnchanged(header, oldArchive_, temporary_);
+      if (copied == CopyStatus::kReadShort) Abandon(kReadFailed, kNoDetail);
+      if (copied == CopyStatus::kWriteFailed) Abandon(kWriteFailed, kNoDetail);
+    }
+    if (sink_.CancelRequested()) return CancelPath();
+    sink_.Pump();
+  }
+}
+
+int EncryptRun::Finish() {
+  // The new archive is complete and on the disk before it takes the
+  // output's name.
+  const mode_t mode = ModeLessUmask(selfDecrypting_ ? 0777 : 0666);
+  if (!WriteEndMarker(temporary_) || !SetFileMode(temporary_.fd(), mode) ||
+      !FlushFile(temporary_.fd()) || !temporary_.Close()) {
+    ReportError(kWriteFailed, kNoDetail);
+    return CancelPath();
+  }
+  if (appendMode_) {
+    const std::int64_t oldSize = FileSizeOf(archivePath_);
+    const std::int64_t newSize = FileSizeOf(temporaryPath_);
+    if (oldSize < 0 || newSize < 0) {
+      ReportError(kAttributeQueryFailed, kNoDetail);
+      return CancelPath();
+    }
+    if (OutputDriveFreeBytes() - oldSize <= newSize) {
+      ReportError(kDiskFull, kNoDetail);
+      return CancelPath();
+    }
+  }
+  sink_.SetPhase(kPhaseCopy);
+  const int moved = InstallArchive(temporaryPath_, archivePath_, mode);
+  if (moved != 0) {
+    ReportError(moved == -1 ? kDeleteFailed : moved, kNoDetail);
+    return CancelPath();
+  }
+  temporaryPath_.clear();
+  oldArchive_.Close();
+  return kOperationDone;
+}
+
+void EncryptRun::DeleteTemporary() {
+  if (temporary_.IsOpen() && !temporary_.Close()) ReportError(kWriteFailed, kNoDetail);
+  if (temporaryPath_.empty()) return;
+  switch (DeleteFileChecked(temporaryPath_, true)) {
+    case 1:
+      ReportError(kNoSuchFile, temporaryPath_);
+      break;
+    case 3:
+      ReportError(kChangeDirectoryFailed, kNoDetail);
+      break;
+    case 4:
+      ReportError(kDeleteFailed, temporaryPath_);
+      break;
+    default:
+      break;
+  }
+  temporaryPath_.clear();
+}
+
+int EncryptRun::CancelPath() {
+  sink_.SetCancelRequested(true);
+  DeleteTemporary();
+  oldArchive_.Close();
+  return kOperationCancelled;
+}
+
+}  // namespace
+
+int EncryptToArchive(std::string_view archivePath, const FileTable& table,
+                     ArchiveContext& context) {
+  EncryptRun run(archivePath, table, context);
+  return run.Run();
+}
