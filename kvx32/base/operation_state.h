@@ -36,6 +36,7 @@ struct OperationState {
   bool overwriteQuestion = false;   // ask before replacing a decrypted file
   std::string currentFile;          // the file the file information dialog shows
   FileTable fileTable;              // the engine's input
+  int statusCommand = 0;            // the engine the status dialog runs (325, 326, 327)
 };
 
 OperationState& Operation();

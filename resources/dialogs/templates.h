@@ -5,6 +5,7 @@
 // its own header beside its template (main_ids.h beside main_template.cpp).
 extern const DialogTemplate kDialog1Main;         // the main dialog
 extern const DialogTemplate kDialog4Warning;      // "Warnung"
+extern const DialogTemplate kDialog7Status;       // "Status Information"
 extern const DialogTemplate kDialog5Information;  // "Information"
 extern const DialogTemplate kDialog9Selection;    // "Dateien auswählen"
 extern const DialogTemplate kDialog11Question;    // yes / all / no question

@@ -44,6 +44,14 @@ inline constexpr int kProgramTitle = 73;     // the main window's caption
 inline constexpr int kAcceleratorName = 75;  // names the accelerator table
 inline constexpr int kCannotEnterDirectory = 119;
 
+// The encrypt command and the status dialog.
+inline constexpr int kSelectionMayHoldArchive = 27;
+inline constexpr int kErrorsOccurred = 34;
+inline constexpr int kConfirmCancel = 118;
+inline constexpr int kAddToArchive = 126;
+inline constexpr int kSucceeded = 127;
+inline constexpr int kCancelled = 128;
+
 // Hint line texts (resources/dialogs/main_hints.cpp).
 inline constexpr int kHintBlank = 50;
 inline constexpr int kHintEncrypt = 51;

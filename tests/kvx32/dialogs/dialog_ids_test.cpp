@@ -18,6 +18,7 @@
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/question_ids.h"
 #include "resources/dialogs/selection_ids.h"
+#include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/dialogs/warning_ids.h"
 
@@ -43,6 +44,8 @@ const DialogIds kDialogs[] = {
      "kvx32/messages/message_dialogs.cpp"},
     {kDialog23Criteria, criteria_ids::kDialog, criteria_ids::kControls,
      "kvx32/dialogs/criteria_dialog.cpp"},
+    {kDialog7Status, status_ids::kDialog, status_ids::kControls,
+     "kvx32/dialogs/status_dialog.cpp"},
 };
 
 std::vector<int> TemplateIds(const DialogTemplate& dialog) {

@@ -1,0 +1,279 @@
+#include "kvx32/dialogs/status_dialog.h"
+
+#include <QLabel>
+#include <algorithm>
+
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/operation_flags.h"
+#include "kvx32/base/operation_keys.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/base/report_error.h"
+#include "kvx32/dialogs/gauge.h"
+#include "kvx32/dialogs/status_pictures.h"
+#include "kvx32/engines/archive_operation.h"
+#include "kvx32/messages/message_dialogs.h"
+#include "kvx32/messages/pump_messages.h"
+#include "platform/ui/ui_services.h"
+#include "resources/dialogs/status_ids.h"
+#include "resources/dialogs/templates.h"
+#include "resources/strings/string_ids.h"
+#include "resources/strings/string_table.h"
+
+namespace {
+
+using namespace status_ids;
+
+// Products of a byte count and a factor are formed in 128 bits.
+__extension__ typedef __int128 Wide;
+
+constexpr int kStartTimer = 1;
+constexpr int kStartDelayMs = 500;
+
+std::int64_t Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration_cast<std::chrono::seconds>(d).count();
+}
+
+// whole × seconds ÷ part − seconds; 0 when not positive.
+std::int64_t Remaining(std::int64_t whole, std::int64_t seconds, std::int64_t part) {
+  if (part == 0) part = 1;
+  const Wide left = static_cast<Wide>(whole) * seconds / part - seconds;
+  return left > 0 ? static_cast<std::int64_t>(left) : 0;
+}
+
+GAUGEWNDPROC* Gauge(const UiDialog& dialog, int id) {
+  return dynamic_cast<GAUGEWNDPROC*>(dialog.Item(id));
+}
+
+}  // namespace
+
+std::int64_t Percent(std::int64_t part, std::int64_t whole) {
+  if (whole == 0) return 100;
+  return static_cast<std::int64_t>(static_cast<Wide>(part) * 100 / whole);
+}
+
+STATUSDLGPROC::STATUSDLGPROC(QWidget* parent) : UiDialog(kDialog7Status, parent) {
+  engine_ = [](STATUSDLGPROC& dialog) { dialog.RunEngine(Operation().statusCommand); };
+}
+
+bool STATUSDLGPROC::OnInitDialog() {
+  for (int i = 0; i < kStatusPictureCount; ++i) pictures_[i] = StatusPicture(i);
+  leftFrame_ = 0;
+  rightFrame_ = 3;
+  ShowPictures(pictures_[leftFrame_], pictures_[rightFrame_]);
+  EnableItem(kClose, false);
+  EnableItem(kCancel, true);
+  lastShownSecond_ = 0;
+  operationStart_ = fileStart_ = Clock::now();
+  if (auto* gauge = Gauge(*this, kGaugeFile)) {
+    gauge->Message(kGaugeSetBackColor, Rgb(192, 192, 192));
+    gauge->Message(kGaugeSetBarColor, Rgb(255, 0, 0));
+  }
+  if (auto* gauge = Gauge(*this, kGaugeTotal)) {
+    gauge->Message(kGaugeSetBackColor, Rgb(192, 192, 192));
+  }
+  SetTimer(kStartTimer, kStartDelayMs);
+  ::SetErrorsOccurred(false);
+  return true;
+}
+
+void STATUSDLGPROC::OnTimer(int timerId) {
+  if (timerId != kStartTimer) return;
+  KillTimer(kStartTimer);
+  // The engine runs outside the timer's handling, so that timers (and the
+  // test answers of the dialogs it opens) still fire while it works.
+  QMetaObject::invokeMethod(
+      this, [this] { Command(Operation().statusCommand); }, Qt::QueuedConnection);
+}
+
+void STATUSDLGPROC::OnCommand(int id, int notification) {
+  (void)notification;
+  switch (id) {
+    case kStartWipe:
+    case kStartEncrypt:
+    case kStartDecrypt:
+      RunOperation(id);
+      break;
+    case kAnimationStep:
+      AnimationStep();
+      break;
+    case kFinished: {
+      const auto text =
+          LoadString(::ErrorsOccurred() ? string_ids::kErrorsOccurred : string_ids::kSucceeded);
+      if (!text) {
+        ReportError(string_ids::kNoString, " !");
+        ::SetCancelRequested(true);
+        break;
+      }
+      SetItemText(kPhase, *text);
+      ShowPictures(pictures_[6], pictures_[7]);
+      break;
+    }
+    case kCancelled: {
+      const auto text = LoadString(string_ids::kCancelled);
+      if (!text) {
+        ReportError(string_ids::kNoString, " !");
+        break;
+      }
+      SetItemText(kPhase, *text);
+      ShowPictures(pictures_[8], pictures_[8]);
+      break;
+    }
+    case kCancel:
+      if (running_) ConfirmCancel();
+      break;
+    case kClose:
+      if (finished_) Close();
+      break;
+    default:
+      break;
+  }
+}
+
+void STATUSDLGPROC::RunOperation(int statusCommand) {
+  const OperationState& op = Operation();
+  if (statusCommand == kStartEncrypt) {
+    SetItemText(kArchive, op.outputName);
+    ShowMethod(op.currentMethod);
+  } else if (statusCommand == kStartDecrypt) {
+    SetItemText(kArchive, op.inputName);
+  } else {
+    for (int id : {kXor, kDes1, kDes2, kDes3}) EnableItem(id, false);
+  }
+  update();
+  {
+    WaitCursor wait;
+    ::SetCancelRequested(false);
+    running_ = true;
+    engine_(*this);
+    running_ = false;
+  }
+  ShowFigures();
+  Command(::CancelRequested() ? kCancelled : kFinished);
+  // The cancel button goes; the close button takes its place.
+  if (QWidget* cancel = Item(kCancel)) cancel->hide();
+  EnableItem(kClose, true);
+  SetFocusItem(kClose);
+  finished_ = true;
+  update();
+}
+
+void STATUSDLGPROC::RunEngine(int statusCommand) {
+  ArchiveContext context{*this, OperationKey};
+  OperationState& op = Operation();
+  switch (statusCommand) {
+    case kStartEncrypt:
+      RunArchiveOperation(ArchiveOperation::kEncrypt, op.outputName, op.fileTable, context);
+      break;
+    default:
+      // Decryption and wiping arrive with their engines.
+      break;
+  }
+}
+
+bool STATUSDLGPROC::Report(std::int64_t total, std::int64_t remaining, std::int64_t doneTotal,
+                           std::int64_t fileSize, std::int64_t fileDone) {
+  figures_ = {total, remaining, doneTotal, fileSize, fileDone};
+  // By elapsed time, not by count: the DES transforms report every few
+  // kilobytes, far more often than anyone can read or click.
+  const Clock::time_point now = Clock::now();
+  if (!refreshed_ || now - lastRefresh_ >= kRefresh) {
+    refreshed_ = true;
+    lastRefresh_ = now;
+    ShowFigures();
+    PumpMessages();
+  }
+  return ::CancelRequested();
+}
+
+void STATUSDLGPROC::ShowFigures() {
+  const Figures& f = figures_;
+  SetItemText(kBytesLeft, f.remaining < 1 ? std::string("0") : std::to_string(f.remaining));
+  SetItemText(kDoneFile, std::to_string(f.fileDone));
+  SetItemText(kDoneTotal, std::to_string(f.done));
+  const std::int64_t totalPercent = Percent(f.done, f.total);
+  SetItemText(kPercentTotal, std::to_string(totalPercent));
+  if (auto* gauge = Gauge(*this, kGaugeTotal)) {
+    gauge->Message(kGaugeSetPosition,
+                   static_cast<std::uint32_t>(std::clamp<std::int64_t>(totalPercent, 0, 100)));
+  }
+  const std::int64_t filePercent = Percent(f.fileDone, f.fileSize);
+  SetItemText(kPercentFile, std::to_string(filePercent));
+  if (auto* gauge = Gauge(*this, kGaugeFile)) {
+    gauge->Message(kGaugeSetPosition,
+                   static_cast<std::uint32_t>(std::clamp<std::int64_t>(filePercent, 0, 100)));
+  }
+  AnimationStep();
+
+  const Clock::time_point now = Clock::now();
+  const auto s = static_cast<std::uint16_t>(Seconds(now - operationStart_));
+  if (s <= lastShownSecond_) return;
+  SetItemText(kElapsedTotal, std::to_string(s));
+  SetItemText(kRateTotal, std::to_string(f.done / s));
+  SetItemText(kLeftTotal, std::to_string(Remaining(f.total, s, f.done)));
+  lastShownSecond_ = s;
+  const std::int64_t fs = Seconds(now - fileStart_);
+  SetItemText(kElapsedFile, std::to_string(fs));
+  SetItemText(kRateFile, std::to_string(f.fileDone / (fs == 0 ? 1 : fs)));
+  SetItemText(kLeftFile, std::to_string(Remaining(f.fileSize, fs, f.fileDone)));
+}
+
+void STATUSDLGPROC::Pump() { PumpMessages(); }
+
+void STATUSDLGPROC::SetPhase(std::string_view text) { SetItemText(kPhase, text); }
+
+void STATUSDLGPROC::SetCurrentFile(std::string_view text) { SetItemText(kCurrentFile, text); }
+
+void STATUSDLGPROC::SetFilesToProcess(unsigned count) {
+  SetItemText(kFilesLeft, std::to_string(count));
+}
+
+void STATUSDLGPROC::ShowMethod(CipherMethod method) {
+  int id = kXor;
+  if (method == CipherMethod::kDes1) id = kDes1;
+  if (method == CipherMethod::kDes2) id = kDes2;
+  if (method == CipherMethod::kDes3) id = kDes3;
+  for (int button : {kXor, kDes1, kDes2, kDes3}) CheckButton(button, button == id);
+}
+
+void STATUSDLGPROC::StartFile() { fileStart_ = Clock::now(); }
+
+bool STATUSDLGPROC::CancelRequested() const { return ::CancelRequested(); }
+
+void STATUSDLGPROC::SetCancelRequested(bool requested) { ::SetCancelRequested(requested); }
+
+void STATUSDLGPROC::SetErrorsOccurred(bool occurred) { ::SetErrorsOccurred(occurred); }
+
+void STATUSDLGPROC::Suspend() { setEnabled(false); }
+
+void STATUSDLGPROC::Resume() {
+  setEnabled(true);
+  update();
+}
+
+void STATUSDLGPROC::ShowPictures(const QPixmap& left, const QPixmap& right) {
+  if (auto* label = dynamic_cast<QLabel*>(Item(kPictureLeft))) label->setPixmap(left);
+  if (auto* label = dynamic_cast<QLabel*>(Item(kPictureRight))) label->setPixmap(right);
+}
+
+void STATUSDLGPROC::AnimationStep() {
+  leftFrame_ = (leftFrame_ + 1) % 6;
+  rightFrame_ = (rightFrame_ + 1) % 6;
+  ShowPictures(pictures_[leftFrame_], pictures_[rightFrame_]);
+}
+
+void STATUSDLGPROC::ConfirmCancel() {
+  const auto text = LoadString(string_ids::kConfirmCancel);
+  if (!text) {
+    ReportError(string_ids::kNoString, " !");
+    ::SetCancelRequested(true);
+    return;
+  }
+  if (ShowWarning(*text, this) == kWarningYes) ::SetCancelRequested(true);
+  update();
+}
+
+void STATUSDLGPROC::Close() {
+  for (QPixmap& picture : pictures_) picture = QPixmap();
+  Operation().statusCommand = 0;
+  EndDialog(0);
+}

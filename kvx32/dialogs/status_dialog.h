@@ -1,0 +1,72 @@
+#pragma once
+#include <QPixmap>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include "kvx32/engines/progress_sink.h"
+#include "platform/ui/ui_dialog.h"
+
+// Dialog 7, "Status Information": runs the engine that the status command
+// names half a second after it shows, shows its progress, lets the user
+// cancel and shows the outcome until the user closes it. It is the
+// engines' ProgressSink.
+class STATUSDLGPROC : public UiDialog, public ProgressSink {
+ public:
+  explicit STATUSDLGPROC(QWidget* parent);
+
+  // ProgressSink. Figures and gauges are redrawn, and waiting events handed
+  // on, at most every kRefresh of elapsed time (and at the first report),
+  // so that the engine's frequent reports cost it nothing; the time fields
+  // change once per second.
+  bool Report(std::int64_t total, std::int64_t remaining, std::int64_t doneTotal,
+              std::int64_t fileSize, std::int64_t fileDone) override;
+  void Pump() override;
+  void SetPhase(std::string_view text) override;
+  void SetCurrentFile(std::string_view text) override;
+  void SetFilesToProcess(unsigned count) override;
+  void ShowMethod(CipherMethod method) override;
+  void StartFile() override;
+  bool CancelRequested() const override;
+  void SetCancelRequested(bool requested) override;
+  void SetErrorsOccurred(bool occurred) override;
+  void Suspend() override;
+  void Resume() override;
+
+  static constexpr std::chrono::milliseconds kRefresh{50};
+
+  // The engine a status command runs (tests put their own in). The
+  // default runs the program's engines on the operation state.
+  using Engine = std::function<void(STATUSDLGPROC&)>;
+  void SetEngine(Engine engine) { engine_ = std::move(engine); }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnCommand(int id, int notification) override;
+  void OnTimer(int timerId) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  void RunOperation(int statusCommand);
+  void RunEngine(int statusCommand);
+  void ShowFigures();
+  void ShowPictures(const QPixmap& left, const QPixmap& right);
+  void AnimationStep();
+  void ConfirmCancel();
+  void Close();
+
+  QPixmap pictures_[9];  // 100 to 105 the animation, 106 and 107 success, 108 cancel
+  unsigned leftFrame_ = 0, rightFrame_ = 3;
+  Clock::time_point operationStart_, fileStart_, lastRefresh_;
+  bool refreshed_ = false;
+  std::uint16_t lastShownSecond_ = 0;
+  bool running_ = false;
+  bool finished_ = false;  // the outcome is shown
+  Engine engine_;
+  struct Figures {
+    std::int64_t total = 0, remaining = 0, done = 0, fileSize = 0, fileDone = 0;
+  } figures_;
+};
+
+// The percentage of part in whole without overflow; 100 when whole is 0.
+std::int64_t Percent(std::int64_t part, std::int64_t whole);

@@ -1,0 +1,131 @@
+// The status dialog: its figures, the run of an engine half a second after
+// it opens, the cancel confirmation inside the engine's reports, the outcome.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <chrono>
+
+#include "kvx32/base/operation_flags.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/dialogs/gauge.h"
+#include "kvx32/dialogs/status_dialog.h"
+#include "platform/ui/ui_services.h"
+#include "resources/dialogs/status_ids.h"
+#include "resources/dialogs/warning_ids.h"
+#include "tests/support/qt_app.h"
+
+namespace {
+
+using namespace status_ids;
+
+class StatusDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    RegisterGaugeClass();
+    Operation() = OperationState{};
+    Operation().statusCommand = kStartEncrypt;
+    Operation().outputName = "/tmp/OUT.KX3";
+  }
+  void TearDown() override { ClearDialogAnswers(); }
+
+  // Runs the dialog with engine; the user closes it once it has ended.
+  std::string RunWith(STATUSDLGPROC::Engine engine) {
+    Operation().statusCommand = kStartEncrypt;
+    std::string outcome;
+    SetDialogAnswer(kDialog, [&outcome](UiDialog& dialog) {
+      // The user reads the outcome once the close button is there.
+      auto* poll = new QTimer(&dialog);
+      QObject::connect(poll, &QTimer::timeout, &dialog, [&outcome, &dialog, poll] {
+        if (!dialog.IsItemEnabled(kClose)) return;
+        poll->stop();
+        outcome = dialog.ItemText(kPhase);
+        dialog.ClickItem(kClose);
+      });
+      poll->start(20);
+    });
+    STATUSDLGPROC dialog(nullptr);
+    dialog.SetEngine(std::move(engine));
+    EXPECT_EQ(dialog.RunModal(), 0);
+    return outcome;
+  }
+};
+
+TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMillion) {
+  struct Case {
+    std::int64_t total, done;
+    const char* percent;
+    unsigned gauge;
+  };
+  const Case cases[] = {{0, 0, "100", 100},
+                        {1000, 1500, "150", 100},
+                        {50000000, 25000000, "50", 50},
+                        {std::int64_t{1} << 62, std::int64_t{1} << 61, "50", 50}};
+  for (const Case& c : cases) {
+    STATUSDLGPROC dialog(nullptr);
+    dialog.CreateModeless();
+    dialog.Report(c.total, c.total - c.done, c.done, c.total, c.done);
+    EXPECT_EQ(dialog.ItemText(kPercentTotal), c.percent) << c.total;
+    EXPECT_EQ(dialog.ItemText(kPercentFile), c.percent) << c.total;
+    EXPECT_EQ(dialog.ItemText(kDoneTotal), std::to_string(c.done));
+    EXPECT_EQ(dynamic_cast<GAUGEWNDPROC*>(dialog.Item(kGaugeTotal))->Message(kGaugeGetPosition),
+              c.gauge);
+    // Within the first second the time fields stay empty.
+    EXPECT_EQ(dialog.ItemText(kElapsedTotal), "");
+    EXPECT_EQ(dialog.ItemText(kRateTotal), "");
+  }
+  STATUSDLGPROC dialog(nullptr);
+  dialog.CreateModeless();
+  dialog.Report(100, -5, 105, 100, 100);
+  EXPECT_EQ(dialog.ItemText(kBytesLeft), "0");
+}
+
+TEST_F(StatusDialogTest, TheEngineRunsAfterTheDialogShowsAndItsOutcomeIsShown) {
+  bool ran = false;
+  const std::string outcome = RunWith([&ran](STATUSDLGPROC& dialog) {
+    ran = true;
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.IsItemEnabled(kClose));
+    EXPECT_TRUE(dialog.IsButtonChecked(kDes3));
+    EXPECT_EQ(dialog.ItemText(kArchive), "/tmp/OUT.KX3");
+    dialog.SetPhase("Chiffrieren");
+    dialog.Report(10, 0, 10, 10, 10);
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(outcome, "Erfolgreich beendet");
+  EXPECT_EQ(Operation().statusCommand, 0);
+
+  EXPECT_EQ(RunWith([](STATUSDLGPROC& dialog) { dialog.SetErrorsOccurred(true); }),
+            "Es sind Fehler aufgetreten");
+  EXPECT_EQ(RunWith([](STATUSDLGPROC& dialog) { dialog.SetCancelRequested(true); }),
+            "Operation abgebrochen");
+}
+
+// The user presses Cancel while the engine reports; the confirmation runs
+// inside the report and its answer decides.
+TEST_F(StatusDialogTest, CancelIsConfirmedInsideTheEnginesReport) {
+  for (const int answer : {warning_ids::kNo, warning_ids::kYes}) {
+    std::string asked;
+    SetDialogAnswer(warning_ids::kDialog, [&asked, answer](UiDialog& warning) {
+      asked = warning.ItemText(warning_ids::kText);
+      warning.ClickItem(answer);
+    });
+    bool cancelled = false;
+    const std::string outcome = RunWith([&cancelled](STATUSDLGPROC& dialog) {
+      QTimer::singleShot(100, &dialog, [&dialog] { dialog.ClickItem(kCancel); });
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+      while (std::chrono::steady_clock::now() < until) {
+        if (dialog.Report(100, 50, 50, 100, 50)) {
+          cancelled = true;
+          return;
+        }
+      }
+    });
+    EXPECT_EQ(asked, "Betätigen Sie den Ja-Schalter um die Operation abzubrechen !");
+    EXPECT_EQ(cancelled, answer == warning_ids::kYes);
+    EXPECT_EQ(outcome,
+              answer == warning_ids::kYes ? "Operation abgebrochen" : "Erfolgreich beendet");
+  }
+}
+
+}  // namespace
