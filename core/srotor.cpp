@@ -1,10 +1,9 @@
 #include "core/srotor.h"
 
-#include <errno.h>
 #include <string.h>
-#include <sys/random.h>
 
 #include "core/le_bytes.h"
+#include "core/random_bytes.h"
 #include "core/srotor_rotor.h"
 #include "triciph/wipe_bytes.h"
 
@@ -19,15 +18,9 @@ constexpr std::size_t kReportEvery = 17;
 // only when that fails does a generator seeded with the length's low 16 bits
 // fill them.
 void FillPad(unsigned char* pad, std::size_t count, std::uint32_t length) {
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t got = getrandom(pad + done, count - done, 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
+  if (FillRandomBytes(pad, count)) return;
   std::uint32_t state = length & 0xFFFF;
-  for (; done < count; ++done) {
+  for (std::size_t done = 0; done < count; ++done) {
     state = state * 1103515245u + 12345u;
     pad[done] = static_cast<unsigned char>(state >> 16);
   }

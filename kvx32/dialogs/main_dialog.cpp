@@ -8,8 +8,12 @@
 #include "kvx32/base/name_routines.h"
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/report_error.h"
+#include "kvx32/base/settings_defaults.h"
+#include "kvx32/base/user_passwords.h"
 #include "kvx32/dialogs/archive_detection.h"
 #include "kvx32/dialogs/dir_listing.h"
+#include "kvx32/dialogs/lock_screen_dialog.h"
+#include "kvx32/dialogs/user_passwords_dialog.h"
 #include "kvx32/messages/error_window.h"
 #include "kvx32/messages/help_requests.h"
 #include "platform/fs/dos_time.h"
@@ -78,6 +82,19 @@ int MethodButtonId(int methodNumber) {
   }
 }
 
+CipherMethod MethodOfButton(int buttonId) {
+  switch (buttonId) {
+    case kXor:
+      return CipherMethod::kSRotor;
+    case kDes1:
+      return CipherMethod::kDes1;
+    case kDes2:
+      return CipherMethod::kDes2;
+    default:
+      return CipherMethod::kDes3;
+  }
+}
+
 MAINDLGPROC::MAINDLGPROC(QWidget* parent) : UiDialog(kDialog1Main, parent) {}
 
 bool MAINDLGPROC::OnInitDialog() {
@@ -130,17 +147,28 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
     case kHelpOnHelp:
       OpenHelpOnHelp();
       break;
-    // The operations and the dialogs they open (encrypt, decrypt, wipe,
-    // setup, about, user-password and screen-lock dialogs) arrive
-    // with those dialogs; until then these commands show nothing.
-    case kAbout:
     case kUserPasswords:
+      RunUserPasswordsDialog(this);
+      update();
+      break;
     case kScreenLock:
+      RunScreenLock(this);
+      update();
+      break;
+    case kLoadPasswords:
+      // Stored passwords cannot be read without the storage key: name the
+      // file that should have provided it.
+      if (!LoadUserPasswords())
+        ReportError(string_ids::kOpenFailed, SettingsDefaultsPath().string());
+      break;
+    // The operations and the dialogs they open (encrypt, decrypt, wipe,
+    // setup and about dialogs) arrive with those dialogs; until then these
+    // commands show nothing.
+    case kAbout:
     case kDecrypt:
     case kEncrypt:
     case kSetup:
     case kWipe:
-    case kLoadPasswords:
       break;
     case kSelectFiles:
       SelectFiles();
@@ -295,11 +323,7 @@ void MAINDLGPROC::ShowSelectionState() {
 }
 
 void MAINDLGPROC::SetMethod(int buttonId) {
-  CipherMethod method = CipherMethod::kDes3;
-  if (buttonId == kDes1) method = CipherMethod::kDes1;
-  if (buttonId == kDes2) method = CipherMethod::kDes2;
-  if (buttonId == kXor) method = CipherMethod::kSRotor;
-  Operation().currentMethod = method;
+  Operation().currentMethod = MethodOfButton(buttonId);
   CheckRadioButton(kDes1, kXor, buttonId);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cipher_method.h"
 #include "platform/ui/ui_dialog.h"
 
 // Dialog 1, the working surface: the user picks an input file, an archive
@@ -39,5 +40,9 @@ class MAINDLGPROC : public UiDialog {
   std::string OutputExtension() const;
 };
 
-// Radio button ids of the methods, S-Rotor to DES III (0 to 3).
+// Radio button ids of the methods, S-Rotor to DES III (0 to 3); every dialog
+// that shows the method uses the same ids.
 int MethodButtonId(int methodNumber);
+inline int MethodButtonId(CipherMethod method) { return MethodButtonId(static_cast<int>(method)); }
+// The method of such a radio button (DES III for any other id).
+CipherMethod MethodOfButton(int buttonId);

@@ -1,5 +1,6 @@
 #include "platform/ui/ui_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -136,6 +137,15 @@ QPixmap Picture(PictureKind kind, const QWidget* widget) {
 
 }  // namespace
 
+void SetEditReadOnly(QLineEdit* edit, bool readOnly) {
+  // A field the user cannot type into shows it by its background.
+  edit->setReadOnly(readOnly);
+  QPalette palette = edit->palette();
+  const QPalette standard = QApplication::palette(edit);
+  palette.setColor(QPalette::Base, standard.color(readOnly ? QPalette::Window : QPalette::Base));
+  edit->setPalette(palette);
+}
+
 QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radioGroup,
                        const ControlEvents& events) {
   const QString text = QString::fromUtf8(control.text ? control.text : "");
@@ -151,13 +161,7 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
     }
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit(text, parent);
-      if (control.style & kStyleReadOnly) {
-        // A field the user cannot type into shows it by its background.
-        edit->setReadOnly(true);
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        edit->setPalette(palette);
-      }
+      if (control.style & kStyleReadOnly) SetEditReadOnly(edit, true);
       if (control.style & kStylePassword) edit->setEchoMode(QLineEdit::Password);
       if (control.maxLength > 0) edit->setValidator(new TypingLimit(control.maxLength, edit));
       if (control.style & kStyleFixedFont)

@@ -20,6 +20,10 @@ struct ControlEvents {
 QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radioGroup,
                        const ControlEvents& events);
 
+// Makes an edit field read-only, its background showing that it is, or
+// editable again.
+void SetEditReadOnly(QLineEdit* edit, bool readOnly);
+
 // The limit of what the user may type into an edit field. Unlike a maximum
 // length it leaves a longer text set by the program whole: such a text may
 // be shortened but not lengthened.

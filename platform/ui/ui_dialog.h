@@ -41,6 +41,13 @@ class UiDialog : public QDialog {
   void SetItemText(int id, std::string_view text);
   void LimitText(int id, int maxLength);
 
+  // Edit fields: read-only (shown by the background) or editable again;
+  // masked (each character shown as a dot) or plain.
+  void SetItemReadOnly(int id, bool readOnly);
+  bool IsItemReadOnly(int id) const;
+  void SetItemMasked(int id, bool masked);
+  bool IsItemMasked(int id) const;
+
   void EnableItem(int id, bool enable);
   bool IsItemEnabled(int id) const;
   void CheckButton(int id, bool checked);

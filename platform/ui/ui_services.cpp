@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <map>
 
 namespace {
@@ -54,6 +55,10 @@ void PumpEvents(const std::function<bool()>& stop) {
 }
 
 void Beep() { QApplication::beep(); }
+
+void ShowMessageBox(QWidget* parent, const std::string& caption, const std::string& text) {
+  QMessageBox::information(parent, QString::fromStdString(caption), QString::fromStdString(text));
+}
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }

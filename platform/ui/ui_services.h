@@ -26,6 +26,10 @@ void PumpEvents(const std::function<bool()>& stop);
 // The desktop's warning sound.
 void Beep();
 
+// The window system's own message box with an OK button, for the few texts
+// that are not the program's message dialogs.
+void ShowMessageBox(QWidget* parent, const std::string& caption, const std::string& text);
+
 // The hourglass for as long as the object lives.
 class WaitCursor {
  public:

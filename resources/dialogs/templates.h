@@ -10,3 +10,14 @@ extern const DialogTemplate kDialog5Information;  // "Information"
 extern const DialogTemplate kDialog9Selection;    // "Dateien auswählen"
 extern const DialogTemplate kDialog11Question;    // yes / all / no question
 extern const DialogTemplate kDialog23Criteria;    // "Experten Einstellungen"
+
+// The password dialogs and the screen lock.
+extern const DialogTemplate kDialog2EncryptPassword;         // "Passwort für die Chiffrierung"
+extern const DialogTemplate kDialog19DecryptPassword;        // the same for decryption, plain
+extern const DialogTemplate kDialog21DecryptPasswordMasked;  // and masked
+extern const DialogTemplate kDialog22HexKey;                 // "Hexadezimal Passwort"
+extern const DialogTemplate kDialog16UserPasswords;          // "Benutzer Passwörter"
+extern const DialogTemplate kDialog18LockScreen;             // the screen lock
+
+// The control class of the screen lock's panning view.
+inline constexpr const char* kScreenViewClassName = "KvxScreenView";

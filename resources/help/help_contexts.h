@@ -10,5 +10,9 @@ inline constexpr int kDecrypt = 109;
 inline constexpr int kWipe = 110;
 inline constexpr int kMainDialog = 120;         // F1 in the main window
 inline constexpr int kSelectionCriteria = 144;  // "Experten Einstellungen"
+inline constexpr int kEncryptPassword = 117;    // dialog 2
+inline constexpr int kDecryptPassword = 142;    // dialogs 19 and 21
+inline constexpr int kHexKey = 140;             // dialog 22
+inline constexpr int kUserPasswords = 135;      // dialog 16
 
 }  // namespace help_contexts

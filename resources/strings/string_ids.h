@@ -102,6 +102,10 @@ inline constexpr int kHintSummary = 106;
 inline constexpr int kHintSetStart = 107;
 inline constexpr int kHintExpert = 137;
 
+// The password dialogs: "&Default" while the user password in effect is
+// not the saved one.
+inline constexpr int kDefaultNotSaved = 132;
+
 // CreateOutputFile's question and notes.
 inline constexpr int kOverwriteBeforeName = 117;  // "Die Datei mit dem Namen "
 inline constexpr int kOverwriteAfterName = 76;    // " existiert schon!  Überschreiben ?"

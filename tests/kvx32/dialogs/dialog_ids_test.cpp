@@ -14,12 +14,17 @@
 #include <vector>
 
 #include "resources/dialogs/criteria_ids.h"
+#include "resources/dialogs/decrypt_password_ids.h"
+#include "resources/dialogs/encrypt_password_ids.h"
+#include "resources/dialogs/hex_key_ids.h"
 #include "resources/dialogs/information_ids.h"
+#include "resources/dialogs/lock_screen_ids.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/question_ids.h"
 #include "resources/dialogs/selection_ids.h"
 #include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/templates.h"
+#include "resources/dialogs/user_passwords_ids.h"
 #include "resources/dialogs/warning_ids.h"
 
 namespace {
@@ -46,6 +51,18 @@ const DialogIds kDialogs[] = {
      "kvx32/dialogs/criteria_dialog.cpp"},
     {kDialog7Status, status_ids::kDialog, status_ids::kControls,
      "kvx32/dialogs/status_dialog.cpp"},
+    {kDialog2EncryptPassword, encrypt_password_ids::kDialog, encrypt_password_ids::kControls,
+     "kvx32/dialogs/encrypt_password_dialog.cpp"},
+    {kDialog19DecryptPassword, decrypt_password_ids::kDialogPlain, decrypt_password_ids::kControls,
+     "kvx32/dialogs/decrypt_password_dialog.cpp"},
+    {kDialog21DecryptPasswordMasked, decrypt_password_ids::kDialogMasked,
+     decrypt_password_ids::kControls, "kvx32/dialogs/decrypt_password_dialog.cpp"},
+    {kDialog22HexKey, hex_key_ids::kDialog, hex_key_ids::kControls,
+     "kvx32/dialogs/hex_key_dialog.cpp"},
+    {kDialog16UserPasswords, user_passwords_ids::kDialog, user_passwords_ids::kControls,
+     "kvx32/dialogs/user_passwords_dialog.cpp"},
+    {kDialog18LockScreen, lock_screen_ids::kDialog, lock_screen_ids::kControls,
+     "kvx32/dialogs/lock_screen_dialog.cpp"},
 };
 
 std::vector<int> TemplateIds(const DialogTemplate& dialog) {
