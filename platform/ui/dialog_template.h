@@ -58,6 +58,7 @@ struct ControlTemplate {
   const char* className = nullptr;  // kCustom
   // Label: as wide as this many digits, whatever text it shows, so
   // that a changing value cannot move its neighbours; 0 = as wide as its text.
+  // Edit: at least as wide as this many digits.
   int widthDigits = 0;
 };
 

@@ -166,6 +166,12 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
       if (control.maxLength > 0) edit->setValidator(new TypingLimit(control.maxLength, edit));
       if (control.style & kStyleFixedFont)
         edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      if (control.widthDigits > 0) {
+        // Room for that many characters and the field's margins.
+        const QFontMetrics metrics = edit->fontMetrics();
+        edit->setMinimumWidth(metrics.horizontalAdvance(QString(control.widthDigits, '0')) +
+                              4 * metrics.horizontalAdvance('x'));
+      }
       QObject::connect(edit, &QLineEdit::textEdited, parent,
                        [events, id] { events.command(id, kEnChange); });
       return edit;

@@ -15,7 +15,9 @@ constexpr ControlTemplate kFields[] = {
     {-1, K::kLabel, "Bestätigung:", 1, 0},
     {kConfirmation, K::kEdit, "", 1, 1, 1, 1, kStylePassword},
     {-1, K::kLabel, "Auto:", 2, 0},
-    {kAuto, K::kEdit, "", 2, 1, 1, 1, kStyleDisabled | kStyleFixedFont},
+    // A key of 24 bytes shown as 24 pairs of digits with blanks between.
+    {kAuto, K::kEdit, "", 2, 1, 1, 1, kStyleDisabled | kStyleFixedFont, 0,
+     PictureKind::kInformation, nullptr, 71},
 };
 constexpr ControlTemplate kMethod[] = {
     {kXor, K::kRadio, "XOR", 0, 0, 1, 1, kStyleGroupStart},
