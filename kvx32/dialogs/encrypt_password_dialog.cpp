@@ -92,6 +92,12 @@ void ENCRYPTPWDDLGPROC::Ok() {
       return;
     }
     CurrentSlot() = password;
+  } else if (CurrentSlot().empty()) {
+    // "&Default" without a user password for the method: nothing to
+    // encrypt with.
+    ReportError(string_ids::kEnterPassword, " !");
+    Reset();
+    return;
   }
   if (mainDialog_ != nullptr) mainDialog_->Command(command_ids::kCheckMethod);
   ClearFields();

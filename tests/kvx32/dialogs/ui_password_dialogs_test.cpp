@@ -183,6 +183,23 @@ TEST_F(EncryptPasswordTest, DefaultTakesTheUserPasswordAndWarnsWhenNotSaved) {
             "überein !");
 }
 
+// Without a user password "&Default" gives an empty one, which encrypts
+// nothing: OK asks for a password instead.
+TEST_F(EncryptPasswordTest, AnEmptyDefaultIsNoPassword) {
+  Operation().currentMethod = CipherMethod::kDes3;
+  CommandRecorder main;
+  SetDialogAnswer(2, [&](UiDialog& d) {
+    d.ClickItem(kDefault);
+    d.ClickItem(kOk);
+    EXPECT_FALSE(d.Ended());
+    EXPECT_FALSE(d.IsItemReadOnly(kPassword));
+    EXPECT_TRUE(d.IsItemEnabled(kHex));
+    d.ClickItem(kCancel);
+  });
+  EXPECT_EQ(RunEncryptPasswordDialog(&main), 1);
+  EXPECT_EQ(messages_, std::vector<std::string>{"Geben Sie Ihr Passwort ein !"});
+}
+
 TEST_F(EncryptPasswordTest, HexStartsFromTheTypedTextAndItsCancelResets) {
   Operation().currentMethod = CipherMethod::kDes1;
   CommandRecorder main;
