@@ -1,8 +1,10 @@
 // Dialog 23, "Experten Einstellungen", opened by "E&xpert" of dialog 9.
 #include <gtest/gtest.h>
 
+#include <QShortcut>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kvx32/base/app_settings.h"
 #include "platform/ui/ui_services.h"
@@ -98,6 +100,27 @@ TEST_F(CriteriaDialogTest, SaveWritesTheKeysInOrderAndStaysOpen) {
   EXPECT_EQ(Settings().FGT, 0);
   EXPECT_EQ(Settings().FST, 12);
   EXPECT_EQ(Settings().DFM, "*.TXT");
+}
+
+TEST_F(CriteriaDialogTest, F1OpensTheHelpOfEachDialog) {
+  std::vector<int> asked;
+  SetHelpHandler([&](int context) { asked.push_back(context); });
+  auto pressF1 = [](UiDialog& d) {
+    auto* f1 = d.findChild<QShortcut*>();
+    ASSERT_NE(f1, nullptr);
+    emit f1->activated();
+  };
+  SetDialogAnswer(23, [&](UiDialog& d) {
+    pressF1(d);
+    d.ClickItem(2);
+  });
+  SelectFiles([&](UiDialog& d) {
+    pressF1(d);
+    d.ClickItem(233);
+    d.ClickItem(2);
+  });
+  SetHelpHandler(nullptr);
+  EXPECT_EQ(asked, (std::vector<int>{107, 144}));
 }
 
 }  // namespace
