@@ -67,7 +67,7 @@ bool ListDirectory(UiDialog& dialog, int fileListId, int dirListId, int pathId,
   SplitPattern split = SplitPath(pattern);
   if (!EnterDirectory(split.directory)) return false;
   reduced = split.name.empty() ? "*.*" : split.name;
-  ListFiles(dialog, fileListId, reduced);
+  if (fileListId != 0) ListFiles(dialog, fileListId, reduced);
 
   // Every subdirectory is listed whatever the mask, so that one can always
   // move on from a filtered view. The parent comes first, then the

@@ -19,7 +19,7 @@ SplitPattern SplitPath(std::string_view pattern);
 void ListFiles(UiDialog& dialog, int listId, std::string_view mask);
 
 // Makes the pattern's directory part current (when it has one), then lists
-// the files matching its name part into `fileListId`, and the subdirectories
+// the files matching its name part into `fileListId` (none when it is 0), and the subdirectories
 // ("[name]", "[..]") and drives ("[-c-]") into `dirListId`, with the current
 // path into `pathId`. Returns false, changing nothing, when the directory
 // does not exist; else the name part in `reduced`.

@@ -161,17 +161,19 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
       if (!LoadUserPasswords())
         ReportError(string_ids::kOpenFailed, SettingsDefaultsPath().string());
       break;
-    // The operations and the dialogs they open (encrypt, decrypt, wipe,
-    // setup and about dialogs) arrive with those dialogs; until then these
-    // commands show nothing.
+    // The operations and the dialogs they open (decrypt, wipe, setup and
+    // about dialogs) arrive with those dialogs; until then these commands
+    // show nothing.
     case kAbout:
     case kDecrypt:
-    case kEncrypt:
     case kSetup:
     case kWipe:
       break;
     case kSelectFiles:
       SelectFiles();
+      break;
+    case kEncrypt:
+      Encrypt();
       break;
     case kExit:
       window()->close();

@@ -37,6 +37,7 @@ class MAINDLGPROC : public UiDialog {
   void SetOutputFormat(bool selfDecrypting);
   void Reset();
   void SelectFiles();  // main_select_files.cpp
+  void Encrypt();      // main_encrypt.cpp
   std::string OutputExtension() const;
 };
 

@@ -9,6 +9,8 @@ extern const DialogTemplate kDialog7Status;       // "Status Information"
 extern const DialogTemplate kDialog5Information;  // "Information"
 extern const DialogTemplate kDialog9Selection;    // "Dateien auswählen"
 extern const DialogTemplate kDialog11Question;    // yes / all / no question
+extern const DialogTemplate kDialog12OutputDirectory;  // "Ausgabe Verzeichnis bestimmen"
+extern const DialogTemplate kDialog15EncryptList;      // "Dateien chiffrieren"
 extern const DialogTemplate kDialog23Criteria;    // "Experten Einstellungen"
 
 // The password dialogs and the screen lock.

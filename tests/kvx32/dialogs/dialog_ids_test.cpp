@@ -17,9 +17,11 @@
 #include "resources/dialogs/decrypt_password_ids.h"
 #include "resources/dialogs/encrypt_password_ids.h"
 #include "resources/dialogs/hex_key_ids.h"
+#include "resources/dialogs/encrypt_list_ids.h"
 #include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/lock_screen_ids.h"
 #include "resources/dialogs/main_ids.h"
+#include "resources/dialogs/output_directory_ids.h"
 #include "resources/dialogs/question_ids.h"
 #include "resources/dialogs/selection_ids.h"
 #include "resources/dialogs/status_ids.h"
@@ -63,6 +65,10 @@ const DialogIds kDialogs[] = {
      "kvx32/dialogs/user_passwords_dialog.cpp"},
     {kDialog18LockScreen, lock_screen_ids::kDialog, lock_screen_ids::kControls,
      "kvx32/dialogs/lock_screen_dialog.cpp"},
+    {kDialog12OutputDirectory, output_directory_ids::kDialog, output_directory_ids::kControls,
+     "kvx32/dialogs/output_directory_dialog.cpp"},
+    {kDialog15EncryptList, encrypt_list_ids::kDialog, encrypt_list_ids::kControls,
+     "kvx32/dialogs/encrypt_list_dialog.cpp"},
 };
 
 std::vector<int> TemplateIds(const DialogTemplate& dialog) {

@@ -1,0 +1,24 @@
+#pragma once
+
+// Dialog 15, "Dateien chiffrieren" (encrypt_list_template.cpp, ENCRYPTDLGPROC).
+namespace encrypt_list_ids {
+
+inline constexpr int kDialog = 15;
+
+inline constexpr int kCandidates = 313;
+inline constexpr int kChosen = 316;
+inline constexpr int kMarkedDown = 221;
+inline constexpr int kAllDown = 219;
+inline constexpr int kAllUp = 220;
+inline constexpr int kMarkedUp = 222;
+inline constexpr int kSummary = 269;
+inline constexpr int kStart = 240;
+inline constexpr int kOutput = 241;
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kHelp = 998;
+
+inline constexpr int kControls[] = {kCandidates, kChosen, kMarkedDown, kAllDown, kAllUp,  kMarkedUp,
+                                    kSummary,    kStart,  kOutput,     kOk,      kCancel, kHelp};
+
+}  // namespace encrypt_list_ids

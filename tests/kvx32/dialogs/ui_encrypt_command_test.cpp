@@ -1,0 +1,372 @@
+// Command 201 of the main dialog on real files, every dialog of its chain
+// answered as a user would: the encrypt list (15), the output directory
+// (12), the question about an existing output (4), the password step and
+// the status dialog (7).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTimer>
+#include <filesystem>
+
+#include "core/sfx_layout.h"
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/operation_keys.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/dialogs/encrypt_password_step.h"
+#include "kvx32/dialogs/gauge.h"
+#include "kvx32/messages/error_window.h"
+#include "platform/drives/drive_table.h"
+#include "platform/ui/ui_services.h"
+#include "resources/dialogs/encrypt_list_ids.h"
+#include "resources/dialogs/main_ids.h"
+#include "resources/dialogs/output_directory_ids.h"
+#include "resources/dialogs/status_ids.h"
+#include "resources/dialogs/warning_ids.h"
+#include "select/display_line.h"
+#include "select/selection_list.h"
+#include "tests/kvx32/dialogs/selection_fixture.h"
+#include "tests/kvx32/engines/archive_contents.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/program_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr char kPassword[] = "Sesam2";
+constexpr std::int64_t kRoomy = std::int64_t{1} << 40;
+
+std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+class EncryptCommandTest : public SelectionDialogTest {
+ protected:
+  void SetUp() override {
+    SelectionDialogTest::SetUp();
+    RegisterGaugeClass();
+    InstallWindowErrorReporter();
+    // One drive, the scratch tree, so that the temporary archive is made
+    // where the test can see it.
+    UseFreeSpace(kRoomy);
+    SetEncryptPasswordStep([this](UiDialog&) {
+      ++passwordAsked_;
+      SetOperationKeySource([](CipherMethod m) { return PrepareKeyMaterial(kPassword, m); });
+      return true;
+    });
+    SetDialogAnswer(status_ids::kDialog, [this](UiDialog& dialog) { CloseWhenDone(dialog); });
+    SetDialogAnswer(output_directory_ids::kDialog, [this](UiDialog& dialog) {
+      ++directoryAsked_;
+      PressOk(dialog);
+    });
+    SetDialogAnswer(encrypt_list_ids::kDialog, [](UiDialog& dialog) {
+      dialog.ClickItem(encrypt_list_ids::kAllDown);
+      dialog.ClickItem(encrypt_list_ids::kOk);
+    });
+    SetDialogAnswer(warning_ids::kDialog, [this](UiDialog& dialog) {
+      warnings_.push_back(dialog.ItemText(warning_ids::kText));
+      dialog.ClickItem(warning_ids::kYes);
+    });
+    main_ = std::make_unique<MAINDLGPROC>(nullptr);
+    main_->CreateModeless();
+  }
+  void TearDown() override {
+    SetEncryptPasswordStep(nullptr);
+    SetOperationKeySource(nullptr);
+    InstallDriveTable(nullptr);
+    SelectionDialogTest::TearDown();
+  }
+
+  void UseFreeSpace(std::int64_t bytes) {
+    const fs::path top = fs::path(Root()).parent_path();
+    InstallDriveTable(std::make_unique<FakeDriveTable>(
+        std::vector<FakeDriveTable::Entry>{{{'C', top, kDriveFixed}, bytes}}));
+  }
+
+  // The status dialog's outcome is read once its close button is there.
+  void CloseWhenDone(UiDialog& dialog) {
+    auto* poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [this, &dialog, poll] {
+      if (!dialog.IsItemEnabled(status_ids::kClose)) return;
+      poll->stop();
+      outcomes_.push_back(dialog.ItemText(status_ids::kPhase));
+      dialog.ClickItem(status_ids::kClose);
+    });
+    poll->start(10);
+  }
+
+  // Picks the file in the main dialog's file list.
+  void Pick(const std::string& name) {
+    main_->Command(1);  // lists the current directory again
+    main_->PickListLine(main_ids::kFileList, LineOf(*main_, main_ids::kFileList, name));
+  }
+
+  // A selection of files below the root, as dialog 9 leaves it.
+  void Select(const std::vector<std::string>& names, const std::string& output) {
+    std::vector<std::string> lines;
+    for (const std::string& name : names) {
+      lines.push_back(DisplayLine(name, 0, Path(name)));
+    }
+    Selection().Build(lines, SelectionList::SizeSource::kFile);
+    Operation().selectionPresent = true;
+    Operation().startDirectory = Root() + "/";
+    Operation().operationTotal = Selection().TotalSize();
+    main_->Command(main_ids::kSelection);
+    main_->SetItemText(main_ids::kInputField, ">> Auswahl Liste <<");
+    main_->Command(main_ids::kOriginal);
+    main_->SetItemText(main_ids::kOutputField, output);
+  }
+
+  std::string Put(const std::string& name, std::size_t size, std::uint32_t seed) {
+    const Bytes bytes = RandomBytes(size, seed);
+    WriteFile(Path(name), bytes);
+    return Text(bytes);
+  }
+
+  // Temporary archives left on the drive (its top, where they are made).
+  std::vector<std::string> Temporaries() const {
+    std::vector<std::string> found;
+    for (const std::string& name : ListDir(fs::path(Root()).parent_path().string())) {
+      if (name.rfind("KX", 0) == 0) found.push_back(name);
+    }
+    return found;
+  }
+
+  int passwordAsked_ = 0;
+  int directoryAsked_ = 0;
+  std::vector<std::string> warnings_;
+  std::vector<std::string> outcomes_;
+};
+
+TEST_F(EncryptCommandTest, OneFileByEveryMethodInBothFormats) {
+  const std::string plain = Put("REPORT.TXT", 30000, 1);
+  struct Case {
+    int methodButton;
+    CipherMethod method;
+    bool selfDecrypting;
+  };
+  const Case cases[] = {
+      {main_ids::kXor, CipherMethod::kSRotor, false}, {main_ids::kDes1, CipherMethod::kDes1, false},
+      {main_ids::kDes2, CipherMethod::kDes2, true},   {main_ids::kDes3, CipherMethod::kDes3, true},
+      {main_ids::kXor, CipherMethod::kSRotor, true},  {main_ids::kDes3, CipherMethod::kDes3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.selfDecrypting);
+    Pick("REPORT.TXT");
+    main_->Command(c.selfDecrypting ? main_ids::kFormatExe : main_ids::kFormatArchive);
+    main_->ClickItem(c.methodButton);
+    const std::string output = c.selfDecrypting ? "REPORT.EXE" : "REPORT.KX3";
+    ASSERT_EQ(main_->ItemText(main_ids::kOutputField), output);
+    main_->ClickItem(main_ids::kEncrypt);
+    ASSERT_EQ(outcomes_.back(), "Erfolgreich beendet");
+    const auto members =
+        ReadArchive(Path(output), kPassword, c.selfDecrypting ? kSfxArchiveOffset : 0);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].name, "REPORT.TXT");
+    EXPECT_EQ(members[0].method, c.method);
+    EXPECT_EQ(members[0].plain, plain);
+    if (c.selfDecrypting) {
+      // The program decrypts itself where it is run.
+      const std::string run = Path("run");
+      fs::create_directories(run);
+      fs::copy_file(Path(output), run + "/" + output);
+      const RunResult r =
+          RunProgram(run + "/" + output, {"./" + output, "d", "-q", "-k", kPassword}, run);
+      EXPECT_EQ(ReadFile(run + "/REPORT.TXT"), plain) << r.out << r.err;
+      fs::remove_all(run);
+    }
+    fs::remove(Path(output));
+    // A single-file encryption ends with the dialog reset.
+    EXPECT_EQ(main_->ItemText(main_ids::kOutputField), "");
+    EXPECT_FALSE(main_->IsItemEnabled(main_ids::kEncrypt));
+  }
+  EXPECT_EQ(ListTree(Root()), std::vector<std::string>{"REPORT.TXT"});
+  EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+  EXPECT_TRUE(information_.empty());
+  EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(EncryptCommandTest, TheChecksBeforeAnyDialog) {
+  Put("A.TXT", 100, 2);
+  struct Case {
+    std::string output;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", "Geben Sie den Namen der Ausgabedatei ein !"},
+      {"VERYLONGNAME", "Ungültiger Ausgabe Dateiname  !"},
+  };
+  for (const Case& c : cases) {
+    Pick("A.TXT");
+    main_->SetItemText(main_ids::kOutputField, c.output);
+    information_.clear();
+    main_->ClickItem(main_ids::kEncrypt);
+    EXPECT_EQ(information_, std::vector<std::string>{c.message});
+    EXPECT_EQ(main_->FocusItem(), main_ids::kOutputField);
+  }
+  // The input went missing after it was picked.
+  Pick("A.TXT");
+  main_->SetItemText(main_ids::kOutputField, "A.KX3");
+  fs::remove(Path("A.TXT"));
+  information_.clear();
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(information_, std::vector<std::string>{"Fehler beim Öffnen der Datei A.TXT"});
+  EXPECT_EQ(main_->ListCount(main_ids::kFileList), 0) << "the file list is refreshed";
+  EXPECT_EQ(directoryAsked_, 0);
+  EXPECT_EQ(passwordAsked_, 0);
+}
+
+TEST_F(EncryptCommandTest, HveGivesANameWithoutDotTheDefaultExtension) {
+  Put("A.TXT", 100, 3);
+  Pick("A.TXT");
+  main_->Command(main_ids::kFormatArchive);
+  main_->SetItemText(main_ids::kOutputField, "LONGNAME");
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(ReadArchive(Path("LONGNAME.KX3"), kPassword).size(), 1u);
+}
+
+TEST_F(EncryptCommandTest, ASelectionIsAddedToAnExistingArchiveAfterTheQuestion) {
+  Put("A.TXT", 1000, 4);
+  Put("sub/B.TXT", 2000, 5);
+  Settings().SFX = false;
+  Select({"A.TXT", "sub/B.TXT"}, "ARCHIV00.KX3");
+  main_->ClickItem(main_ids::kEncrypt);  // the encrypt list offers both
+  EXPECT_EQ(warnings_.size(), 0u);
+  const auto first = ReadArchive(Path("ARCHIV00.KX3"), kPassword);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[1].name, "sub\\B.TXT");
+
+  const std::string newA = Put("A.TXT", 1500, 6);
+  Select({"A.TXT"}, "ARCHIV00.KX3");
+  main_->ClickItem(main_ids::kEncrypt);
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_EQ(warnings_[0], Path("ARCHIV00.KX3") +
+                              " ist eine chiffrierte Datei. Alle selektierten Dateien werden "
+                              "dieser Datei hinzugefügt, gleichnamige ersetzt !");
+  const auto merged = ReadArchive(Path("ARCHIV00.KX3"), kPassword);
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0].plain, newA);
+  EXPECT_EQ(merged[1], first[1]);
+  // The selection stays; the user is told it may hold the archive.
+  EXPECT_TRUE(Operation().selectionPresent);
+  ASSERT_EQ(information_.size(), 1u);
+  EXPECT_EQ(information_[0].rfind("Warnung : Ihre aktuelle Datei-Auswahl", 0), 0u);
+}
+
+TEST_F(EncryptCommandTest, AnExistingSelfDecryptingProgramIsOverwrittenNeverMerged) {
+  Put("A.TXT", 1000, 7);
+  const std::string b = Put("B.TXT", 500, 8);
+  Settings().SFX = true;
+  Select({"A.TXT"}, "ARCHIV00.EXE");
+  main_->ClickItem(main_ids::kEncrypt);
+  Select({"B.TXT"}, "ARCHIV00.EXE");
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(warnings_,
+            std::vector<std::string>{Path("ARCHIV00.EXE") + " existiert schon!  Überschreiben ?"});
+  const auto members = ReadArchive(Path("ARCHIV00.EXE"), kPassword, kSfxArchiveOffset);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members[0].plain, b);
+}
+
+TEST_F(EncryptCommandTest, NoToTheQuestionOrACancelledListChangesNothing) {
+  Put("A.TXT", 1000, 9);
+  WriteFile(Path("OUT.KX3"), "not an archive");
+  Select({"A.TXT"}, "OUT.KX3");
+  SetDialogAnswer(warning_ids::kDialog, [](UiDialog& d) { d.ClickItem(warning_ids::kNo); });
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(passwordAsked_, 0);
+  SetDialogAnswer(encrypt_list_ids::kDialog,
+                  [](UiDialog& d) { d.ClickItem(encrypt_list_ids::kCancel); });
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(directoryAsked_, 1);
+  EXPECT_EQ(ReadFile(Path("OUT.KX3")), "not an archive");
+  EXPECT_TRUE(outcomes_.empty());
+}
+
+TEST_F(EncryptCommandTest, AFullDriveShowsMessageSixAndOpensTheDirectoryDialogAgain) {
+  Put("A.TXT", 20000, 10);
+  UseFreeSpace(10 * 1024);  // less than the work
+  Pick("A.TXT");
+  int opened = 0;
+  SetDialogAnswer(output_directory_ids::kDialog, [&opened](UiDialog& d) {
+    ++opened;
+    EXPECT_EQ(d.ItemText(output_directory_ids::kWorkKByte), "19");
+    EXPECT_EQ(d.ItemText(output_directory_ids::kFreeKByte), "10");
+    if (opened == 1) {
+      PressOk(d);
+    } else {
+      d.ClickItem(output_directory_ids::kCancel);
+    }
+  });
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(information_, std::vector<std::string>{"Zu wenig freier Platz auf Datenträger !"});
+  EXPECT_FALSE(FileExists(Path("A.KX3")));
+  EXPECT_FALSE(FileExists(Path("A.EXE")));
+}
+
+TEST_F(EncryptCommandTest, TheDirectoryDialogNamesTheOutputInTheBrowsedDirectory) {
+  Put("A.TXT", 3000, 11);
+  fs::create_directories(Path("OUT"));
+  Pick("A.TXT");
+  main_->Command(main_ids::kFormatArchive);
+  SetDialogAnswer(output_directory_ids::kDialog, [this](UiDialog& d) {
+    d.DoubleClickListLine(output_directory_ids::kDirList,
+                          LineOf(d, output_directory_ids::kDirList, "[OUT]"));
+    EXPECT_EQ(d.ItemText(output_directory_ids::kDirectory), Path("OUT"));
+    PressOk(d);
+    EXPECT_EQ(Operation().outputName, Path("OUT/A.KX3"));
+    EXPECT_EQ(fs::current_path(), fs::path(Root())) << "back where it opened";
+  });
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(ReadArchive(Path("OUT/A.KX3"), kPassword).size(), 1u);
+}
+
+TEST_F(EncryptCommandTest, TheEncryptListHandsOverTheLowerList) {
+  Put("A.TXT", 3000, 12);
+  Put("B.TXT", 2048, 13);
+  Put("C.TXT", 1024, 14);
+  Settings().SFX = false;
+  Select({"A.TXT", "B.TXT", "C.TXT"}, "OUT.KX3");
+  std::vector<std::string> summaries;
+  SetDialogAnswer(encrypt_list_ids::kDialog, [&summaries, this](UiDialog& d) {
+    using namespace encrypt_list_ids;
+    EXPECT_EQ(d.ItemText(kOutput), "OUT.KX3");
+    EXPECT_EQ(d.ListCount(kCandidates), 3);
+    EXPECT_FALSE(d.IsItemEnabled(kAllUp));
+    d.ClickItem(kAllDown);
+    summaries.push_back(d.ItemText(kSummary));
+    d.ClickItem(kAllUp);
+    summaries.push_back(d.ItemText(kSummary));
+    // B and C, not next to each other after A goes: B first, then C.
+    d.ListSetSel(kCandidates, 1, true);
+    d.Command(kCandidates, kLbnSelChange);
+    d.ClickItem(kMarkedDown);
+    summaries.push_back(d.ItemText(kSummary));
+    d.ListSetSel(kCandidates, 1, true);
+    d.Command(kCandidates, kLbnSelChange);
+    d.ClickItem(kMarkedDown);
+    summaries.push_back(d.ItemText(kSummary));
+    EXPECT_EQ(ListLines(d, kCandidates).size(), 1u);
+    // A file deleted after it was moved down is dropped at OK.
+    fs::remove(Path("C.TXT"));
+    d.ClickItem(kOk);
+  });
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(summaries,
+            (std::vector<std::string>{"3 Dateien,     5 KByte", "0 Datei  ,     0 KByte",
+                                      "1 Datei  ,     2 KByte", "2 Dateien,     3 KByte"}));
+  const auto members = ReadArchive(Path("OUT.KX3"), kPassword);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members[0].name, "B.TXT");
+}
+
+TEST_F(EncryptCommandTest, AnEmptyLowerListStartsNothingAndKeepsTheSelection) {
+  Put("A.TXT", 3000, 15);
+  Select({"A.TXT"}, "OUT.KX3");
+  SetDialogAnswer(encrypt_list_ids::kDialog,
+                  [](UiDialog& d) { d.ClickItem(encrypt_list_ids::kOk); });
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(directoryAsked_, 0);
+  EXPECT_EQ(Selection().Count(), 1);
+}
+
+}  // namespace
