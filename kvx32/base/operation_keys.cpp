@@ -1,19 +1,8 @@
 #include "kvx32/base/operation_keys.h"
 
-#include <utility>
-
-namespace {
-
-OperationKeySource& Source() {
-  static OperationKeySource source;
-  return source;
-}
-
-}  // namespace
-
-void SetOperationKeySource(OperationKeySource source) { Source() = std::move(source); }
+#include "kvx32/base/password_slots.h"
 
 KeyMaterial OperationKey(CipherMethod method) {
-  if (Source()) return Source()(method);
-  return PrepareKeyMaterial("", method);
+  const PasswordBuffer& slot = Slots().ForMethod(method);
+  return PrepareKeyMaterial(slot.data(), slot.capacity(), method);
 }

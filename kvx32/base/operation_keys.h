@@ -1,12 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "core/cipher_method.h"
 #include "core/key_material.h"
 
-// Where the engines take each method's key from: the passwords that the
-// password dialogs left for the operation. Installed by the code that holds
-// the passwords; without one every key is empty.
-using OperationKeySource = std::function<KeyMaterial(CipherMethod)>;
-void SetOperationKeySource(OperationKeySource source);
+// The key of a method for the operation that runs: made from the password
+// that the password dialogs left in its slot (kvx32/base/password_slots.h).
 KeyMaterial OperationKey(CipherMethod method);

@@ -14,7 +14,7 @@
 #include "kvx32/dialogs/archive_detection.h"
 #include "kvx32/dialogs/dir_listing.h"
 #include "kvx32/dialogs/encrypt_list_dialog.h"
-#include "kvx32/dialogs/encrypt_password_step.h"
+#include "kvx32/dialogs/encrypt_password_dialog.h"
 #include "kvx32/dialogs/main_dialog.h"
 #include "kvx32/dialogs/output_directory_dialog.h"
 #include "kvx32/dialogs/status_dialog.h"
@@ -127,7 +127,8 @@ void MAINDLGPROC::Encrypt() {
   if (op.operationTotal == 0) return;
   if (!ChooseOutputDirectory(*this)) return;
   if (!ConfirmExistingOutput(*this)) return;
-  if (!AskEncryptPassword(*this)) return;
+  if (RunEncryptPasswordDialog(this) != 0) return;
+  repaint();
   if (ChangeDirectory(op.startDirectory) != 0) {
     ShowStringInformation(string_ids::kCannotEnterDirectory, this);
     return;

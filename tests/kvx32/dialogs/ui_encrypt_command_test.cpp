@@ -11,14 +11,14 @@
 
 #include "core/sfx_layout.h"
 #include "kvx32/base/app_settings.h"
-#include "kvx32/base/operation_keys.h"
 #include "kvx32/base/operation_state.h"
-#include "kvx32/dialogs/encrypt_password_step.h"
+#include "kvx32/base/password_slots.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/messages/error_window.h"
 #include "platform/drives/drive_table.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/encrypt_list_ids.h"
+#include "resources/dialogs/encrypt_password_ids.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/output_directory_ids.h"
 #include "resources/dialogs/status_ids.h"
@@ -47,10 +47,11 @@ class EncryptCommandTest : public SelectionDialogTest {
     // One drive, the scratch tree, so that the temporary archive is made
     // where the test can see it.
     UseFreeSpace(kRoomy);
-    SetEncryptPasswordStep([this](UiDialog&) {
+    SetDialogAnswer(encrypt_password_ids::kDialog, [this](UiDialog& dialog) {
       ++passwordAsked_;
-      SetOperationKeySource([](CipherMethod m) { return PrepareKeyMaterial(kPassword, m); });
-      return true;
+      dialog.SetItemText(encrypt_password_ids::kPassword, kPassword);
+      dialog.SetItemText(encrypt_password_ids::kConfirmation, kPassword);
+      dialog.ClickItem(encrypt_password_ids::kOk);
     });
     SetDialogAnswer(status_ids::kDialog, [this](UiDialog& dialog) { CloseWhenDone(dialog); });
     SetDialogAnswer(output_directory_ids::kDialog, [this](UiDialog& dialog) {
@@ -69,8 +70,7 @@ class EncryptCommandTest : public SelectionDialogTest {
     main_->CreateModeless();
   }
   void TearDown() override {
-    SetEncryptPasswordStep(nullptr);
-    SetOperationKeySource(nullptr);
+    Slots().Clear();
     InstallDriveTable(nullptr);
     SelectionDialogTest::TearDown();
   }
