@@ -37,23 +37,36 @@ bool SkipExtensionChain(FdFile& archive, std::uint16_t extraLength) {
 }
 
 namespace {
+
 constexpr std::size_t kCopyBufferSizes[] = {1u << 20, 65536};
+
+// Large reads and writes where memory allows: a few system calls per member
+// instead of one pair per 8 KiB; the stack buffer serves when memory is short.
+class CopyBuffer {
+ public:
+  CopyBuffer() : large_(kCopyBufferSizes, sizeof kCopyBufferSizes / sizeof kCopyBufferSizes[0]) {}
+  unsigned char* data() { return large_.data() ? large_.data() : fallback_; }
+  std::size_t size() const { return large_.data() ? large_.size() : sizeof fallback_; }
+  void MarkUsed(std::size_t count) { large_.MarkUsed(count); }
+
+ private:
+  unsigned char fallback_[8192];
+  TransferBuffer large_;
+};
+
 }  // namespace
 
 CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& destination,
                          std::uint16_t* crc) {
-  // Large reads and writes where memory allows: a few system calls per
-  // member instead of one pair per 8 KiB.
-  unsigned char fallback[8192];
-  TransferBuffer large(kCopyBufferSizes, sizeof kCopyBufferSizes / sizeof kCopyBufferSizes[0]);
-  unsigned char* buffer = large.data() ? large.data() : fallback;
-  const std::size_t size = large.data() ? large.size() : sizeof fallback;
+  CopyBuffer copy;
+  unsigned char* buffer = copy.data();
+  const std::size_t size = copy.size();
   MemberCrc sum;
   std::uint32_t left = storedSize;
   while (left > 0) {
     std::size_t chunk = left < size ? left : size;
     std::int64_t got = archive.Read(buffer, chunk);
-    large.MarkUsed(chunk);
+    copy.MarkUsed(chunk);
     if (got != static_cast<std::int64_t>(chunk)) return CopyStatus::kReadShort;
     sum.Update(buffer, chunk);
     if (!destination.WriteAll(buffer, chunk)) return CopyStatus::kWriteFailed;
@@ -61,6 +74,25 @@ CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& dest
   }
   if (crc) *crc = sum.value();
   return CopyStatus::kOk;
+}
+
+bool StoredDataCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedSize,
+                     std::uint16_t* crc) {
+  CopyBuffer copy;
+  unsigned char* buffer = copy.data();
+  const std::size_t size = copy.size();
+  MemberCrc sum;
+  for (std::uint32_t left = storedSize; left > 0;) {
+    const std::size_t chunk = left < size ? left : size;
+    const std::int64_t got = archive.ReadAt(offset, buffer, chunk);
+    copy.MarkUsed(chunk);
+    if (got != static_cast<std::int64_t>(chunk)) return false;
+    sum.Update(buffer, chunk);
+    offset += static_cast<std::int64_t>(chunk);
+    left -= static_cast<std::uint32_t>(chunk);
+  }
+  *crc = sum.value();
+  return true;
 }
 
 bool IsArchiveStart(const unsigned char* bytes, std::size_t count) {

@@ -30,6 +30,13 @@ enum class CopyStatus { kOk, kReadShort, kWriteFailed };
 CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& destination,
                          std::uint16_t* crc);
 
+// The MemberCrc of storedSize bytes of stored data read where they stand in
+// the archive, from offset on, without moving the file position, so that a
+// reader checks a member before decrypting it from the same place. False
+// when the archive ends or a read fails first.
+bool StoredDataCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedSize,
+                     std::uint16_t* crc);
+
 // Whether a file starting with these bytes is an archive: bytes 2 to 6 hold
 // one of the four signatures. Needs at least 7 bytes.
 bool IsArchiveStart(const unsigned char* bytes, std::size_t count);

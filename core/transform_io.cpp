@@ -9,6 +9,7 @@ std::int64_t TransformSource::Read(void* buffer, std::size_t count) {
   if (count == 0) return 0;
   const std::int64_t got =
       offset_ < 0 ? file_.Read(buffer, count) : file_.ReadAt(offset_, buffer, count);
+  if (got < 0) readFailed_ = true;
   if (got > 0) {
     if (offset_ >= 0) offset_ += got;
     if (left_ >= 0) left_ -= got;

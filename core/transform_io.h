@@ -18,11 +18,15 @@ class TransformSource {
 
   // As FdFile::Read: count bytes unless the region or the file ends first.
   std::int64_t Read(void* buffer, std::size_t count);
+  // Whether a read failed, so that a caller can tell a failed read of a
+  // transform from a failed write.
+  bool readFailed() const { return readFailed_; }
 
  private:
   FdFile& file_;
   std::int64_t offset_ = -1;  // -1: at the file position
   std::int64_t left_ = -1;    // -1: to the file's end
+  bool readFailed_ = false;
 };
 
 // Where a transform writes: a file at its position, or positionally from a

@@ -1,12 +1,13 @@
 #include "kvx32/base/output_file.h"
 
-#include <fcntl.h>
-
+#include <cerrno>
 #include <string>
 #include <system_error>
 
 #include "platform/fs/dos_names.h"
-#include "platform/fs/file_status.h"
+#include "platform/fs/file_ops.h"
+#include "platform/fs/output_tree.h"
+#include "platform/fs/pending_file.h"
 #include "resources/strings/string_ids.h"
 
 namespace {
@@ -16,44 +17,69 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-int CreateEmpty(const std::string& name) {
-  return OpenDos(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+// The name as the disk has it, "" when it does not fit.
+std::string DiskPath(const std::string& path) {
+  char disk[4096];
+  return DiskName(path.c_str(), disk, sizeof disk) ? std::string(disk) : std::string();
+}
+
+// 0 to go on, or kOutputSkipped / kOutputFailed.
+int AskBeforeReplacing(const std::string& full, const std::string& name,
+                       OutputFileRules& rules) {
+  // Never written over, asked or not: the archive is being read and the
+  // program is running.
+  const bool isProgram = SameFile(full, rules.programPath);
+  if (isProgram || SameFile(full, rules.archivePath)) {
+    return rules.prompt && rules.prompt->ShowSkipped(isProgram ? string_ids::kProgramSkipped
+                                                               : string_ids::kArchiveSkipped)
+               ? kOutputSkipped
+               : kOutputFailed;
+  }
+  if (!rules.overwriteQuestion || !*rules.overwriteQuestion) return 0;
+  switch (rules.prompt ? rules.prompt->AskOverwrite(name) : -1) {
+    case 0:
+      return 0;
+    case 2:
+      *rules.overwriteQuestion = false;
+      return 0;
+    case 1:
+      return kOutputSkipped;
+    default:
+      return kOutputFailed;
+  }
 }
 
 }  // namespace
 
-int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileRules& rules) {
-  const std::string file(name);
+int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileRules& rules,
+                     PendingOutput& output) {
   // Absolute names, drive prefixes and ".." would leave the current directory.
-  if (IsUnsafeMemberName(name.data(), name.size())) return kOutputFailed;
-  const std::filesystem::path full = std::string(prefix) + file;
-  if (DosExists(full.c_str())) {
-    // Never written over, asked or not: the archive is being read and the
-    // program is running.
-    const bool isProgram = SameFile(full, rules.programPath);
-    if (isProgram || SameFile(full, rules.archivePath)) {
-      return rules.prompt && rules.prompt->ShowSkipped(isProgram ? string_ids::kProgramSkipped
-                                                                 : string_ids::kArchiveSkipped)
-                 ? kOutputSkipped
-                 : kOutputFailed;
+  if (IsUnsafeMemberName(name.data(), name.size()) || name.back() == '/') return kOutputFailed;
+  std::string path(name);
+  if (!WalkOutputDirectories(path.data(), false)) return kOutputFailed;
+  output.disk = DiskPath(path);
+  const std::string& disk = output.disk;
+  if (disk.empty()) return kOutputFailed;
+  if (KindOf(disk.c_str()) != EntryKind::kNone) {
+    if (const int asked = AskBeforeReplacing(std::string(prefix) + path, path, rules); asked != 0) {
+      return asked;
     }
-    if (rules.overwriteQuestion && *rules.overwriteQuestion) {
-      switch (rules.prompt ? rules.prompt->AskOverwrite(file) : -1) {
-        case 0:
-          break;
-        case 2:
-          *rules.overwriteQuestion = false;
-          break;
-        case 1:
-          return kOutputSkipped;
-        default:
-          return kOutputFailed;
-      }
-    }
+    // What creating over it would refuse: a directory, a link, a read-only file.
+    if (!IsWritableFile(disk.c_str())) return kOutputFailed;
   }
-  int fd = CreateEmpty(file);
-  if (fd >= 0) return fd;
-  if (!MakeDirectoriesOf(file.c_str())) return kOutputFailed;
-  fd = CreateEmpty(file);
+  if (!WalkOutputDirectories(path.data(), true)) return kOutputFailed;
+  const auto slash = disk.rfind('/');
+  output.directory = slash == std::string::npos ? "" : disk.substr(0, slash);
+  // Read-only while it is a temporary; writing goes through the descriptor.
+  const int fd = output.pending.Create(output.directory.c_str(), "KX", 0400);
   return fd >= 0 ? fd : kOutputFailed;
+}
+
+int InstallOutputFile(PendingOutput& output, int fd) {
+  const char* disk = output.disk.c_str();
+  if (!SetFileMode(fd, FileModeOr(disk, ModeLessUmask(0666)))) return errno;
+  // On the disk before it takes the name, so a crash cannot leave the name on
+  // a file without its contents.
+  if (!FlushFileData(fd)) return errno;
+  return output.pending.Commit(fd, disk, true);
 }

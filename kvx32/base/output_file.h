@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fs/pending_file.h"
+
 // Creates the files that decryption writes.
 
 inline constexpr int kOutputFailed = -1;
@@ -30,13 +32,31 @@ struct OutputFileRules {
   OverwritePrompt* prompt = nullptr;  // required while *overwriteQuestion is set
 };
 
-// Creates `name` (relative to the current directory, "/" between its
-// directories) empty with normal
-// attributes, truncating an existing file, and makes the directories of its
-// directory part when the first try fails. prefix + name is its full path
-// for the checks. The running program and the archive being read are never
-// replaced (skipped, with string 124 or 125), whether the overwrite question
-// is set or not. Names that are absolute or climb with ".." are refused,
-// so nothing is written outside the current directory. Returns an open
-// descriptor (the caller closes it), kOutputSkipped or kOutputFailed.
-int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileRules& rules);
+// The temporary a decrypted member is written into, and the name it takes.
+struct PendingOutput {
+  PendingFile pending;
+  std::string directory;  // where the temporary stands, kept while it is pending
+  std::string disk;       // the name under the DOS name rules
+};
+
+// Prepares the file `name` (relative to the current directory, "/" between
+// its directories; prefix + name is its full path for the checks) and
+// returns a new temporary file beside it, in output, that takes the name
+// only when it is complete (InstallOutputFile): a failed decryption leaves
+// neither a partial file nor a damaged old one. The running program and the
+// archive being read are never replaced (skipped, with string 124 or 125),
+// whether the overwrite question is set or not; another existing file is
+// replaced as the question is answered, and only when it is a file this
+// process may write. Names that are absolute, have a drive prefix or climb
+// with "..", and directories on the way that are symbolic links or files,
+// are refused, so nothing is written outside the current directory;
+// missing directories are made. Returns the temporary's descriptor (the
+// caller closes it), kOutputSkipped or kOutputFailed.
+int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileRules& rules,
+                     PendingOutput& output);
+
+// Gives the complete temporary, open as fd, its name: the permission bits of
+// the file it replaces (else the default ones), its data on the disk, then
+// renamed over the name in one step. 0, or the error number; the temporary
+// stays pending on failure.
+int InstallOutputFile(PendingOutput& output, int fd);

@@ -11,6 +11,8 @@
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/status_pictures.h"
 #include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/wipe_engine.h"
+#include "kvx32/messages/dialog_overwrite_prompt.h"
 #include "kvx32/messages/message_dialogs.h"
 #include "kvx32/messages/pump_messages.h"
 #include "platform/ui/ui_services.h"
@@ -158,14 +160,22 @@ void STATUSDLGPROC::RunOperation(int statusCommand) {
 }
 
 void STATUSDLGPROC::RunEngine(int statusCommand) {
-  ArchiveContext context{*this, OperationKey};
+  DialogOverwritePrompt overwrite(this);
+  ArchiveContext context{*this, OperationKey, &overwrite};
   OperationState& op = Operation();
   switch (statusCommand) {
     case kStartEncrypt:
       RunArchiveOperation(ArchiveOperation::kEncrypt, op.outputName, op.fileTable, context);
       break;
+    case kStartDecrypt:
+      RunArchiveOperation(ArchiveOperation::kDecrypt, op.inputName, op.fileTable, context);
+      break;
+    case kStartWipe: {
+      DialogQuestions questions(this);
+      WipeEngine(op.fileTable, *this, questions);
+      break;
+    }
     default:
-      // Decryption and wiping arrive with their engines.
       break;
   }
 }

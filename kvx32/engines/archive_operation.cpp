@@ -1,6 +1,8 @@
 #include "kvx32/engines/archive_operation.h"
 
+#include "kvx32/engines/decrypt_engine.h"
 #include "kvx32/engines/encrypt_engine.h"
+#include "kvx32/engines/list_engine.h"
 
 int RunArchiveOperation(ArchiveOperation operation, std::string_view archivePath,
                         const FileTable& table, ArchiveContext& context) {
@@ -8,9 +10,11 @@ int RunArchiveOperation(ArchiveOperation operation, std::string_view archivePath
     case ArchiveOperation::kEncrypt:
       return EncryptToArchive(archivePath, table, context);
     case ArchiveOperation::kDecrypt:
-    case ArchiveOperation::kList:
-      // Reading archives arrives with the decryption engine.
-      break;
+      return DecryptArchive(archivePath, table, context);
+    case ArchiveOperation::kList: {
+      std::vector<std::string> unused;
+      return ListArchive(archivePath, context.memberLines ? *context.memberLines : unused);
+    }
   }
   return kOperationDone;
 }

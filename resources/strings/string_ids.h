@@ -112,4 +112,8 @@ inline constexpr int kOverwriteAfterName = 76;    // " existiert schon!  Übersc
 inline constexpr int kProgramSkipped = 124;
 inline constexpr int kArchiveSkipped = 125;
 
+// The wipe's questions.
+inline constexpr int kWipeReadOnlyQuestion = 123;  // " ist schreibgeschützt. Trotzdem löschen ?"
+inline constexpr int kWipeSingleQuestion = 77;     // " ist nach dieser Operation ..."
+
 }  // namespace string_ids

@@ -114,6 +114,7 @@ constexpr StringEntry kStrings[] = {
     {122,
      "Geben Sie eine gültige Dateiextension ein:\n 3 Zeichen (Ziffer oder Zahl) ohne führenden "
      "Punkt (.)"},
+    {123, " ist schreibgeschützt. Trotzdem löschen ?"},
     {124, "Kryvox kann nicht auf sich selbst kopiert werden und wird übersprungen !"},
     {125, "Die Eingabedatei kann nicht auf sich selbst kopiert werden und wird übersprungen !"},
     {126,

@@ -195,9 +195,15 @@ class ScriptedPrompt : public OverwritePrompt {
 
 class OutputFileTest : public FileRoutinesTest {
  protected:
+  // Creates the file and installs "new" in it, as a decryption does.
   int Create(const std::string& name) {
-    int fd = CreateOutputFile(P("c/"), name, rules_);
-    if (fd >= 0) close(fd);
+    PendingOutput output;
+    int fd = CreateOutputFile(P("c/"), name, rules_, output);
+    if (fd >= 0) {
+      EXPECT_EQ(write(fd, "new", 3), 3);
+      EXPECT_EQ(InstallOutputFile(output, fd), 0);
+      close(fd);
+    }
     return fd;
   }
   bool question_ = true;
@@ -214,9 +220,19 @@ TEST_F(OutputFileTest, MissingDirectoriesAreMadeAndEscapingNamesRefused) {
       {"/SUB1/FILE.TXT"}, {"../ESCAPE.TXT"}, {"SUB1/../../ESCAPE.TXT"}, {"C:FILE.TXT"}, {""}};
   for (const Case& c : refused) EXPECT_EQ(Create(c.name), kOutputFailed) << c.name;
   EXPECT_FALSE(fs::exists(root_ / "ESCAPE.TXT"));
-  // A file standing where a directory is needed.
+  // A file standing where a directory is needed, a link leading out of the
+  // tree, and an entry that no file may replace.
   Write("c/PLAIN", "x");
   EXPECT_EQ(Create("PLAIN/FILE.TXT"), kOutputFailed);
+  fs::create_directory_symlink(root_ / "d", root_ / "c/LINK");
+  EXPECT_EQ(Create("LINK/FILE.TXT"), kOutputFailed);
+  EXPECT_FALSE(fs::exists(root_ / "d/FILE.TXT"));
+  question_ = false;
+  EXPECT_EQ(Create("SUB1"), kOutputFailed);
+  Write("c/RO.TXT", "ro");
+  fs::permissions(root_ / "c/RO.TXT", fs::perms::owner_read);
+  EXPECT_EQ(Create("RO.TXT"), kOutputFailed);
+  EXPECT_EQ(Read("c/RO.TXT"), "ro");
   EXPECT_TRUE(prompt_.asked.empty());
 }
 
@@ -227,7 +243,7 @@ TEST_F(OutputFileTest, AnExistingFileIsReplacedOnlyAsAnswered) {
   EXPECT_EQ(Read("c/A.TXT"), "old");
   prompt_.answer = 0;  // "Ja"
   EXPECT_GE(Create("A.TXT"), 0);
-  EXPECT_EQ(Read("c/A.TXT"), "");
+  EXPECT_EQ(Read("c/A.TXT"), "new");
   EXPECT_TRUE(question_);
 
   Write("c/A.TXT", "old");
@@ -236,7 +252,7 @@ TEST_F(OutputFileTest, AnExistingFileIsReplacedOnlyAsAnswered) {
   EXPECT_FALSE(question_);
   Write("c/B.TXT", "old");
   EXPECT_GE(Create("B.TXT"), 0);
-  EXPECT_EQ(Read("c/B.TXT"), "");
+  EXPECT_EQ(Read("c/B.TXT"), "new");
   EXPECT_EQ(prompt_.asked, (std::vector<std::string>{"A.TXT", "A.TXT", "A.TXT"}));
 
   prompt_.answer = -1;  // a text that cannot be loaded

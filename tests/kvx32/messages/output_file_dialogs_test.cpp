@@ -32,9 +32,14 @@ class OutputFileDialogsTest : public ::testing::Test {
       dialog.ClickItem(button);
     });
   }
+  // Creates the file empty, as a decryption of nothing would.
   int Create(const std::string& name) {
-    int fd = CreateOutputFile(root_.string() + "/", name, rules_);
-    if (fd >= 0) close(fd);
+    PendingOutput output;
+    int fd = CreateOutputFile(root_.string() + "/", name, rules_, output);
+    if (fd >= 0) {
+      EXPECT_EQ(InstallOutputFile(output, fd), 0);
+      close(fd);
+    }
     return fd;
   }
 

@@ -1,0 +1,138 @@
+#include <fcntl.h>
+
+#include <memory>
+#include <new>
+
+#include "core/fd_file.h"
+#include "kvx32/base/file_routines.h"
+#include "kvx32/base/report_error.h"
+#include "kvx32/engines/wipe_run.h"
+#include "platform/fs/dos_attributes.h"
+#include "platform/fs/dos_names.h"
+#include "platform/fs/dos_time.h"
+#include "platform/fs/file_ops.h"
+#include "resources/strings/string_ids.h"
+#include "resources/strings/string_table.h"
+#include "select/visible_name.h"
+
+namespace {
+
+using namespace string_ids;
+
+constexpr std::int64_t kWipeChunk = 16384;
+constexpr std::string_view kNoDetail = " !";
+
+// The file's directory followed by the single byte 0xFF.
+std::string RenameTarget(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "\xFF";
+}
+
+// A failure that leaves the file: reported, and the run ends with errors.
+void Failed(WipeRun& run, int messageId, const std::string& detail) {
+  ReportError(messageId, VisibleName(detail));
+  run.sink.SetErrorsOccurred(true);
+}
+
+// Whether the file may be written: a read-only one is asked about (or made
+// writable after "&Alle").
+bool MayWrite(WipeRun& run, const std::string& path) {
+  unsigned attributes = 0;
+  if (!GetDosAttributes(path.c_str(), &attributes) || !(attributes & kDosReadOnly)) return true;
+  if (!run.readOnlyForAll) {
+    switch (run.AskReadOnly(path)) {
+      case kQuestionYes:
+        break;
+      case kQuestionAll:
+        run.readOnlyForAll = true;
+        break;
+      default:
+        return false;
+    }
+  }
+  ClearReadOnly(path.c_str());
+  return true;
+}
+
+// Zeros over the recorded size in chunks, each reported. False when the run
+// was cancelled or a write failed (reported); the file is then closed with
+// its former time.
+bool Overwrite(WipeRun& run, FdFile& file, const std::string& path, std::int64_t size,
+               const unsigned char* zeros) {
+  FileTimes former{};
+  const bool timesKnown = GetFileTimesFd(file.fd(), &former);
+  std::int64_t chunk = size < kWipeChunk ? size : kWipeChunk;
+  std::int64_t position = 0;
+  do {
+    if (!file.WriteAllAt(position, zeros, static_cast<std::size_t>(chunk))) {
+      if (timesKnown) SetFileTimesFd(file.fd(), former);
+      Failed(run, kWriteFailed, path);
+      return false;
+    }
+    position += chunk;
+    if (run.Advance(chunk, size, position)) {
+      // Cancelled in the middle: the file keeps its name and its date.
+      if (timesKnown) SetFileTimesFd(file.fd(), former);
+      return false;
+    }
+    if (position + chunk > size) chunk = size - position;
+  } while (position < size);
+  // The zeros reach the disk before the name goes, or they may never.
+  if (!FlushFileData(file.fd())) {
+    Failed(run, kWriteFailed, path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int WipeRun::AskReadOnly(const std::string& path) {
+  const auto text = LoadString(kWipeReadOnlyQuestion);
+  if (!text) {
+    ReportError(kNoString, kNoDetail);
+    return -1;
+  }
+  sink.Suspend();
+  const int answer = questions.Ask(VisibleName(path) + std::string(*text));
+  sink.Resume();
+  return answer;
+}
+
+void WipeFile(WipeRun& run, const std::string& path, std::int64_t size) {
+  const std::string target = RenameTarget(path);
+  std::unique_ptr<unsigned char[]> zeros(new (std::nothrow) unsigned char[kWipeChunk]());
+  if (!zeros) {
+    ReportError(kNoMemory, kNoDetail);
+    return;
+  }
+  if (!MayWrite(run, path)) return;
+  {
+    // Never through a symbolic link: only the file the table names is wiped.
+    FdFile file(OpenDos(path.c_str(), O_RDWR | O_NOFOLLOW));
+    if (!file.IsOpen() || KindOfFd(file.fd()) != EntryKind::kFile) {
+      return Failed(run, kOpenFailed, path);
+    }
+    if (!Overwrite(run, file, path, size, zeros.get())) return;
+    SetFileTimeFd(file.fd(), 0);
+  }
+  zeros.reset();
+  if (size == 0) run.sink.Report(run.total, run.left, run.done, 0, 0);
+
+  if (path != target) {
+    if (KindOf(target.c_str()) != EntryKind::kNone) DeleteFileChecked(target, true);
+    if (DosRename(path.c_str(), target.c_str()) != 0) return Failed(run, kDeleteFailed, path);
+  }
+  SetFileTime(target.c_str(), 0);
+  switch (DeleteFileChecked(target, true)) {
+    case 3:
+      ReportError(kChangeDirectoryFailed, kNoDetail);
+      break;
+    case 4:
+      ReportError(kDeleteFailed, VisibleName(target));
+      run.sink.SetErrorsOccurred(true);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,255 @@
+// The List and Decrypt operations on real archives: written by kvd, or made
+// with the core for names and damage no writer produces.
+#include "kvx32/engines/archive_operation.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kvx32/base/app_settings.h"
+#include "kvx32/engines/member_line.h"
+#include "platform/fs/dos_time.h"
+#include "select/display_line.h"
+#include "tests/kvd/archive_fixture.h"
+#include "tests/kvd/kvd_runner.h"
+#include "tests/kvx32/engines/fake_progress_sink.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kKey[] = "geheim";
+
+class DecryptEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(out_);
+    fs::current_path(out_);
+    Settings() = AppSettings{};
+  }
+  void TearDown() override {
+    fs::current_path(scratch_.path());
+    Settings() = AppSettings{};
+  }
+
+  // The archive's lines as the decrypt list shows them.
+  std::vector<std::string> List(const std::string& archive, int expected = kOperationDone) {
+    std::vector<std::string> lines;
+    ArchiveContext context{sink_, {}, nullptr, &lines};
+    EXPECT_EQ(RunArchiveOperation(ArchiveOperation::kList, archive, {}, context), expected);
+    return lines;
+  }
+  // A table of the given lines, as the decrypt list hands it over.
+  static FileTable TableOf(const std::vector<std::string>& lines) {
+    FileTable table;
+    for (const std::string& line : lines) {
+      std::int64_t size = 0;
+      EXPECT_TRUE(MemberLineSize(line, &size)) << line;
+      table.entries.push_back({std::string(LinePath(line)), size});
+    }
+    return table;
+  }
+  int Decrypt(const std::string& archive, const FileTable& table) {
+    ArchiveContext context{sink_, [](CipherMethod method) { return PrepareKeyMaterial(kKey, method); },
+                           &questions_};
+    return RunArchiveOperation(ArchiveOperation::kDecrypt, archive, table, context);
+  }
+  int DecryptAll(const std::string& archive) { return Decrypt(archive, TableOf(List(archive))); }
+  // An archive of the given members, made with the core.
+  std::string Archive(const std::string& members) {
+    const std::string path = scratch_ / "made.kx3";
+    WriteFile(path, members + EndMarker());
+    return path;
+  }
+  std::string Out(const std::string& name) const { return out_ + "/" + name; }
+
+  ScratchDir scratch_;
+  const std::string out_ = scratch_ / "out";
+  FakeProgressSink sink_;
+  ScriptedQuestions questions_;
+  RecordedErrors errors_;
+};
+
+TEST_F(DecryptEngineTest, KvdArchivesOfEveryMethodDecryptWithAndWithoutTheirDirectories) {
+  const std::string in = scratch_ / "in";
+  WriteFile(in + "/A.TXT", "alpha");
+  const Bytes large = RandomBytes(200000, 7);
+  WriteFile(in + "/SUB/B.DAT", large);
+  ASSERT_TRUE(SetFileTime((in + "/A.TXT").c_str(), 800000001));  // an odd second
+  for (int method = 0; method <= 3; ++method) {
+    for (bool directories : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << " CDR " << directories);
+      const std::string archive = scratch_ / ("m" + std::to_string(method) + ".kx3");
+      if (!fs::exists(archive)) {
+        ASSERT_EQ(RunKvd({"e", "-r", "-m" + std::to_string(method), "-k", kKey, archive, "*.*"}, in)
+                      .exitCode,
+                  0);
+      }
+      fs::current_path(scratch_.path());
+      fs::remove_all(out_);
+      fs::create_directories(out_);
+      fs::current_path(out_);
+      Settings().CDR = directories;
+      sink_ = FakeProgressSink();
+      EXPECT_EQ(DecryptAll(archive), kOperationDone);
+      const std::string b = directories ? Out("SUB/B.DAT") : Out("B.DAT");
+      EXPECT_EQ(ReadFile(Out("A.TXT")), "alpha");
+      EXPECT_EQ(ReadFileBytes(b), large);
+      EXPECT_EQ(ListTree(out_).size(), directories ? 3u : 2u);  // no temporary left
+      std::int64_t time = 0;
+      ASSERT_TRUE(GetFileTime(Out("A.TXT").c_str(), &time));
+      EXPECT_EQ(time, 800000000);  // two-second steps, as DOS kept them
+      EXPECT_EQ(sink_.methods.back(), static_cast<CipherMethod>(method));
+      EXPECT_EQ(sink_.filesToProcess, (std::vector<unsigned>{1, 0}));
+      EXPECT_EQ(sink_.phases.back(), "Dechiffrieren");
+      ASSERT_FALSE(sink_.reports.empty());
+      EXPECT_EQ(sink_.reports.back().total, sink_.reports.back().remaining +
+                                                sink_.reports.back().doneTotal);
+    }
+  }
+  EXPECT_TRUE(RecordedErrors::Texts().empty());
+}
+
+TEST_F(DecryptEngineTest, MemberLinesShowTheListColumnsAndVisibleNames) {
+  const std::string member = EncryptedMember("DIR\\A\rB.TXT", "x", kKey, CipherMethod::kDes3);
+  const auto lines = List(Archive(member));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(0, lines[0].find('\t')),
+            "DIR/A^MB.TXT                          9 " + lines[0].substr(40, 4) + " -DE3-   ");
+  EXPECT_EQ(LinePath(lines[0]), "DIR\\A\rB.TXT");  // the stored name behind the tab
+
+  EXPECT_TRUE(List(Archive("")).empty());
+  WriteFile(scratch_ / "bad.kx3", member.substr(0, 10));
+  EXPECT_EQ(List(scratch_ / "bad.kx3", kOperationBadHeader).size(), 0u);
+  EXPECT_EQ(RecordedErrors::Texts(), std::vector<std::string>{"Ungültiger Dateiheader !"});
+}
+
+TEST_F(DecryptEngineTest, OverwriteQuestionsAreAnsweredYesNoAndAll) {
+  const std::string archive =
+      Archive(EncryptedMember("A.TXT", "new a", kKey, CipherMethod::kDes1) +
+              EncryptedMember("B.TXT", "new b", kKey, CipherMethod::kDes1) +
+              EncryptedMember("C.TXT", "new c", kKey, CipherMethod::kDes1) +
+              EncryptedMember("D.TXT", "new d", kKey, CipherMethod::kDes1));
+  for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT"}) WriteFile(Out(name), "old");
+  questions_.answers = {kQuestionNo, kQuestionYes, kQuestionAll};
+  EXPECT_EQ(DecryptAll(archive), kOperationDone);
+  EXPECT_EQ(ReadFile(Out("A.TXT")), "old");
+  EXPECT_EQ(ReadFile(Out("B.TXT")), "new b");
+  EXPECT_EQ(ReadFile(Out("C.TXT")), "new c");
+  EXPECT_EQ(ReadFile(Out("D.TXT")), "new d");  // asked no more after "Alle"
+  EXPECT_EQ(questions_.asked, (std::vector<std::string>{"A.TXT", "B.TXT", "C.TXT"}));
+  EXPECT_EQ(std::count(sink_.events.begin(), sink_.events.end(), "suspend"), 3);
+
+  // With PBO clear nothing is asked.
+  Settings().PBO = false;
+  WriteFile(Out("A.TXT"), "old");
+  EXPECT_EQ(DecryptAll(archive), kOperationDone);
+  EXPECT_EQ(ReadFile(Out("A.TXT")), "new a");
+}
+
+TEST_F(DecryptEngineTest, TwoMembersOfOneNameMeetTheQuestionAndTheChosenCountStopsTheReading) {
+  const std::string members = EncryptedMember("A.TXT", "first", kKey, CipherMethod::kDes2) +
+                              EncryptedMember("A.TXT", "second", kKey, CipherMethod::kDes2) +
+                              EncryptedMember("B.TXT", "b", kKey, CipherMethod::kDes2);
+  // A damaged header behind the chosen members is never reached.
+  const std::string archive = scratch_ / "two.kx3";
+  WriteFile(archive, members + "\x30garbage");
+  auto lines = List(archive, kOperationBadHeader);
+  ASSERT_EQ(lines.size(), 3u);
+  lines.pop_back();
+  questions_.answers = {kQuestionYes};
+  EXPECT_EQ(Decrypt(archive, TableOf(lines)), kOperationDone);
+  EXPECT_EQ(ReadFile(Out("A.TXT")), "second");
+  EXPECT_FALSE(fs::exists(Out("B.TXT")));
+  EXPECT_EQ(questions_.asked, std::vector<std::string>{"A.TXT"});
+  EXPECT_EQ(RecordedErrors::Texts(), std::vector<std::string>{"Ungültiger Dateiheader !"});
+}
+
+TEST_F(DecryptEngineTest, DamagedOrUnknownMembersLeaveNothingAndAnExistingFileUntouched) {
+  std::string bad = EncryptedMember("A.TXT", "secret data", kKey, CipherMethod::kDes3);
+  bad[bad.size() - 3] ^= 1;  // a stored byte: the CRC no longer holds
+  std::string unknown = RawMember("U.TXT", std::string(9, 'x'), CipherMethod::kDes1);
+  unknown.replace(2, 5, "-XYZ-");
+  unknown[1] = static_cast<char>(unknown[1] + ('X' + 'Y' + 'Z') - ('D' + 'E' + 'S'));
+  const std::string after = EncryptedMember("B.TXT", "b", kKey, CipherMethod::kDes3);
+
+  WriteFile(Out("U.TXT"), "old u");
+  questions_.answers = {kQuestionYes};
+  EXPECT_EQ(Decrypt(Archive(unknown + after), {{{"U.TXT", 9}, {"B.TXT", 9}}}), kOperationDone);
+  EXPECT_EQ(ReadFile(Out("U.TXT")), "old u");
+  EXPECT_EQ(ReadFile(Out("B.TXT")), "b");
+
+  WriteFile(Out("A.TXT"), "old a");
+  questions_.answers = {kQuestionYes};
+  EXPECT_EQ(Decrypt(Archive(bad + after), {{{"A.TXT", 25}, {"B.TXT", 9}}}), kOperationCancelled);
+  EXPECT_EQ(ReadFile(Out("A.TXT")), "old a");
+  EXPECT_EQ(ListDir(out_), (std::vector<std::string>{"A.TXT", "B.TXT", "U.TXT"}));
+  EXPECT_EQ(RecordedErrors::Texts(), (std::vector<std::string>{"Unbekanntes Archivformat !",
+                                                               "CRC Fehler in Archivdatei  !"}));
+}
+
+TEST_F(DecryptEngineTest, NamesThatLeadOutOfTheOutputDirectoryAreRefused) {
+  const std::string outside = scratch_ / "outside";
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, Out("LINK"));
+  std::string members;
+  FileTable table;
+  const char* names[] = {"..\\ESCAPE.TXT", "\\ESCAPE.TXT", "C:ESCAPE.TXT",
+                         "SUB\\..\\..\\ESCAPE.TXT", "LINK\\ESCAPE.TXT", "../ESCAPE.TXT"};
+  for (const char* name : names) {
+    members += EncryptedMember(name, "x", kKey, CipherMethod::kDes1);
+    table.entries.push_back({name, 9});
+  }
+  EXPECT_EQ(Decrypt(Archive(members), table), kOperationDone);
+  EXPECT_EQ(ListDir(out_), std::vector<std::string>{"LINK"});
+  // Without directories the unsafe names are refused all the same; the link's
+  // member lands under its own name in the output directory.
+  Settings().CDR = false;
+  EXPECT_EQ(Decrypt(Archive(members), table), kOperationDone);
+  EXPECT_EQ(ListDir(out_), (std::vector<std::string>{"ESCAPE.TXT", "LINK"}));
+  EXPECT_TRUE(ListTree(outside).empty());
+  EXPECT_FALSE(fs::exists(scratch_ / "ESCAPE.TXT"));
+  ASSERT_EQ(RecordedErrors::Texts().size(), 11u);
+  EXPECT_EQ(RecordedErrors::Texts()[0], "Fehler beim Anlegen der Datei ../ESCAPE.TXT");
+}
+
+TEST_F(DecryptEngineTest, AWriteErrorIsReportedAndLeavesNoDecryptedLookingFile) {
+  const std::string archive =
+      Archive(EncryptedMember("BIG.DAT", std::string(300000, 'b'), kKey, CipherMethod::kDes3));
+  WriteFile(Out("BIG.DAT"), "old");
+  questions_.answers = {kQuestionYes};
+  // Writes beyond 64 KiB fail as on a full disk.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit limited = before;
+  limited.rlim_cur = 65536;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  const int result = Decrypt(archive, {{{"BIG.DAT", 300009}}});
+  setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_EQ(result, kOperationCancelled);
+  EXPECT_EQ(ReadFile(Out("BIG.DAT")), "old");
+  EXPECT_EQ(ListDir(out_), std::vector<std::string>{"BIG.DAT"});
+  EXPECT_EQ(RecordedErrors::Texts(),
+            std::vector<std::string>{"Fehler beim Schreiben der Datei  !"});
+}
+
+TEST_F(DecryptEngineTest, ADateBeforeTheDosRangeRestoresAtItsStart) {
+  const std::string archive =
+      Archive(EncryptedMember("OLD.TXT", "o", kKey, CipherMethod::kSRotor, 100));
+  EXPECT_EQ(Decrypt(archive, {{{"OLD.TXT", 132}}}), kOperationDone);
+  std::int64_t old = 0;
+  ASSERT_TRUE(GetFileTime(Out("OLD.TXT").c_str(), &old));
+  EXPECT_EQ(old, UnpackDosDateTime((1 << 5) | 1, 0));  // 1980-01-01 00:00:00 local
+  EXPECT_EQ(ReadFile(Out("OLD.TXT")), "o");
+}
+
+}  // namespace
