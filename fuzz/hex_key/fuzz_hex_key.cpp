@@ -39,25 +39,29 @@ std::string ExpectedHexKey(const std::string& text, bool* valid) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data),
                          strnlen(reinterpret_cast<const char*>(data), size));
-  GuardedRun guard;
   {
-    EnteredKey key;
-    const Status status = EnterKey(text.c_str(), true, &key);
-    bool valid = false;
-    const std::string expected = ExpectedHexKey(text, &valid);
-    const std::string got(reinterpret_cast<const char*>(key.bytes), key.length);
-    if (valid && (!status.ok() || got != expected)) FuzzFailure("a hex key read wrong", text);
-    if (!valid && (status.ok() || expected != status.message())) {
-      FuzzFailure("a bad hex key not refused as such", text);
+    GuardedRun guard;
+    {
+      EnteredKey key;
+      const Status status = EnterKey(text.c_str(), true, &key);
+      bool valid = false;
+      const std::string expected = ExpectedHexKey(text, &valid);
+      const std::string got(reinterpret_cast<const char*>(key.bytes), key.length);
+      if (valid && (!status.ok() || got != expected)) FuzzFailure("a hex key read wrong", text);
+      if (!valid && (status.ok() || expected != status.message())) {
+        FuzzFailure("a bad hex key not refused as such", text);
+      }
+    }
+    {
+      EnteredKey key;
+      const Status status = EnterKey(text.c_str(), false, &key);
+      const std::size_t length = text.size() < kKeyBufferChars ? text.size() : kKeyBufferChars;
+      if (!status.ok() || key.length != length ||
+          std::memcmp(key.bytes, text.data(), length) != 0) {
+        FuzzFailure("a text key read wrong", text);
+      }
     }
   }
-  {
-    EnteredKey key;
-    const Status status = EnterKey(text.c_str(), false, &key);
-    const std::size_t length = text.size() < kKeyBufferChars ? text.size() : kKeyBufferChars;
-    if (!status.ok() || key.length != length || std::memcmp(key.bytes, text.data(), length) != 0) {
-      FuzzFailure("a text key read wrong", text);
-    }
-  }
+  FuzzScratch::Enter().CheckNowAndThen();
   return 0;
 }

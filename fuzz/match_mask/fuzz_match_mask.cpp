@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "fuzz/support/fuzz_scratch.h"
+#include "fuzz/support/path_guard.h"
 #include "select/match_mask.h"
 
 namespace {
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto mask = Copy(data, maskLength);
   const std::size_t nameStart = split != nullptr ? maskLength + 1 : size;
   const auto name = Copy(data + nameStart, size - nameStart);
+  GuardedRun guard;
   const bool matched = MatchMask(mask.get(), name.get());
 
   if (!MatchMask("*", name.get())) FuzzFailure("\"*\" does not match", name.get());
@@ -50,5 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       matched != (std::strcmp(mask.get(), name.get()) == 0)) {
     FuzzFailure("a literal mask disagrees with string equality", mask.get());
   }
+  FuzzScratch::Enter().CheckNowAndThen();
   return 0;
 }

@@ -71,8 +71,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Arguments args(data, size);
-  GuardedRun guard;
-  Scan("k:m:rfhiqs", size, args);
-  Scan("k:fhq", size, args);
+  {
+    GuardedRun guard;
+    Scan("k:m:rfhiqs", size, args);
+    Scan("k:fhq", size, args);
+  }
+  FuzzScratch::Enter().CheckNowAndThen();
   return 0;
 }

@@ -119,3 +119,7 @@ void FuzzScratch::CheckAndClear(const std::set<std::string>& allowedNames) {
     if (error) FuzzFailure("cannot clear", work_ + "/" + name);
   }
 }
+
+void FuzzScratch::CheckNowAndThen() {
+  if (++calls_ % 4096 == 0) CheckAndClear({});
+}

@@ -22,6 +22,10 @@ class FuzzScratch {
   // the last path components that the run may leave as files (the member
   // names it decrypted); any other file left is reported as left behind.
   void CheckAndClear(const std::set<std::string>& allowedNames);
+  // The same check for harnesses whose code under test touches no file: at
+  // every 4096th call, so that it costs them little; the write guard sees
+  // each call as it happens.
+  void CheckNowAndThen();
 
  private:
   FuzzScratch();
@@ -29,6 +33,7 @@ class FuzzScratch {
   // change when anything is added or removed there.
   struct timespec rootTime_ = {};
   struct timespec fenceTime_ = {};
+  unsigned calls_ = 0;
   std::string root_;
   std::string fence_;
   std::string work_;

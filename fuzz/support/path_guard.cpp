@@ -84,7 +84,10 @@ void GuardWritesBelow(const std::string& directory) {
 
 void StopGuarding() { gAllowed.clear(); }
 
-GuardedRun::GuardedRun() { gActive = true; }
+GuardedRun::GuardedRun() {
+  FuzzScratch::Enter();  // makes the scratch directory the allowed one
+  gActive = true;
+}
 
 GuardedRun::~GuardedRun() { gActive = false; }
 

@@ -13,8 +13,9 @@ void GuardWritesBelow(const std::string& directory);
 // can write the input that led there.
 void StopGuarding();
 
-// Turns the check on for the lifetime of the object: around the code under
-// test, not around the fuzzer's own writes of its corpus.
+// Turns the check on for the lifetime of the object, entering the scratch
+// directory first: around the code under test, not around the fuzzer's own
+// writes of its corpus.
 class GuardedRun {
  public:
   GuardedRun();
