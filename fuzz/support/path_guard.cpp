@@ -49,9 +49,12 @@ std::string Resolve(int dirfd, const char* path) {
   return out.empty() ? "/" : out;
 }
 
-void Check(int dirfd, const char* path, const char* call) {
+// orItself: path names a directory to create an unnamed file in, which may
+// be the scratch directory itself.
+void Check(int dirfd, const char* path, const char* call, bool orItself = false) {
   if (!gActive || gAllowed.empty() || path == nullptr) return;
   const std::string resolved = Resolve(dirfd, path);
+  if (orItself && resolved == gAllowed) return;
   if (resolved.compare(0, gAllowed.size() + 1, gAllowed + "/") != 0) {
     FuzzFailure(
         call, std::string("writes outside the scratch directory: ") + path + " (" + resolved + ")");
@@ -67,7 +70,9 @@ bool Writes(int flags) {
 bool IsTerminal(const char* path) { return std::string(path) == "/dev/tty"; }
 
 void CheckOpen(int dirfd, const char* path, int flags, const char* call) {
-  if (Writes(flags) && !IsTerminal(path)) Check(dirfd, path, call);
+  if (Writes(flags) && !IsTerminal(path)) {
+    Check(dirfd, path, call, (flags & O_TMPFILE) == O_TMPFILE);
+  }
 }
 
 mode_t ModeArgument(int flags, va_list args) {
