@@ -1,8 +1,8 @@
 // The bitsliced DES kernels: many blocks at a time, each block bit held in
 // one slice of a vector register, so the S-boxes become boolean circuits
 // evaluated for all blocks at once (des_bitslice_kernel.h). One kernel on
-// 256-bit AVX2 registers, one portable on two 64-bit lanes (one in builds for
-// size).
+// 256-bit AVX2 registers, one portable on two 64-bit lanes (one in clang's
+// builds for size).
 #ifndef TRICIPH_DES_BITSLICE_H
 #define TRICIPH_DES_BITSLICE_H
 
@@ -13,8 +13,9 @@
 namespace triciph {
 
 inline constexpr std::size_t kBitsliceAvx2Blocks = 256;
-// Builds for size keep one 64-bit lane: half the speed, far less code.
-#ifdef __OPTIMIZE_SIZE__
+// clang's builds for size keep one 64-bit lane: half the speed, but clang's
+// code for two lanes at -Oz would not fit the stub.
+#if defined(__OPTIMIZE_SIZE__) && defined(__clang__)
 inline constexpr std::size_t kBitslicePortableBlocks = 64;
 #else
 inline constexpr std::size_t kBitslicePortableBlocks = 128;

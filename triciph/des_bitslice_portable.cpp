@@ -1,6 +1,6 @@
 // The bitsliced kernel on two 64-bit lanes: plain C++ with GCC vectors, which
 // every target lowers to its own vector unit (SSE2 on any x86-64) or to pairs
-// of scalar operations; builds for size keep one plain 64-bit lane. The
+// of scalar operations; clang's builds for size keep one plain 64-bit lane. The
 // many-blocks path of every processor, and the one the self-decrypting stub
 // is built with.
 #include <cstdint>
@@ -30,7 +30,7 @@ inline void StoreBig64(unsigned char* p, std::uint64_t v) {
   std::memcpy(p, &v, 8);
 }
 
-#ifdef __OPTIMIZE_SIZE__
+#if defined(__OPTIMIZE_SIZE__) && defined(__clang__)
 using Slice = std::uint64_t;
 constexpr int kLanes = 1;
 Slice Broadcast(std::uint64_t mask) { return mask; }
