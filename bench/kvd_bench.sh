@@ -36,11 +36,13 @@ run_kvd() { setsid -w "$kvd" "$@"; }
 
 now() { date +%s.%N; }
 # best_of <command...>: the shortest wall time of $repeat runs, in seconds.
-# A setup function named by $BENCH_SETUP runs before each run, untimed.
+# A setup function named by $BENCH_SETUP runs before each run, untimed; so
+# does a sync, so that no run pays for the write-back of an earlier one.
 best_of() {
   local best="" start end t
   for _ in $(seq "$repeat"); do
     if [ -n "${BENCH_SETUP:-}" ]; then "$BENCH_SETUP"; fi
+    sync
     start=$(now)
     "$@" >/dev/null 2>&1 || true
     end=$(now)
