@@ -93,6 +93,14 @@ void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShar
 
 #else
 
+void BlockWorkers::TakePieces() {
+  for (;;) {
+    const int piece = __atomic_fetch_add(&nextPiece_, 1, __ATOMIC_RELAXED);
+    if (piece >= shares_) break;
+    RunShare(piece);
+  }
+}
+
 BlockWorkers::~BlockWorkers() {
   pthread_mutex_lock(&mutex_);
   stopping_ = true;
@@ -129,11 +137,11 @@ void* BlockWorkers::HelperMain(void* arg) {
     }
     if (workers->stopping_) break;
     seen = workers->generation_;
-    const bool mine = index + 1 < workers->shares_;
+    const bool called = index < workers->called_;
     pthread_mutex_unlock(&workers->mutex_);
-    if (mine) workers->RunShare(index + 1);
+    if (called) workers->TakePieces();
     pthread_mutex_lock(&workers->mutex_);
-    if (mine && --workers->pending_ == 0) pthread_cond_signal(&workers->done_);
+    if (called && --workers->pending_ == 0) pthread_cond_signal(&workers->done_);
   }
   pthread_mutex_unlock(&workers->mutex_);
   return nullptr;
@@ -146,18 +154,22 @@ void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShar
   pthread_mutex_lock(&mutex_);
   job_ = job;
   context_ = context;
-  PlanShares(count, grain, minShare, helpers_ + 1 < wanted_ ? helpers_ + 1 : wanted_);
-  if (shares_ <= 1) {
+  // Pieces of minShare units, taken in turn by whichever thread is free: a
+  // thread the system holds back delays one piece, not a whole share.
+  PlanShares(count, grain, minShare, 1 << 20);
+  if (shares_ <= 1 || helpers_ == 0) {
     pthread_mutex_unlock(&mutex_);
-    RunShare(0);
+    for (int i = 0; i < shares_; ++i) RunShare(i);
     return;
   }
-  pending_ = shares_ - 1;
+  nextPiece_ = 0;
+  called_ = shares_ - 1 < helpers_ ? shares_ - 1 : helpers_;
+  pending_ = called_;
   ++generation_;
   pthread_cond_broadcast(&wake_);
   pthread_mutex_unlock(&mutex_);
 
-  RunShare(0);
+  TakePieces();
 
   pthread_mutex_lock(&mutex_);
   while (pending_ > 0) pthread_cond_wait(&done_, &mutex_);

@@ -4,10 +4,10 @@
 #include <cstddef>
 
 // Helper threads for one transform call: a job over a range of units is cut
-// into one share per thread, the calling thread doing the first, and Run
-// returns when every share is done. The helpers start with the first job
-// large enough to share and end with the object (in builds for size: with
-// each job).
+// into pieces that the calling thread and the helpers take in turn, and Run
+// returns when every piece is done. The helpers start with the first job
+// large enough to share and end with the object. Builds for size start the
+// helpers for each job and give each one fixed share.
 //
 // Plain POSIX threads, so that the self-decrypting stub needs nothing beyond
 // the C library.
@@ -21,7 +21,7 @@ class BlockWorkers {
   BlockWorkers(const BlockWorkers&) = delete;
   BlockWorkers& operator=(const BlockWorkers&) = delete;
 
-  // Runs job on [0, count), in shares that are whole multiples of grain
+  // Runs job on [0, count), in pieces that are whole multiples of grain
   // (except the last) and at least minShare units long.
   void Run(std::size_t count, std::size_t grain, std::size_t minShare, Job job, void* context);
 
@@ -30,6 +30,7 @@ class BlockWorkers {
   bool StartHelpers();
   void PlanShares(std::size_t count, std::size_t grain, std::size_t minShare, int threads);
   void RunShare(int index);
+  void TakePieces();
 
   int wanted_;
   int helpers_ = 0;
@@ -49,6 +50,8 @@ class BlockWorkers {
   bool stopping_ = false;
   int pending_ = 0;
   int shares_ = 0;
+  int called_ = 0;     // helpers taking part in the job in hand
+  int nextPiece_ = 0;  // taken atomically
   std::size_t count_ = 0, shareUnits_ = 0;
   Job job_ = nullptr;
   void* context_ = nullptr;
