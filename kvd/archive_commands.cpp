@@ -31,10 +31,14 @@ Status ListCommand(const char* archivePath, char** masks, int maskCount) {
   return ListMembers(archive, archivePath, masks, maskCount, &listed);
 }
 
-Status DecryptCommand(const char* archivePath, char** masks, int maskCount) {
+Status DecryptCommand(const char* archivePath, char** masks, int maskCount, int* skipped) {
   FdFile archive = OpenArchive(archivePath);
   if (!archive.IsOpen()) return Status::Failed("Can't open %s", archivePath);
   const KvdOptions& options = CurrentOptions();
-  return DecryptArchive(archive, options.key, options.hexKey, {options.force, options.quiet}, masks,
-                        maskCount);
+  DecryptSettings settings;
+  settings.force = options.force;
+  settings.quiet = options.quiet;
+  Status status = DecryptArchive(archive, options.KeySourceOf(), settings, masks, maskCount);
+  *skipped = settings.skipped;
+  return status;
 }

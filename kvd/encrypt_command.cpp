@@ -1,5 +1,6 @@
 #include "kvd/encrypt_command.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -16,6 +17,7 @@
 #include "kvd/reader/enter_key.h"
 #include "kvd/reader/progress_dots.h"
 #include "kvd/reader/run_temporary.h"
+#include "kvd/reader/visible_name.h"
 #include "kvd/walk_directory.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
@@ -30,6 +32,9 @@ constexpr size_t kPathCapacity = 4096;
 
 // The run, reached by the walk's action for each file found.
 struct EncryptRun {
+  // The archive's own directory: the temporary archive is made there, so
+  // that the finished archive is named without crossing file systems.
+  char directory[kPathCapacity] = {};
   PendingFile archivePending;
   FdFile archive;
   FileIdentity archiveIdentity;
@@ -41,8 +46,33 @@ struct EncryptRun {
 };
 EncryptRun* gRun = nullptr;
 
-// The member name of a found file: its path less a leading drive or root,
-// with "\" between directories.
+// Leading "./" and "../" components, which no member name keeps (a name
+// with ".." could not be decrypted); the first time they are dropped, one
+// notice says so.
+const char* SkipRelativeComponents(const char* start) {
+  const char* rest = start;
+  for (;;) {
+    if (rest[0] == '.' && rest[1] == '/') {
+      rest += 2;
+    } else if (rest[0] == '.' && rest[1] == '.' && rest[2] == '/') {
+      rest += 3;
+    } else if (rest[0] == '/') {
+      ++rest;
+    } else {
+      break;
+    }
+  }
+  static bool noticed = false;
+  if (rest != start && !noticed) {
+    noticed = true;
+    ErrorMessage("Removing leading \"%.*s\" from member names\n", static_cast<int>(rest - start),
+                 start);
+  }
+  return rest;
+}
+
+// The member name of a found file: its path less a leading drive, root and
+// "./" or "../" components, with "\" between directories.
 bool MemberName(const char* prefix, const char* foundName, char* out, size_t capacity) {
   char path[kPathCapacity];
   const int n = snprintf(path, sizeof path, "%s%s", prefix, foundName);
@@ -53,10 +83,18 @@ bool MemberName(const char* prefix, const char* foundName, char* out, size_t cap
     start += 2;
   }
   while (*start == '/') ++start;
+  start = SkipRelativeComponents(start);
   if (strlen(start) >= capacity) return false;
   memcpy(out, start, strlen(start) + 1);
   SlashesToBackslashes(out);
   return true;
+}
+
+// The directory part of path: "" for the current directory.
+void DirectoryOf(const char* path, char* out, size_t capacity) {
+  const char* slash = strrchr(path, '/');
+  const size_t length = slash == nullptr ? 0 : slash == path ? 1 : static_cast<size_t>(slash - path);
+  snprintf(out, capacity, "%.*s", static_cast<int>(length), path);
 }
 
 // The file's time stamp as the archive stores it.
@@ -66,20 +104,20 @@ std::uint32_t StoredFileTime(int64_t mtime) {
   return static_cast<std::uint32_t>(mtime);
 }
 
-// What a member writer's status means to the user.
-Status MemberStatus(const EncryptRun& run, WriteStatus status, int transformResult,
-                    const char* member) {
+// What a member writer's status means to the user; error is errno after the
+// failure, whose explanation follows a failing cipher's message.
+Status MemberStatus(const EncryptRun& run, WriteStatus status, int transformResult, int error,
+                    const char* shown) {
   switch (status) {
     case WriteStatus::kOk:
       return {};
     case WriteStatus::kTransformFailed: {
       const auto variant = MethodDesVariant(run.method);
       if (!variant) return Status::Failed("%s", CantWriteText());
-      if (transformResult == kTransformNoMemory) ErrorMessage("Can't malloc ...\n");
-      return Status::Failed("%s", DesFailedText(*variant));
+      return DesFailure(*variant, transformResult, error);
     }
     case WriteStatus::kStoredTooLarge:
-      return Status::Failed("File too large for the archive: %s", member);
+      return Status::Failed("File too large for the archive: %s", shown);
     default:
       return Status::Failed("Can't write");
   }
@@ -88,12 +126,13 @@ Status MemberStatus(const EncryptRun& run, WriteStatus status, int transformResu
 // Encrypts the file straight into the archive: its stored data follows the
 // member's header at once and is read and written only this once.
 Status EncryptIntoArchive(EncryptRun& run, FdFile& source, const char* member,
-                          std::uint32_t fileTime) {
+                          const char* shown, std::uint32_t fileTime) {
   ProgressDots dots;
   int transformResult = kTransformDone;
+  errno = 0;
   const WriteStatus status = run.writer->Add(std::move(source), member, fileTime,
                                              run.quiet ? nullptr : &dots, &transformResult);
-  return MemberStatus(run, status, transformResult, member);
+  return MemberStatus(run, status, transformResult, errno, shown);
 }
 
 Status EncryptOneFile(EncryptRun& run, const char* prefix, const char* foundName,
@@ -104,19 +143,21 @@ Status EncryptOneFile(EncryptRun& run, const char* prefix, const char* foundName
     return Status::Failed("Name too long for the archive (more than %zu characters): %s%s",
                           kMaxMemberName, prefix, foundName);
   }
-  if (!run.quiet) printf("\nEncrypting %s ", member);
+  char shown[VisibleCapacity(kPathCapacity)];
+  VisibleName(member, shown, sizeof shown);
+  if (!run.quiet) printf("\nEncrypting %s ", shown);
 
   FdFile source(OpenFile(diskPath, O_RDONLY | O_NOFOLLOW));
   int64_t mtime = 0;
   if (!source.IsOpen() || !FileTimeOfFd(source.fd(), &mtime)) {
-    return Status::Failed("Can't open %s", member);
+    return Status::Failed("Can't open %s", shown);
   }
   if (!StoredSizeFits(run.method, static_cast<std::uint64_t>(source.Size()))) {
-    return Status::Failed("File too large for the archive: %s", member);
+    return Status::Failed("File too large for the archive: %s", shown);
   }
 
   fflush(stdout);
-  return EncryptIntoArchive(run, source, member, StoredFileTime(mtime));
+  return EncryptIntoArchive(run, source, member, shown, StoredFileTime(mtime));
 }
 
 WalkVerdict OnFileFound(const char* prefix, const char* foundName, const char* diskName) {
@@ -161,7 +202,8 @@ Status WalkOperands(EncryptRun& run, char** masks, int maskCount, bool recurse) 
 }
 
 Status CreateArchive(EncryptRun& run, const KvdOptions& options) {
-  run.archive = CreateRunTemporary(run.archivePending, "", options.selfDecrypting ? 0777 : 0666);
+  run.archive = CreateRunTemporary(run.archivePending, run.directory,
+                                   options.selfDecrypting ? 0777 : 0666);
   if (!run.archive.IsOpen()) {
     return Status::Failed("Can't open temporary file %s", run.archivePending.name());
   }
@@ -171,7 +213,7 @@ Status CreateArchive(EncryptRun& run, const KvdOptions& options) {
 
 Status PrepareKey(EncryptRun& run, const KvdOptions& options) {
   EnteredKey key;
-  if (Status entered = EnterKey(options.key, options.hexKey, &key); !entered.ok()) return entered;
+  if (Status entered = EnterKey(options.KeySourceOf(), &key); !entered.ok()) return entered;
   run.key = PrepareKeyMaterial(key.bytes, key.length, run.method);
   if (run.method == CipherMethod::kSRotor && !SRotorKeyUsable(run.key)) {
     return Status::Failed(kEmptySRotorKey);
@@ -182,13 +224,14 @@ Status PrepareKey(EncryptRun& run, const KvdOptions& options) {
 // Ends the archive and gives it its name, unless that name exists by now.
 Status FinishArchive(EncryptRun& run, const char* archivePath, const char* archiveDisk) {
   int transformResult = kTransformDone;
+  errno = 0;
   const WriteStatus members = run.writer->Finish(&transformResult);
-  if (members != WriteStatus::kOk) return MemberStatus(run, members, transformResult, "");
+  if (members != WriteStatus::kOk) return MemberStatus(run, members, transformResult, errno, "");
   if (!WriteEndMarker(run.archive)) return Status::Failed("Can't write");
   if (!run.archive.Close()) return Status::Failed("Can't write");
   const int error = run.archivePending.Commit(run.archive.fd(), archiveDisk, false);
   if (error != 0) {
-    printf("Error number is %d\n", error);
+    printf("Error number is %d\n%s\n", error, strerror(error));
     return Status::Failed("Can't rename %s to %s.\n", run.archivePending.name(), archivePath);
   }
   return {};
@@ -214,6 +257,7 @@ Status EncryptCommand(const char* archivePath, char** masks, int maskCount) {
   MemberWriter writer(run.archive, *method, run.key);
   run.writer = &writer;
   gRun = &run;
+  DirectoryOf(archiveDisk, run.directory, sizeof run.directory);
   run.method = *method;
   run.quiet = options.quiet;
   Status status = CreateArchive(run, options);

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "kvd/kvd_options.h"
+#include "kvd/reader/visible_name.h"
 #include "kvd/walk_directory.h"
 #include "kvd/wipe_file.h"
 #include "platform/console/console.h"
@@ -10,8 +11,17 @@
 
 namespace {
 
+// A found path as it is shown.
+void Shown(const char* prefix, const char* foundName, char* out, size_t capacity) {
+  char path[8192];
+  snprintf(path, sizeof path, "%s%s", prefix, foundName);
+  VisibleName(path, out, capacity);
+}
+
 WalkVerdict LocateFile(const char* prefix, const char* foundName, const char*) {
-  printf("%s%s\n", prefix, foundName);
+  char shown[VisibleCapacity(8192)];
+  Shown(prefix, foundName, shown, sizeof shown);
+  printf("%s\n", shown);
   return WalkVerdict::kCounted;
 }
 
@@ -28,6 +38,8 @@ void WipeAndReport(const char* shown, const char* disk, const char* wipedText) {
       (attributes & kDosReadOnly)) {
     ClearReadOnly(disk);
   }
+  // The message stands on the screen while the file is being wiped.
+  fflush(stdout);
   if (WipeOneFile(disk)) {
     printf("%s", wipedText);
   } else {
@@ -37,8 +49,8 @@ void WipeAndReport(const char* shown, const char* disk, const char* wipedText) {
 }
 
 WalkVerdict WipeFile(const char* prefix, const char* foundName, const char* diskName) {
-  char shown[8192], disk[8192];
-  snprintf(shown, sizeof shown, "%s%s", prefix, foundName);
+  char shown[VisibleCapacity(8192)], disk[8192];
+  Shown(prefix, foundName, shown, sizeof shown);
   snprintf(disk, sizeof disk, "%s%s", prefix, diskName);
   if (CurrentOptions().interactive) {
     printf("\nWipe %s (Y/N) ?: ", shown);

@@ -15,6 +15,10 @@
 
 namespace {
 
+// The exit status of a decrypt command that skipped a member because of an
+// error (a fatal error gives 1).
+constexpr int kSomeMembersSkipped = 2;
+
 // Banner, usage and help screens are framed by line breaks like fatal errors.
 void Framed(const char* text) { fprintf(stderr, "\n%s\n", text); }
 
@@ -44,7 +48,7 @@ int main(int argc, char** argv) {
   OptionScanner scanner;
   scanner.argc = argc;
   scanner.argv = argv;
-  scanner.options = "k:m:rfhiqs";
+  scanner.options = "k:m:p:rfhiqs";
   const int command = NextOption(scanner);
   if (command == 0 || strchr("edvlw?", command) == nullptr) {
     Fatal("\nInvalid command: %c\n", command);
@@ -56,6 +60,11 @@ int main(int argc, char** argv) {
     switch (option) {
       case 'k':
         options.key = scanner.value;
+        options.keyFile = nullptr;
+        break;
+      case 'p':
+        options.keyFile = scanner.value;
+        options.key = nullptr;
         break;
       case 'm':
         options.method = strtol(scanner.value, nullptr, 10);
@@ -91,6 +100,7 @@ int main(int argc, char** argv) {
   if (command == 'l') return LocateCommand(operands, operandCount) & 0xFF;
   if (operandCount <= 0) Fatal("Parameter is required");
   Status status;
+  int skipped = 0;
   if (command == 'v') {
     status = ListCommand(operands[0], operands + 1, operandCount - 1);
   } else if (command == 'w') {
@@ -98,9 +108,9 @@ int main(int argc, char** argv) {
   } else if (command == 'e') {
     status = EncryptCommand(operands[0], operands + 1, operandCount - 1);
   } else {
-    status = DecryptCommand(operands[0], operands + 1, operandCount - 1);
+    status = DecryptCommand(operands[0], operands + 1, operandCount - 1, &skipped);
   }
   // The command has closed and removed its files by now.
   if (!status.ok()) EndRun(status);
-  return 0;
+  return skipped > 0 ? kSomeMembersSkipped : 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kvd/operand_path.h"
+#include "kvd/reader/visible_name.h"
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
@@ -69,7 +70,9 @@ bool WalkDirectory(const char* prefix, const char* mask, const WalkOperation& op
     if (!WalkDirectory(sub, mask, operation)) return false;
     if (operation.removeVisitedDirectories) {
       sub[strlen(sub) - 1] = '\0';
-      if (RemoveDirectory(sub)) printf("\nDirectory %s removed ...", sub);
+      char shown[VisibleCapacity(kPathCapacity)];
+      if (RemoveDirectory(sub))
+        printf("\nDirectory %s removed ...", VisibleName(sub, shown, sizeof shown));
     }
   }
   return true;

@@ -1,5 +1,5 @@
 // The self-decrypting stub: lists or decrypts the archive behind it in its own
-// program file. Commands d (the default), v and ?; switches "k:fhq".
+// program file. Commands d (the default), v and ?; switches "k:fhp:q".
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -16,6 +16,7 @@ namespace {
 struct StubOptions {
   char command = 'd';  // 0: an invalid command letter, nothing is run
   const char* key = nullptr;
+  const char* keyFile = nullptr;
   bool hex = false;
   bool force = false;
   bool quiet = false;
@@ -30,7 +31,7 @@ StubOptions ParseCommandLine(int argc, char** argv) {
   OptionScanner scanner;
   scanner.argc = argc;
   scanner.argv = argv;
-  scanner.options = "k:fhq";
+  scanner.options = "k:fhp:q";
   const int command = NextOption(scanner);
   if (command == 'd' || command == 'v' || command == '?') {
     options.command = static_cast<char>(command);
@@ -46,6 +47,11 @@ StubOptions ParseCommandLine(int argc, char** argv) {
     switch (c) {
       case 'k':
         options.key = scanner.value;
+        options.keyFile = nullptr;
+        break;
+      case 'p':
+        options.keyFile = scanner.value;
+        options.key = nullptr;
         break;
       case 'h':
         options.hex = true;
@@ -93,8 +99,11 @@ int main(int argc, char** argv) {
     case 'd': {
       // Ctrl+Break (and SIGTERM, SIGHUP) during the run removes the member's
       // temporary files before the program ends.
-      const Status status = DecryptArchive(archive, options.key, options.hex,
-                                           {options.force, options.quiet}, masks, maskCount);
+      DecryptSettings settings;
+      settings.force = options.force;
+      settings.quiet = options.quiet;
+      const Status status = DecryptArchive(archive, {options.key, options.keyFile, options.hex},
+                                           settings, masks, maskCount);
       if (!status.ok()) EndRun(status);
       break;
     }

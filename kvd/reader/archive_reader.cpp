@@ -49,9 +49,9 @@ Status DecryptMembers(FdFile& archive, const EnteredKey& key, char** masks, int 
   return {};
 }
 
-Status DecryptArchive(FdFile& archive, const char* givenKey, bool hexKey, DecryptSettings settings,
+Status DecryptArchive(FdFile& archive, const KeySource& keySource, DecryptSettings& settings,
                       char** masks, int maskCount) {
   EnteredKey key;
-  if (Status entered = EnterKey(givenKey, hexKey, &key); !entered.ok()) return entered;
+  if (Status entered = EnterKey(keySource, &key); !entered.ok()) return entered;
   return DecryptMembers(archive, key, masks, maskCount, settings);
 }

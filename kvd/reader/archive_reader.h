@@ -20,6 +20,7 @@ Status DecryptMembers(FdFile& archive, const EnteredKey& key, char** masks, int 
                       DecryptSettings& settings);
 
 // The whole decrypt command on an open archive: the key is entered (given,
-// or asked for twice), then the selected members are decrypted.
-Status DecryptArchive(FdFile& archive, const char* givenKey, bool hexKey, DecryptSettings settings,
+// read from a file or asked for twice), then the selected members are
+// decrypted. settings tells afterwards how many members were skipped.
+Status DecryptArchive(FdFile& archive, const KeySource& keySource, DecryptSettings& settings,
                       char** masks, int maskCount);

@@ -1,5 +1,6 @@
 #include "kvd/reader/decrypt_member.h"
 
+#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -9,6 +10,7 @@
 #include "core/srotor.h"
 #include "kvd/reader/progress_dots.h"
 #include "kvd/reader/run_temporary.h"
+#include "kvd/reader/visible_name.h"
 #include "platform/console/console.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
@@ -19,23 +21,38 @@ namespace {
 
 // The names of one member's output.
 struct OutputName {
-  char shown[kMaxMemberName + 1];      // as stored, for messages
-  char path[kMaxMemberName + 1];       // with "/" between directories
-  char disk[kMaxMemberName + 1];       // the path under the DOS name rules
-  char directory[kMaxMemberName + 1];  // where the output and its temporaries go
+  char shown[VisibleCapacity(kMaxMemberName)];  // as stored, shown visibly
+  char path[kMaxMemberName + 1];                // with "/" between directories
+  char disk[kMaxMemberName + 1];                // the path under the DOS name rules
+  char directory[kMaxMemberName + 1];           // where the output and its temporaries go
 };
+
+// Whether every directory of path that exists is a directory of its own,
+// not a symbolic link (which could lead out of the output tree) nor a file.
+bool DirectoriesStayInTree(char* path) {
+  for (char* p = path + 1; *p != '\0'; ++p) {
+    if (*p != '/') continue;
+    *p = '\0';
+    const EntryKind kind = KindOf(path);
+    *p = '/';
+    if (kind == EntryKind::kNone) return true;  // the rest is created
+    if (kind != EntryKind::kDirectory) return false;
+  }
+  return true;
+}
 
 // Name check. Names from the archive are outside input: nothing is written
 // outside the current directory, and a name must end in a file name.
 bool CheckName(const EntryHeader& header, OutputName& name) {
   const auto stored = header.memberName();
   const size_t length = stored.size() < kMaxMemberName ? stored.size() : kMaxMemberName;
-  memcpy(name.shown, stored.data(), length);
-  name.shown[length] = '\0';
+  VisibleName(stored.data(), length, name.shown, sizeof name.shown);
   if (IsUnsafeMemberName(stored.data(), stored.size())) return false;
-  memcpy(name.path, name.shown, length + 1);
+  memcpy(name.path, stored.data(), length);
+  name.path[length] = '\0';
   BackslashesToSlashes(name.path);
   if (name.path[length - 1] == '/') return false;
+  if (!DirectoriesStayInTree(name.path)) return false;
   if (DiskName(name.path, name.disk, sizeof name.disk) == nullptr) return false;
   memcpy(name.directory, name.path, length + 1);
   char* slash = strrchr(name.directory, '/');
@@ -111,10 +128,10 @@ Status TransformMember(FdFile& stored, FdFile& plain, CipherMethod method,
   }
   const DesVariant variant = *MethodDesVariant(method);
   ProgressDots dots;
+  errno = 0;
   const int result = DesFileTransform(stored, plain, material, variant, CipherDirection::kDecrypt,
                                       nullptr, quiet ? nullptr : &dots);
-  if (result == kTransformNoMemory) ErrorMessage("Can't malloc ...\n");
-  if (result != kTransformDone) return Status::Failed("%s", DesFailedText(variant));
+  if (result != kTransformDone) return DesFailure(variant, result, errno);
   return {};
 }
 
@@ -123,7 +140,8 @@ Status TransformMember(FdFile& stored, FdFile& plain, CipherMethod method,
 // the output name. The stub reports a file it cannot remove or rename and
 // goes on.
 Status InstallMember(FdFile& stored, PendingFile& storedPending, FdFile& plain,
-                     PendingFile& plainPending, const OutputName& name, const EntryHeader& header) {
+                     PendingFile& plainPending, const OutputName& name, const EntryHeader& header,
+                     DecryptSettings& settings) {
   const bool stub = CurrentMessageStyle().stub;
   stored.Close();
   if (storedPending.Discard() != 0) {
@@ -140,13 +158,16 @@ Status InstallMember(FdFile& stored, PendingFile& storedPending, FdFile& plain,
   if (plainPending.Commit(plain.fd(), name.disk, true) != 0) {
     if (!stub) return Status::Failed("Can't rename !");
     ErrorMessage("Can't rename !\n");
+    ++settings.skipped;
   }
   return {};
 }
 
-void CantCreate(FdFile& archive, const EntryHeader& header, const char* shown) {
+void CantCreate(FdFile& archive, const EntryHeader& header, const char* shown,
+                DecryptSettings& settings) {
   printf("\nCan't create %s . Not decrypted ...", shown);
   SkipMember(archive, header.storedSize());
+  ++settings.skipped;
 }
 
 }  // namespace
@@ -155,7 +176,7 @@ Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKe
                      DecryptSettings& settings) {
   OutputName name;
   if (!CheckName(header, name)) {
-    CantCreate(archive, header, name.shown);
+    CantCreate(archive, header, name.shown, settings);
     return {};
   }
   if (!ConfirmOverwrite(name, settings)) {
@@ -166,6 +187,7 @@ Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKe
   if (!method) {
     ErrorMessage("Unknown method !\n");
     SkipMember(archive, header.storedSize());
+    ++settings.skipped;
     return {};
   }
   const KeyMaterial material = PrepareKeyMaterial(key.bytes, key.length, *method);
@@ -176,7 +198,7 @@ Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKe
   PendingFile storedPending;
   FdFile stored = OpenMemberOutput(name, storedPending);
   if (!stored.IsOpen()) {
-    CantCreate(archive, header, name.shown);
+    CantCreate(archive, header, name.shown, settings);
     return {};
   }
   if (Status copied = CopyStoredData(archive, header, stored, storedPending); !copied.ok()) {
@@ -192,5 +214,5 @@ Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKe
       !done.ok()) {
     return done;
   }
-  return InstallMember(stored, storedPending, plain, plainPending, name, header);
+  return InstallMember(stored, storedPending, plain, plainPending, name, header, settings);
 }

@@ -7,6 +7,7 @@
 struct DecryptSettings {
   bool force = false;  // overwrite without asking; the answer "All" sets it
   bool quiet = false;  // no "Decrypting" lines and no progress dots
+  int skipped = 0;     // members not decrypted because of an error
 };
 
 // Turns the member whose header was just read into a file under its name,
@@ -15,7 +16,8 @@ struct DecryptSettings {
 // decrypted contents live in temporary files beside the output, and only the
 // complete decrypted file takes the output name, so a failure never leaves
 // stored data or a partial file there nor loses a file being overwritten.
-// A member that cannot be written is skipped with its message; a failure
+// A member that cannot be written is skipped with its message and counted in
+// settings.skipped (a declined overwrite is no error); a failure
 // that ends the run is returned, its temporaries already deleted.
 Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey& key,
                      DecryptSettings& settings);

@@ -1,10 +1,14 @@
 #include "kvd/reader/enter_key.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
+#include "core/fd_file.h"
 #include "platform/console/console.h"
+#include "platform/fs/file_ops.h"
 #include "triciph/wipe_bytes.h"
 
 namespace {
@@ -42,6 +46,29 @@ Status SetHex(EnteredKey* key, const char* text) {
   return {};
 }
 
+// The first line of the key file ("-": standard input) into line, without
+// its line end; characters beyond the buffer are dropped. Only that line is
+// read, so the rest of standard input still answers questions.
+Status ReadKeyFile(const char* path, char* line) {
+  const bool standardInput = strcmp(path, "-") == 0;
+  FdFile file(standardInput ? STDIN_FILENO : OpenFile(path, O_RDONLY));
+  if (!file.IsOpen()) return Status::Failed("Can't open %s", path);
+  size_t count = 0;
+  bool any = false;
+  unsigned char c;
+  while (file.Read(&c, 1) == 1) {
+    any = true;
+    if (c == '\n') break;
+    if (count < kKeyFileChars) line[count++] = static_cast<char>(c);
+  }
+  if (standardInput) file.Release();
+  if (count > 0 && line[count - 1] == '\r') --count;
+  line[count] = '\0';
+  WipeBytes(&c, sizeof c);
+  if (!any) return Status::Failed("%s", kKeyInputEnded);
+  return {};
+}
+
 }  // namespace
 
 EnteredKey::~EnteredKey() { WipeBytes(bytes, sizeof bytes); }
@@ -52,10 +79,13 @@ bool ReadKeyLine(const char* prompt, char* buffer) {
   ScreenWrite(prompt);
   size_t count = 0;
   bool ended = false;
-  while (count < kKeyBufferChars) {
+  // Characters beyond the buffer are passed over until Enter, so that the
+  // rest of a long key does not become the next entry.
+  for (;;) {
     const int c = ReadLineKey();
     ended = c < 0;
     if (c == '\r' || ended) break;
+    if (count == kKeyBufferChars) continue;
     buffer[count++] = static_cast<char>(c);
     ScreenWriteChar('*');
   }
@@ -65,11 +95,15 @@ bool ReadKeyLine(const char* prompt, char* buffer) {
   return !(ended && count == 0);
 }
 
-Status EnterKey(const char* given, bool hex, EnteredKey* key) {
+Status EnterKey(const KeySource& source, EnteredKey* key) {
   char typed[kKeyBufferChars + 1];
   char again[kKeyBufferChars + 1];
-  const char* text = given;
-  if (text == nullptr) {
+  char line[kKeyFileChars + 1];
+  const char* text = source.text;
+  if (source.file != nullptr) {
+    if (Status read = ReadKeyFile(source.file, line); !read.ok()) return read;
+    text = line;
+  } else if (text == nullptr) {
     memset(typed, 0, sizeof typed);
     memset(again, 0, sizeof again);
     for (;;) {
@@ -85,12 +119,13 @@ Status EnterKey(const char* given, bool hex, EnteredKey* key) {
     text = typed;
   }
   Status status;
-  if (hex) {
+  if (source.hex) {
     status = SetHex(key, text);
   } else {
     SetText(key, text);
   }
   WipeBytes(typed, sizeof typed);
   WipeBytes(again, sizeof again);
+  WipeBytes(line, sizeof line);
   return status;
 }

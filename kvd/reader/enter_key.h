@@ -20,16 +20,27 @@ struct EnteredKey {
   ~EnteredKey();
 };
 
-// The key text given with -k, or asked for twice on the keyboard ("Enter
-// key: ", "Enter key again: ", answered with "*") until both agree; input
-// that ends before a line is a failure. With hex the text is taken as pairs
-// of hexadecimal digits; a bad one is the failure "Invalid hex key" or
-// "Non-hex character in key".
-Status EnterKey(const char* given, bool hex, EnteredKey* key);
+// Where a command's key comes from.
+struct KeySource {
+  const char* text = nullptr;  // given with -k
+  const char* file = nullptr;  // given with -p: its first line; "-" standard input
+  bool hex = false;            // -h: the key is given in hexadecimal digits
+};
+// The most characters of a key file's first line that are read.
+inline constexpr size_t kKeyFileChars = 255;
 
-// Reads one typed line of at most kKeyBufferChars characters into buffer
-// (zero-terminated), echoing "*" per character, then a line break. The end of
-// input ends a line too; false when it comes before any character.
+// The key given with -k or in the file of -p, else asked for twice on the
+// keyboard ("Enter key: ", "Enter key again: ", answered with "*") until both
+// agree; input that ends before a line is a failure, as is a key file that
+// cannot be opened ("Can't open %s"). With hex the text is taken as pairs of
+// hexadecimal digits; a bad one is the failure "Invalid hex key" or "Non-hex
+// character in key".
+Status EnterKey(const KeySource& source, EnteredKey* key);
+
+// Reads one typed line into buffer (zero-terminated), echoing "*" per
+// character; characters beyond kKeyBufferChars are ignored until Enter. Then
+// a line break. The end of input ends a line too; false when it comes before
+// any character.
 bool ReadKeyLine(const char* prompt, char* buffer);
 
 // The fatal error when the input ends where a key line was expected.

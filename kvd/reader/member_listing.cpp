@@ -3,8 +3,11 @@
 #include <stdio.h>
 #include <time.h>
 
+#include "kvd/reader/visible_name.h"
+
 void PrintListingHeader(const char* archivePath) {
-  printf("\nListing: %s\n", archivePath);
+  char shown[VisibleCapacity(4096)];
+  printf("\nListing: %s\n", VisibleName(archivePath, shown, sizeof shown));
   fputs("      Size Method   Date     Time    CRC Name\n", stdout);
 }
 
@@ -13,9 +16,11 @@ void PrintListingLine(const EntryHeader& header) {
   struct tm local = {};
   localtime_r(&when, &local);
   const auto signature = header.signature();
-  const auto name = header.memberName();
-  printf("%10lu  %5.5s %.2d/%.2d/%.2d %.2d:%.2d:%.2d %04X %.*s\n",
+  const auto stored = header.memberName();
+  char name[VisibleCapacity(kMaxMemberName)];
+  VisibleName(stored.data(), stored.size(), name, sizeof name);
+  printf("%10lu  %5.5s %.2d/%.2d/%.2d %.2d:%.2d:%.2d %04X %s\n",
          static_cast<unsigned long>(header.storedSize()), signature.data(), local.tm_mon + 1,
          local.tm_mday, local.tm_year, local.tm_hour, local.tm_min, local.tm_sec,
-         static_cast<unsigned>(header.dataCrc()), static_cast<int>(name.size()), name.data());
+         static_cast<unsigned>(header.dataCrc()), name);
 }

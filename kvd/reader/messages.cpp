@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/transform_progress.h"
+
 namespace {
 
 MessageStyle gStyle;
@@ -107,4 +109,11 @@ const char* DesFailedText(DesVariant variant) {
     default:
       return "triciph failed\n";
   }
+}
+
+Status DesFailure(DesVariant variant, int result, int error) {
+  if (result == kTransformNoMemory) ErrorMessage("Can't malloc ...\n");
+  if (result != kTransformIoError || error == 0)
+    return Status::Failed("%s", DesFailedText(variant));
+  return Status::Failed("%s%s", DesFailedText(variant), strerror(error));
 }

@@ -54,3 +54,7 @@ void ErrorMessage(const char* format, ...) __attribute__((format(printf, 1, 2)))
 const char* CantWriteText();
 // The fatal text of a failing DES transform of a variant.
 const char* DesFailedText(DesVariant variant);
+// The failure of a DES transform of a variant that returned result; the
+// system's explanation of error, when there is one, follows on the next line
+// ("No space left on device").
+Status DesFailure(DesVariant variant, int result, int error);

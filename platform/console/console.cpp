@@ -2,7 +2,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,9 +15,20 @@ namespace {
 
 int gTerminal = -2;  // -2 not yet tried, -1 none, else the /dev/tty descriptor
 struct termios gSaved;
+struct termios gRawSettings;
 volatile int gRaw = 0;
 bool gKeepRaw = false;
 bool gAfterCarriageReturn = false;  // standard input: "\r\n" is one line end
+int gPushedBack = -1;               // a byte of standard input read ahead
+bool gReadTerminal = false;
+
+constexpr int kEscape = 0x1B;
+// How long the bytes after an escape may take to arrive before the escape
+// counts as the Escape key alone.
+constexpr int kSequenceWaitMs = 50;
+
+// Returned by the byte readers for a whole escape sequence.
+constexpr int kSequence = -2;
 
 int Terminal() {
   if (gTerminal == -2) gTerminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -33,28 +46,80 @@ int ReadByte(int fd) {
   }
 }
 
+// The rest of an escape sequence after its first byte: "[" parameters and
+// a final byte (CSI), "O" and one byte (SS3), or one byte (Alt with a key).
+void SkipSequenceRest(int first, int (*next)()) {
+  if (first == '[') {
+    for (int c = next(); c >= 0 && !(c >= 0x40 && c <= 0x7E); c = next()) {
+    }
+  } else if (first == 'O') {
+    next();
+  }
+}
+
+int NextTerminalByte() { return ReadByte(gTerminal); }
+
+// What the typed-ahead input is when the program leaves: discarded, so that
+// it never reaches the shell.
+void DiscardTypeAhead() {
+  if (gTerminal >= 0) tcflush(gTerminal, TCIFLUSH);
+}
+
 void LeaveRaw() {
   if (gRaw) tcsetattr(gTerminal, TCSANOW, &gSaved);
   gRaw = 0;
 }
 
-// Non-canonical mode without echo; signals (Ctrl+C) stay enabled.
+// Non-canonical mode without echo; signals (Ctrl+C, Ctrl+Z) stay enabled.
 void EnterRaw(int fd) {
+  if (!gReadTerminal) {
+    gReadTerminal = true;
+    atexit(DiscardTypeAhead);
+  }
   if (gRaw || tcgetattr(fd, &gSaved) != 0) return;
   GuardTerminalOnInterrupt();
-  struct termios raw = gSaved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
+  gRawSettings = gSaved;
+  gRawSettings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  gRawSettings.c_cc[VMIN] = 1;
+  gRawSettings.c_cc[VTIME] = 0;
   gRaw = 1;
-  tcsetattr(fd, TCSANOW, &raw);
+  tcsetattr(fd, TCSANOW, &gRawSettings);
 }
 
-// One byte from the terminal, read without echo.
+// One key from the terminal, read without echo; a whole escape sequence is
+// kSequence, the Escape key alone (nothing following at once) stays 0x1B.
 int ReadTerminalKey(int fd) {
   EnterRaw(fd);
-  const int c = ReadByte(fd);
+  int c = ReadByte(fd);
+  if (c == kEscape) {
+    pollfd wait = {fd, POLLIN, 0};
+    if (poll(&wait, 1, kSequenceWaitMs) > 0) {
+      SkipSequenceRest(ReadByte(fd), NextTerminalByte);
+      c = kSequence;
+    }
+  }
   if (!gKeepRaw) LeaveRaw();
+  return c;
+}
+
+int NextInputByte() {
+  if (gPushedBack >= 0) {
+    const int c = gPushedBack;
+    gPushedBack = -1;
+    return c;
+  }
+  return ReadByte(STDIN_FILENO);
+}
+
+// One byte of standard input, an escape sequence as kSequence.
+int ReadInputKey() {
+  int c = NextInputByte();
+  if (c == kEscape) {
+    const int first = NextInputByte();
+    if (first < 0) return c;
+    SkipSequenceRest(first, NextInputByte);
+    c = kSequence;
+  }
   return c;
 }
 
@@ -74,24 +139,32 @@ bool ConsoleHasTerminal() { return Terminal() >= 0; }
 
 int ReadKey() {
   const int fd = Terminal();
-  if (fd >= 0) return ReadTerminalKey(fd);
-  gAfterCarriageReturn = false;
   for (;;) {
-    const int c = ReadByte(STDIN_FILENO);
-    if (c != '\n' && c != '\r') return c;
+    int c;
+    if (fd >= 0) {
+      c = ReadTerminalKey(fd);
+    } else {
+      gAfterCarriageReturn = false;
+      c = ReadInputKey();
+      if (c == '\n' || c == '\r') continue;
+    }
+    if (c != kSequence) return c;
   }
 }
 
 int ReadLineKey() {
   const int fd = Terminal();
-  if (fd >= 0) {
-    const int c = ReadTerminalKey(fd);
-    return c == '\n' ? '\r' : c;
+  for (;;) {
+    int c;
+    if (fd >= 0) {
+      c = ReadTerminalKey(fd);
+    } else {
+      c = ReadInputKey();
+      if (c == '\n' && gAfterCarriageReturn) c = ReadInputKey();
+      gAfterCarriageReturn = c == '\r';
+    }
+    if (c != kSequence) return c == '\n' ? '\r' : c;
   }
-  int c = ReadByte(STDIN_FILENO);
-  if (c == '\n' && gAfterCarriageReturn) c = ReadByte(STDIN_FILENO);
-  gAfterCarriageReturn = c == '\r';
-  return c == '\n' ? '\r' : c;
 }
 
 void ScreenWrite(const char* text) {
@@ -115,4 +188,8 @@ void ConsoleKeepRaw(bool keep) {
 
 void ConsoleRestoreTerminal() {
   if (gRaw && gTerminal >= 0) tcsetattr(gTerminal, TCSANOW, &gSaved);
+}
+
+void ConsoleResumeRaw() {
+  if (gRaw && gTerminal >= 0) tcsetattr(gTerminal, TCSANOW, &gRawSettings);
 }

@@ -4,7 +4,11 @@
 // Keyboard and screen of the command-line programs. The keyboard is the
 // controlling terminal, read one key at a time without echo; the screen is
 // the terminal too. Without a controlling terminal keys come from standard
-// input and screen output goes to standard error.
+// input and screen output goes to standard error. An arrow or function key
+// arrives as an escape sequence of several bytes; it is read as one key that
+// answers nothing, so the readers below pass over it. Input typed ahead on
+// the terminal is discarded when the program ends, so it never reaches the
+// shell.
 
 // Whether a controlling terminal could be opened.
 bool ConsoleHasTerminal();
@@ -29,3 +33,6 @@ void ConsoleKeepRaw(bool keep);
 // Puts the terminal back as it was before a key was read. Safe to call from
 // a signal handler.
 void ConsoleRestoreTerminal();
+// Puts it back into the no-echo mode of a key being read, after the program
+// was stopped (Ctrl+Z) and continued. Safe to call from a signal handler.
+void ConsoleResumeRaw();

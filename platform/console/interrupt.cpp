@@ -1,5 +1,6 @@
 #include "platform/console/interrupt.h"
 
+#include <errno.h>
 #include <signal.h>
 #include <string.h>
 
@@ -34,6 +35,39 @@ void InstallHandlers(bool active) {
   }
 }
 
+// Ctrl+Z: the terminal goes back to how the shell left it while the program
+// is stopped, and into the no-echo mode again when it is continued.
+void OnStop(int) {
+  const int saved = errno;
+  ConsoleRestoreTerminal();
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);
+  // Here after SIGCONT (or at once when the group may not stop).
+  struct sigaction action;
+  memset(&action, 0, sizeof action);
+  action.sa_handler = OnStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &action, nullptr);
+  ConsoleResumeRaw();
+  errno = saved;
+}
+
+void InstallStopHandler() {
+  struct sigaction current;
+  if (sigaction(SIGTSTP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
+  struct sigaction action;
+  memset(&action, 0, sizeof action);
+  action.sa_handler = OnStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
 }  // namespace
 
 void InstallInterruptCleanup(void (*cleanup)()) {
@@ -45,6 +79,7 @@ void GuardTerminalOnInterrupt() {
   if (gGuardsTerminal) return;
   gGuardsTerminal = true;
   if (gCleanup == nullptr) InstallHandlers(true);
+  InstallStopHandler();
 }
 
 InterruptHold::InterruptHold() {

@@ -9,7 +9,8 @@
 void InstallInterruptCleanup(void (*cleanup)());
 
 // From the first key read on, an interruption puts the terminal back before
-// the program ends, also when no clean-up is installed. Called by the console.
+// the program ends, also when no clean-up is installed, and Ctrl+Z (SIGTSTP)
+// puts it back while the program is stopped. Called by the console.
 void GuardTerminalOnInterrupt();
 
 // Holds SIGINT, SIGTERM and SIGHUP back while a temporary file is created and

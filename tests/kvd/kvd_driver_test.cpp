@@ -206,9 +206,10 @@ TEST(KvdDriver, TypedKeys) {
             "Enter key: ****\r\nEnter key again: ****\r\nKey mistyped, try again\n"
             "Enter key: ****\r\nEnter key again: ****\r\n");
 
-  // 49 characters end a line without Enter.
+  // The buffer holds 49 characters; those beyond it are ignored until Enter,
+  // in both entries.
   const std::string long49(49, 'z');
-  EXPECT_EQ(DecryptWith(long49, {}, long49 + long49, &run), "secret text");
+  EXPECT_EQ(DecryptWith(long49, {}, long49 + "abc\n" + long49 + "xyz\n", &run), "secret text");
   EXPECT_EQ(run.err, "Enter key: " + std::string(49, '*') +
                          "\r\nEnter key again: " + std::string(49, '*') + "\r\n");
 

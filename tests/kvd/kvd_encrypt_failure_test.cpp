@@ -1,5 +1,6 @@
 // A failed or interrupted kvd e leaves neither an archive nor a temporary
 // file, and never touches an existing archive.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -45,13 +46,14 @@ TEST(KvdEncryptFailure, RefusedBeforeAnythingIsWritten) {
 }
 
 // A write that fails (the disk full): while a member is encrypted, and while
-// it is copied into the archive.
+// it is copied into the archive. The system's explanation follows the
+// cipher's message.
 TEST(KvdEncryptFailure, FailingWriteLeavesNothing) {
   struct Case {
     std::string method, err;
     long limit;
-  } cases[] = {{"-m1", "\ndes1 failed\n\n", 20000},
-               {"-m3", "\ntriciph failed\n\n", 20000},
+  } cases[] = {{"-m1", "\ndes1 failed\nFile too large\n", 20000},
+               {"-m3", "\ntriciph failed\nFile too large\n", 20000},
                {"-m0", "\nCan't write\n", 20000}};
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -72,26 +74,44 @@ TEST(KvdEncryptFailure, NonNumericMethodIsSRotor) {
   EXPECT_NE(RunKvd({"v", "arch"}, dir.path()).out.find(" -SRT- "), std::string::npos);
 }
 
-TEST(KvdEncryptFailure, RenameFailureRemovesTemporary) {
+// The temporary archive is made in the archive's own directory: where no
+// file can be created there, the message names the temporary that was tried.
+TEST(KvdEncryptFailure, TemporaryArchiveCannotBeCreated) {
   ScratchDir dir;
   WriteFile(dir / "a.txt", "alpha");
-  const RunResult run = RunKvd({"e", "-q", "-k", "k", "nodir/arch", "a.txt"}, dir.path());
+  RunResult run = RunKvd({"e", "-q", "-k", "k", "nodir/arch", "a.txt"}, dir.path());
   EXPECT_EQ(run.status(), 1);
-  EXPECT_EQ(run.out, "Error number is 2\n");
-  EXPECT_NE(run.err.find(" to nodir/arch.\n"), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.rfind("\nCan't rename KVD", 0), 0u) << run.err;
+  EXPECT_TRUE(std::regex_match(run.err, std::regex("\nCan't open temporary file nodir/KVD.{6}\n")))
+      << run.err;
+  EXPECT_EQ(ListDir(dir.path()), Names{"a.txt"});
+
+  run = RunKvd({"e", "-k", "k", "/proc/arch", "a.txt"}, dir.path());
+  EXPECT_EQ(run.status(), 1);
+  EXPECT_TRUE(std::regex_match(run.err, std::regex("\nCan't open temporary file /proc/KVD.{6}\n")))
+      << run.err;
   EXPECT_EQ(ListDir(dir.path()), Names{"a.txt"});
 }
 
-// A current directory where no file can be created: the message names the
-// temporary file that was tried.
-TEST(KvdEncryptFailure, TemporaryArchiveCannotBeCreated) {
+// The archive's name taken meanwhile: the finished archive never replaces
+// it; the error number comes with its explanation.
+TEST(KvdEncryptFailure, RenameFailureRemovesTemporary) {
   ScratchDir dir;
-  const RunResult run = RunKvd({"e", "-k", "k", dir / "arch", "x"}, "/proc");
+  WriteFile(dir / "a.txt", "alpha");
+  ASSERT_EQ(mkfifo((dir / "key").c_str(), 0600), 0);
+  const RunningProgram child = StartKvd({"e", "-q", "-p", "key", "arch", "a.txt"}, dir.path());
+  // Opening the key's pipe waits for kvd, which has checked the name by then.
+  const int key = open((dir / "key").c_str(), O_WRONLY);
+  ASSERT_GE(key, 0);
+  WriteFile(dir / "arch", "taken meanwhile");
+  ASSERT_EQ(write(key, "k\n", 2), 2);
+  close(key);
+  const RunResult run = FinishProgram(child);
   EXPECT_EQ(run.status(), 1);
-  EXPECT_TRUE(std::regex_match(run.err, std::regex("\nCan't open temporary file KVD.{6}\n")))
+  EXPECT_EQ(run.out, "Error number is 17\nFile exists\n");
+  EXPECT_TRUE(std::regex_match(run.err, std::regex("\nCan't rename KVD.{6} to arch.\n\n")))
       << run.err;
-  EXPECT_EQ(ListDir(dir.path()), Names{});
+  EXPECT_EQ(ReadFile(dir / "arch"), "taken meanwhile");
+  EXPECT_EQ(ListDir(dir.path()), (Names{"a.txt", "arch", "key"}));
 }
 
 TEST(KvdEncryptFailure, OverlongMemberNameIsRefused) {
