@@ -72,6 +72,13 @@ std::string ReadHeldOutput(const RunningProgram& child) {
   return data.size() > child.heldFiller ? data.substr(child.heldFiller) : "";
 }
 
+// Whether the child has ended, leaving it to be reaped.
+bool Ended(pid_t pid) {
+  siginfo_t info = {};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+         info.si_pid == pid;
+}
+
 }  // namespace
 
 RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
@@ -149,6 +156,39 @@ RunResult RunUnprivileged(const std::string& program, const std::vector<std::str
   RunOptions options;
   options.unprivileged = true;
   return FinishProgram(StartProgram(program, args, cwd, options));
+}
+
+RunResult RunAndAct(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& cwd, const std::string& marker,
+                    const std::function<void(pid_t)>& act) {
+  return RunAndAct(program, args, cwd, "", marker, act);
+}
+
+RunResult RunAndAct(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& cwd, const std::string& input, const std::string& marker,
+                    const std::function<void(pid_t)>& act) {
+  RunOptions options;
+  options.input = input;
+  const RunningProgram child = StartProgram(program, args, cwd, options);
+  if (child.pid > 0) {
+    // Watch the output file until the marker shows or the child ends.
+    for (;;) {
+      const bool ended = Ended(child.pid);
+      if (ReadFile(child.outPath).find(marker) != std::string::npos) {
+        act(child.pid);
+        break;
+      }
+      if (ended) break;
+      usleep(1000);
+    }
+  }
+  return FinishProgram(child);
+}
+
+RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& cwd, const std::string& marker, int signalNumber) {
+  return RunAndAct(program, args, cwd, marker,
+                   [signalNumber](pid_t pid) { kill(pid, signalNumber); });
 }
 
 RunResult RunOnTerminal(const std::string& program, const std::vector<std::string>& args,

@@ -63,6 +63,21 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 RunResult RunUnprivileged(const std::string& program, const std::vector<std::string>& args,
                           const std::string& cwd);
 
+// RunProgram without input, but calls act once, with the child's process id,
+// as soon as its standard output contains marker.
+RunResult RunAndAct(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& cwd, const std::string& marker,
+                    const std::function<void(pid_t)>& act);
+
+// The same with input as standard input.
+RunResult RunAndAct(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& cwd, const std::string& input, const std::string& marker,
+                    const std::function<void(pid_t)>& act);
+
+// RunAndAct that sends signalNumber to the child.
+RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& cwd, const std::string& marker, int signalNumber);
+
 // Runs the program on a pseudo-terminal that is its controlling terminal;
 // input is typed on it, a line at a time. Standard output and the terminal
 // output both arrive in out (err stays empty).
