@@ -242,6 +242,21 @@ TEST_F(SfxFile, CtrlCAtAPromptEndsTheRunAndRestoresTheTerminal) {
   }
 }
 
+// The key of -p: the first line of a file, or of standard input with "-".
+TEST_F(SfxFile, KeyFromAFile) {
+  MakeSfx(1);
+  WriteFile(run_ / "KEY", "secret\n");
+  RunResult r = Run({"d", "-q", "-p", "KEY"});
+  EXPECT_EQ(r.exitCode, 5) << r.out;  // the index of the first operand
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+  r = Run({"d", "-q", "-f", "-p", "-"}, "secret\n");
+  EXPECT_EQ(r.exitCode, 6) << r.out;
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
+  r = Run({"d", "-p", "NOKEY"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("Can't open NOKEY\n"), std::string::npos) << r.out;
+}
+
 TEST_F(SfxFile, KeyFromStandardInputWithoutATerminal) {
   MakeSfx(1);
   const RunResult r = Run({}, "wrong\nagain\nsecret\nsecret\n");
