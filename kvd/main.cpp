@@ -38,7 +38,10 @@ KvdOptions& CurrentOptions() {
   return options;
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+// One run; its exit status.
+int Run(int argc, char** argv) {
   if (argc < 2) {
     Framed(kKvdBanner);
     Framed(kKvdUsage);
@@ -114,3 +117,7 @@ int main(int argc, char** argv) {
   if (!status.ok()) EndRun(status);
   return skipped > 0 ? kSomeMembersSkipped : 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { EndProgram(Run(argc, argv)); }

@@ -7,6 +7,7 @@
 #include "kvd/reader/archive_reader.h"
 #include "kvd/reader/messages.h"
 #include "kvd/reader/option_scanner.h"
+#include "platform/console/console.h"
 #include "sfxstub/own_archive.h"
 #include "sfxstub/stub_texts.h"
 
@@ -70,9 +71,8 @@ StubOptions ParseCommandLine(int argc, char** argv) {
   return options;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// One run; its exit status.
+int Run(int argc, char** argv) {
   MessageStyle style;
   style.stub = true;
   style.warningPrefix = "KSFX";
@@ -112,3 +112,7 @@ int main(int argc, char** argv) {
   }
   return options.firstOperand;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { EndProgram(Run(argc, argv)); }

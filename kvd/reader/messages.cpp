@@ -6,13 +6,14 @@
 #include <string.h>
 
 #include "core/transform_progress.h"
+#include "platform/console/console.h"
 
 namespace {
 
 MessageStyle gStyle;
 
-// The message of a failure whose text could not be stored.
-char gOutOfMemory[] = "Can't malloc ...";
+// The text of the failure under way.
+char gFailureText[8192];
 
 }  // namespace
 
@@ -20,42 +21,18 @@ void SetMessageStyle(const MessageStyle& style) { gStyle = style; }
 
 const MessageStyle& CurrentMessageStyle() { return gStyle; }
 
-Status::~Status() {
-  if (owned_) free(text_);
-}
-
-Status::Status(Status&& other) noexcept
-    : text_(other.text_), owned_(other.owned_), framed_(other.framed_) {
-  other.text_ = nullptr;
-  other.owned_ = false;
-}
-
-Status& Status::operator=(Status&& other) noexcept {
-  if (this != &other) {
-    if (owned_) free(text_);
-    text_ = other.text_;
-    owned_ = other.owned_;
-    framed_ = other.framed_;
-    other.text_ = nullptr;
-    other.owned_ = false;
-  }
-  return *this;
+Status Status::FailedV(const char* format, va_list args) {
+  vsnprintf(gFailureText, sizeof gFailureText, format, args);
+  Status status;
+  status.failed_ = true;
+  return status;
 }
 
 Status Status::Failed(const char* format, ...) {
-  Status status;
   va_list args;
   va_start(args, format);
-  char* text = nullptr;
-  if (vasprintf(&text, format, args) < 0) text = nullptr;
+  Status status = FailedV(format, args);
   va_end(args);
-  status.framed_ = true;
-  if (text == nullptr) {
-    status.text_ = gOutOfMemory;
-  } else {
-    status.text_ = text;
-    status.owned_ = true;
-  }
   return status;
 }
 
@@ -64,6 +41,8 @@ Status Status::FailedUnframed(const char* text) {
   status.framed_ = false;
   return status;
 }
+
+const char* Status::message() const { return failed_ ? gFailureText : ""; }
 
 void EndRun(const Status& failure) {
   const char* text = failure.message();
@@ -75,17 +54,14 @@ void EndRun(const Status& failure) {
     fflush(stdout);
     fprintf(stderr, failure.framed() ? "\n%s\n" : "%s", text);
   }
-  exit(1);
+  EndProgram(1);
 }
 
 void Fatal(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  char* text = nullptr;
-  if (vasprintf(&text, format, args) < 0) text = nullptr;
+  const Status failure = Status::FailedV(format, args);
   va_end(args);
-  const Status failure = Status::Failed("%s", text != nullptr ? text : gOutOfMemory);
-  free(text);
   EndRun(failure);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <stdarg.h>
+
 #include "triciph/des_variant.h"
 
 // How the reader's messages are written. The command-line tool writes errors
@@ -16,29 +18,26 @@ const MessageStyle& CurrentMessageStyle();
 
 // What a step of a command ends with: done, or a fatal error on its way up to
 // the command level, which writes it and ends the run once every file and
-// temporary of the command has been closed and removed by its owner.
+// temporary of the command has been closed and removed by its owner. A
+// failure ends the command at once, so only one is ever under way: its text
+// is held in one buffer of the run.
 class [[nodiscard]] Status {
  public:
   Status() = default;  // done
-  ~Status();
-  Status(Status&& other) noexcept;
-  Status& operator=(Status&& other) noexcept;
-  Status(const Status&) = delete;
-  Status& operator=(const Status&) = delete;
 
   // A fatal error, written framed by line breaks (the stub: with one line
   // feed after it).
   static Status Failed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  static Status FailedV(const char* format, va_list args);
   // A fatal error written exactly as given (the key errors).
   static Status FailedUnframed(const char* text);
 
-  bool ok() const { return text_ == nullptr; }
-  const char* message() const { return text_ != nullptr ? text_ : ""; }
+  bool ok() const { return !failed_; }
+  const char* message() const;
   bool framed() const { return framed_; }
 
  private:
-  char* text_ = nullptr;
-  bool owned_ = false;  // false for the fixed text used when memory runs out
+  bool failed_ = false;
   bool framed_ = true;
 };
 

@@ -1,7 +1,5 @@
 #include "kvd/reader/visible_name.h"
 
-#include <string.h>
-
 char* VisibleName(const char* name, size_t length, char* out, size_t capacity) {
   size_t n = 0;
   for (size_t i = 0; i < length; ++i) {
@@ -17,8 +15,4 @@ char* VisibleName(const char* name, size_t length, char* out, size_t capacity) {
   }
   if (capacity > 0) out[n] = '\0';
   return out;
-}
-
-char* VisibleName(const char* name, char* out, size_t capacity) {
-  return VisibleName(name, strlen(name), out, capacity);
 }

@@ -19,7 +19,6 @@ struct termios gRawSettings;
 volatile int gRaw = 0;
 bool gKeepRaw = false;
 bool gAfterCarriageReturn = false;  // standard input: "\r\n" is one line end
-int gPushedBack = -1;               // a byte of standard input read ahead
 bool gReadTerminal = false;
 
 constexpr int kEscape = 0x1B;
@@ -59,12 +58,6 @@ void SkipSequenceRest(int first, int (*next)()) {
 
 int NextTerminalByte() { return ReadByte(gTerminal); }
 
-// What the typed-ahead input is when the program leaves: discarded, so that
-// it never reaches the shell.
-void DiscardTypeAhead() {
-  if (gTerminal >= 0) tcflush(gTerminal, TCIFLUSH);
-}
-
 void LeaveRaw() {
   if (gRaw) tcsetattr(gTerminal, TCSANOW, &gSaved);
   gRaw = 0;
@@ -72,10 +65,7 @@ void LeaveRaw() {
 
 // Non-canonical mode without echo; signals (Ctrl+C, Ctrl+Z) stay enabled.
 void EnterRaw(int fd) {
-  if (!gReadTerminal) {
-    gReadTerminal = true;
-    atexit(DiscardTypeAhead);
-  }
+  gReadTerminal = true;
   if (gRaw || tcgetattr(fd, &gSaved) != 0) return;
   GuardTerminalOnInterrupt();
   gRawSettings = gSaved;
@@ -102,14 +92,7 @@ int ReadTerminalKey(int fd) {
   return c;
 }
 
-int NextInputByte() {
-  if (gPushedBack >= 0) {
-    const int c = gPushedBack;
-    gPushedBack = -1;
-    return c;
-  }
-  return ReadByte(STDIN_FILENO);
-}
+int NextInputByte() { return ReadByte(STDIN_FILENO); }
 
 // One byte of standard input, an escape sequence as kSequence.
 int ReadInputKey() {
@@ -184,6 +167,12 @@ void ConsoleKeepRaw(bool keep) {
   } else if (Terminal() >= 0) {
     EnterRaw(gTerminal);
   }
+}
+
+void EndProgram(int status) {
+  // Input typed ahead is discarded, so that it never reaches the shell.
+  if (gReadTerminal && gTerminal >= 0) tcflush(gTerminal, TCIFLUSH);
+  exit(status);
 }
 
 void ConsoleRestoreTerminal() {

@@ -6,9 +6,11 @@
 // the terminal too. Without a controlling terminal keys come from standard
 // input and screen output goes to standard error. An arrow or function key
 // arrives as an escape sequence of several bytes; it is read as one key that
-// answers nothing, so the readers below pass over it. Input typed ahead on
-// the terminal is discarded when the program ends, so it never reaches the
-// shell.
+// answers nothing, so the readers below pass over it.
+
+// Ends the program with status. When keys were read from the terminal, what
+// is left typed ahead is discarded first, so that it never reaches the shell.
+[[noreturn]] void EndProgram(int status);
 
 // Whether a controlling terminal could be opened.
 bool ConsoleHasTerminal();

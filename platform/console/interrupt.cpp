@@ -47,25 +47,14 @@ void OnStop(int) {
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(SIGTSTP);
   // Here after SIGCONT (or at once when the group may not stop).
-  struct sigaction action;
-  memset(&action, 0, sizeof action);
-  action.sa_handler = OnStop;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTSTP, &action, nullptr);
+  signal(SIGTSTP, OnStop);
   ConsoleResumeRaw();
   errno = saved;
 }
 
+// A stop signal the caller ignores stays ignored.
 void InstallStopHandler() {
-  struct sigaction current;
-  if (sigaction(SIGTSTP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
-  struct sigaction action;
-  memset(&action, 0, sizeof action);
-  action.sa_handler = OnStop;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTSTP, &action, nullptr);
+  if (signal(SIGTSTP, OnStop) == SIG_IGN) signal(SIGTSTP, SIG_IGN);
 }
 
 }  // namespace
