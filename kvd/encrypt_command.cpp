@@ -93,7 +93,9 @@ bool MemberName(const char* prefix, const char* foundName, char* out, size_t cap
 // The directory part of path: "" for the current directory.
 void DirectoryOf(const char* path, char* out, size_t capacity) {
   const char* slash = strrchr(path, '/');
-  const size_t length = slash == nullptr ? 0 : slash == path ? 1 : static_cast<size_t>(slash - path);
+  const size_t length = slash == nullptr ? 0
+                        : slash == path  ? 1
+                                         : static_cast<size_t>(slash - path);
   snprintf(out, capacity, "%.*s", static_cast<int>(length), path);
 }
 
@@ -125,8 +127,8 @@ Status MemberStatus(const EncryptRun& run, WriteStatus status, int transformResu
 
 // Encrypts the file straight into the archive: its stored data follows the
 // member's header at once and is read and written only this once.
-Status EncryptIntoArchive(EncryptRun& run, FdFile& source, const char* member,
-                          const char* shown, std::uint32_t fileTime) {
+Status EncryptIntoArchive(EncryptRun& run, FdFile& source, const char* member, const char* shown,
+                          std::uint32_t fileTime) {
   ProgressDots dots;
   int transformResult = kTransformDone;
   errno = 0;
@@ -202,8 +204,8 @@ Status WalkOperands(EncryptRun& run, char** masks, int maskCount, bool recurse) 
 }
 
 Status CreateArchive(EncryptRun& run, const KvdOptions& options) {
-  run.archive = CreateRunTemporary(run.archivePending, run.directory,
-                                   options.selfDecrypting ? 0777 : 0666);
+  run.archive =
+      CreateRunTemporary(run.archivePending, run.directory, options.selfDecrypting ? 0777 : 0666);
   if (!run.archive.IsOpen()) {
     return Status::Failed("Can't open temporary file %s", run.archivePending.name());
   }
@@ -228,8 +230,9 @@ Status FinishArchive(EncryptRun& run, const char* archivePath, const char* archi
   const WriteStatus members = run.writer->Finish(&transformResult);
   if (members != WriteStatus::kOk) return MemberStatus(run, members, transformResult, errno, "");
   if (!WriteEndMarker(run.archive)) return Status::Failed("Can't write");
-  if (!run.archive.Close()) return Status::Failed("Can't write");
-  const int error = run.archivePending.Commit(run.archive.fd(), archiveDisk, false);
+  // Named once complete and on the disk; closing after that loses nothing.
+  if (!FlushFileData(run.archive.fd())) return Status::Failed("Can't write");
+  const int error = run.archivePending.CommitNew(run.archive.fd(), archiveDisk);
   if (error != 0) {
     printf("Error number is %d\n%s\n", error, strerror(error));
     return Status::Failed("Can't rename %s to %s.\n", run.archivePending.name(), archivePath);

@@ -7,7 +7,9 @@
 #include "core/archive_read.h"
 #include "core/des_file_transform.h"
 #include "core/key_material.h"
+#include "core/member_crc.h"
 #include "core/srotor.h"
+#include "core/transform_io.h"
 #include "kvd/reader/progress_dots.h"
 #include "kvd/reader/run_temporary.h"
 #include "kvd/reader/visible_name.h"
@@ -94,34 +96,42 @@ bool CreateOutputDirectories(char* path) {
 
 // Prepares the output of a member: an existing entry under its name must be
 // a writable file (a read-only one refuses, as creating over it would), and
-// missing directories are created. Returns the file that takes the member's
-// stored data, created beside the output, or no file when the output cannot
-// be created.
-FdFile OpenMemberOutput(OutputName& name, PendingFile& stored) {
+// missing directories are created. Returns the file that takes the decrypted
+// contents, created beside the output, or no file when the output cannot be
+// created.
+FdFile OpenMemberOutput(OutputName& name, PendingFile& pending) {
   if (KindOf(name.disk) != EntryKind::kNone && !IsWritableFile(name.disk)) return FdFile();
   if (!CreateOutputDirectories(name.path)) return FdFile();
-  return CreateRunTemporary(stored, name.directory, 0600);
+  return CreateRunTemporary(pending, name.directory, 0600);
 }
 
-// Stored copy: the member's stored data into the stored file, checked
-// against its CRC, the file left at its start.
-Status CopyStoredData(FdFile& archive, const EntryHeader& header, FdFile& stored,
-                      const PendingFile& storedPending) {
-  std::uint16_t crc = 0;
-  const CopyStatus copied = CopyMemberOut(archive, header.storedSize(), stored, &crc);
-  if (copied == CopyStatus::kReadShort) return Status::Failed("Can't read");
-  if (copied != CopyStatus::kOk) return Status::Failed("%s", CantWriteText());
-  if (crc != header.dataCrc()) return Status::Failed("CRC error");
-  if (stored.Seek(0, SEEK_SET) != 0) return Status::Failed("Can't open %s", storedPending.name());
+// Stored check: the member's stored data, read where it stands in the
+// archive (from offset), against its CRC before anything is decrypted.
+Status CheckStoredData(FdFile& archive, const EntryHeader& header, std::int64_t offset) {
+  unsigned char buffer[16384];
+  MemberCrc crc;
+  for (std::uint32_t left = header.storedSize(); left > 0;) {
+    const std::size_t count = left < sizeof buffer ? left : sizeof buffer;
+    if (archive.ReadAt(offset, buffer, count) != static_cast<std::int64_t>(count)) {
+      return Status::Failed("Can't read");
+    }
+    crc.Update(buffer, count);
+    offset += static_cast<std::int64_t>(count);
+    left -= static_cast<std::uint32_t>(count);
+  }
+  if (crc.value() != header.dataCrc()) return Status::Failed("CRC error");
   return {};
 }
 
-// Transform: the stored data decrypted into plain with the member's method.
-Status TransformMember(FdFile& stored, FdFile& plain, CipherMethod method,
+// Transform: the stored data, read where it stands in the archive, decrypted
+// into plain with the member's method.
+Status TransformMember(FdFile& archive, std::int64_t offset, FdFile& plain, CipherMethod method,
                        const KeyMaterial& material, const EntryHeader& header, bool quiet) {
+  TransformSource stored(archive, offset, header.storedSize());
+  TransformSink to(plain);
   if (method == CipherMethod::kSRotor) {
     // Stored data without even the length decrypts to an empty file.
-    if (header.storedSize() != 0 && SRotorDecrypt(stored, plain, material) != kTransformDone) {
+    if (header.storedSize() != 0 && SRotorDecrypt(stored, to, material) != kTransformDone) {
       return Status::Failed("%s", CantWriteText());
     }
     return {};
@@ -129,33 +139,27 @@ Status TransformMember(FdFile& stored, FdFile& plain, CipherMethod method,
   const DesVariant variant = *MethodDesVariant(method);
   ProgressDots dots;
   errno = 0;
-  const int result = DesFileTransform(stored, plain, material, variant, CipherDirection::kDecrypt,
+  const int result = DesFileTransform(stored, to, material, variant, CipherDirection::kDecrypt,
                                       nullptr, quiet ? nullptr : &dots);
   if (result != kTransformDone) return DesFailure(variant, result, errno);
   return {};
 }
 
-// Install: the stored data's file goes, the decrypted file gets the member's
-// time and the mode of the file it replaces (else the default) and takes
-// the output name. The stub reports a file it cannot remove or rename and
-// goes on.
-Status InstallMember(FdFile& stored, PendingFile& storedPending, FdFile& plain,
-                     PendingFile& plainPending, const OutputName& name, const EntryHeader& header,
-                     DecryptSettings& settings) {
+// Install: the decrypted file gets the member's time and the mode of the
+// file it replaces (else the default), reaches the disk and takes the output
+// name. The stub reports a file it cannot rename and goes on.
+Status InstallMember(FdFile& plain, PendingFile& pending, const OutputName& name,
+                     const EntryHeader& header, DecryptSettings& settings) {
   const bool stub = CurrentMessageStyle().stub;
-  stored.Close();
-  if (storedPending.Discard() != 0) {
-    if (!stub) return Status::Failed("Can't remove %s\n", storedPending.name());
-    ErrorMessage("Can't remove %s\n", storedPending.name());
-  }
   if (!SetFileTimeFd(plain.fd(), header.fileTime())) {
     ErrorMessage(stub ? "Can't set filetime\n" : "Can't set filetime");
   }
   if (!SetFileMode(plain.fd(), FileModeOr(name.disk, ModeLessUmask(0666)))) {
     return Status::Failed("%s", CantWriteText());
   }
-  if (!plain.Close()) return Status::Failed("%s", CantWriteText());
-  if (plainPending.Commit(plain.fd(), name.disk, true) != 0) {
+  // Named once complete and on the disk; closing after that loses nothing.
+  if (!FlushFileData(plain.fd())) return Status::Failed("%s", CantWriteText());
+  if (pending.CommitReplacing(plain.fd(), name.disk) != 0) {
     if (!stub) return Status::Failed("Can't rename !");
     ErrorMessage("Can't rename !\n");
     ++settings.skipped;
@@ -195,24 +199,22 @@ Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKe
     return Status::Failed(kEmptySRotorKey);
   }
 
-  PendingFile storedPending;
-  FdFile stored = OpenMemberOutput(name, storedPending);
-  if (!stored.IsOpen()) {
+  PendingFile pending;
+  FdFile plain = OpenMemberOutput(name, pending);
+  if (!plain.IsOpen()) {
     CantCreate(archive, header, name.shown, settings);
     return {};
   }
-  if (Status copied = CopyStoredData(archive, header, stored, storedPending); !copied.ok()) {
-    return copied;
-  }
-  PendingFile plainPending;
-  FdFile plain = CreateRunTemporary(plainPending, name.directory, 0600);
-  if (!plain.IsOpen()) return Status::Failed("Can't open %s", plainPending.name());
+  const std::int64_t offset = archive.Tell();
+  if (Status checked = CheckStoredData(archive, header, offset); !checked.ok()) return checked;
 
   if (!settings.quiet) printf("\nDecrypting %s  ", name.shown);
   fflush(stdout);
-  if (Status done = TransformMember(stored, plain, *method, material, header, settings.quiet);
+  if (Status done =
+          TransformMember(archive, offset, plain, *method, material, header, settings.quiet);
       !done.ok()) {
     return done;
   }
-  return InstallMember(stored, storedPending, plain, plainPending, name, header, settings);
+  SkipMember(archive, header.storedSize());
+  return InstallMember(plain, pending, name, header, settings);
 }

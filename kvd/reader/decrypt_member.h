@@ -12,10 +12,11 @@ struct DecryptSettings {
 
 // Turns the member whose header was just read into a file under its name,
 // relative to the current directory; the archive stands at the member's
-// stored data and is left at the next member. The stored data and the
-// decrypted contents live in temporary files beside the output, and only the
-// complete decrypted file takes the output name, so a failure never leaves
-// stored data or a partial file there nor loses a file being overwritten.
+// stored data and is left at the next member. The stored data is checked
+// against its CRC where it stands, then decrypted into a temporary file
+// beside the output (unnamed where the file system allows), and only the
+// complete decrypted file takes the output name, so a failure never leaves a
+// partial file there nor loses a file being overwritten.
 // A member that cannot be written is skipped with its message and counted in
 // settings.skipped (a declined overwrite is no error); a failure
 // that ends the run is returned, its temporaries already deleted.

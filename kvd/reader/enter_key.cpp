@@ -6,7 +6,6 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "core/fd_file.h"
 #include "platform/console/console.h"
 #include "platform/fs/file_ops.h"
 #include "triciph/wipe_bytes.h"
@@ -50,22 +49,21 @@ Status SetHex(EnteredKey* key, const char* text) {
 // its line end; characters beyond the buffer are dropped. Only that line is
 // read, so the rest of standard input still answers questions.
 Status ReadKeyFile(const char* path, char* line) {
-  const bool standardInput = strcmp(path, "-") == 0;
-  FdFile file(standardInput ? STDIN_FILENO : OpenFile(path, O_RDONLY));
-  if (!file.IsOpen()) return Status::Failed("Can't open %s", path);
+  const int fd = strcmp(path, "-") == 0 ? STDIN_FILENO : OpenFile(path, O_RDONLY);
+  if (fd < 0) return Status::Failed("Can't open %s", path);
   size_t count = 0;
-  bool any = false;
-  unsigned char c;
-  while (file.Read(&c, 1) == 1) {
-    any = true;
-    if (c == '\n') break;
-    if (count < kKeyFileChars) line[count++] = static_cast<char>(c);
+  int got = 0;  // bytes read; 0: the input ended before a line
+  char c = 0;
+  while (read(fd, &c, 1) == 1 && c != '\n') {
+    ++got;
+    if (count < kKeyFileChars) line[count++] = c;
   }
-  if (standardInput) file.Release();
+  if (c == '\n') ++got;
+  if (fd != STDIN_FILENO) close(fd);
   if (count > 0 && line[count - 1] == '\r') --count;
   line[count] = '\0';
   WipeBytes(&c, sizeof c);
-  if (!any) return Status::Failed("%s", kKeyInputEnded);
+  if (got == 0) return Status::Failed("%s", kKeyInputEnded);
   return {};
 }
 

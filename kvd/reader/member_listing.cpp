@@ -6,8 +6,7 @@
 #include "kvd/reader/visible_name.h"
 
 void PrintListingHeader(const char* archivePath) {
-  char shown[VisibleCapacity(4096)];
-  printf("\nListing: %s\n", VisibleName(archivePath, shown, sizeof shown));
+  printf("\nListing: %s\n", archivePath);
   fputs("      Size Method   Date     Time    CRC Name\n", stdout);
 }
 

@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -23,8 +22,8 @@ bool gReadTerminal = false;
 
 constexpr int kEscape = 0x1B;
 // How long the bytes after an escape may take to arrive before the escape
-// counts as the Escape key alone.
-constexpr int kSequenceWaitMs = 50;
+// counts as the Escape key alone, in tenths of a second.
+constexpr int kSequenceWaitTenths = 1;
 
 // Returned by the byte readers for a whole escape sequence.
 constexpr int kSequence = -2;
@@ -82,9 +81,15 @@ int ReadTerminalKey(int fd) {
   EnterRaw(fd);
   int c = ReadByte(fd);
   if (c == kEscape) {
-    pollfd wait = {fd, POLLIN, 0};
-    if (poll(&wait, 1, kSequenceWaitMs) > 0) {
-      SkipSequenceRest(ReadByte(fd), NextTerminalByte);
+    // The next byte within a moment, or the Escape key alone.
+    struct termios wait = gRawSettings;
+    wait.c_cc[VMIN] = 0;
+    wait.c_cc[VTIME] = kSequenceWaitTenths;
+    tcsetattr(fd, TCSANOW, &wait);
+    const int first = ReadByte(fd);
+    tcsetattr(fd, TCSANOW, &gRawSettings);
+    if (first >= 0) {
+      SkipSequenceRest(first, NextTerminalByte);
       c = kSequence;
     }
   }

@@ -72,4 +72,4 @@ bool FileTimeOfFd(int fd, int64_t* unixTime) {
   return true;
 }
 
-bool FlushFileData(int fd) { return fdatasync(fd) == 0; }
+bool FlushFileData(int fd) { return fsync(fd) == 0; }

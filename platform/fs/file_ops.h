@@ -38,5 +38,5 @@ bool IdentityOfFd(int fd, FileIdentity* identity);
 // Modification time of an open file in Unix seconds.
 bool FileTimeOfFd(int fd, int64_t* unixTime);
 
-// Forces a file's data to the disk.
+// Forces a file's data (and what is needed to read it back) to the disk.
 bool FlushFileData(int fd);

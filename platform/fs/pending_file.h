@@ -2,12 +2,14 @@
 #include <stddef.h>
 #include <sys/types.h>
 
-// A new file that takes its real name only when it is complete. It is
-// created under a temporary name (prefix and six random characters) in the
+// A new file that takes its real name only when it is complete, in the
 // directory it will end in, so that naming it never crosses file systems.
-// Until Commit the temporary name is recorded, so that an interrupted run
-// can delete it (RemovePendingFiles); an object that goes away before Commit
-// deletes its file. The caller owns the descriptor.
+// Where the file system allows, it has no name at all until then (O_TMPFILE):
+// a run killed even by SIGKILL leaves nothing behind. Elsewhere it is created
+// under a temporary name (prefix and six random characters) that is recorded
+// until Commit, so that an interrupted run can delete it
+// (RemovePendingFiles); an object that goes away before Commit deletes that
+// file. The caller owns the descriptor.
 class PendingFile {
  public:
   PendingFile() = default;
@@ -16,28 +18,48 @@ class PendingFile {
   PendingFile& operator=(const PendingFile&) = delete;
 
   // Creates the file in directory (empty: the current one) with mode less
-  // the umask. Returns the descriptor (close-on-exec, for reading and
-  // writing), or -1; name() then gives the name that was tried.
-  int Create(const char* directory, const char* prefix, mode_t mode);
+  // the umask; with allowUnnamed false always under a temporary name.
+  // directory and prefix must stay valid while the file is pending.
+  // Returns the descriptor (close-on-exec, for reading and writing), or -1;
+  // name() then gives the name that was tried.
+  int Create(const char* directory, const char* prefix, mode_t mode, bool allowUnnamed = true);
 
-  // The temporary name, for messages.
-  const char* name() const { return name_; }
+  // The temporary name for messages; for an unnamed file the pattern of the
+  // names it would have had ("KVDXXXXXX").
+  const char* name();
+  bool unnamed() const { return unnamed_; }
 
-  // Gives the complete file, open as fd, its name path; with replace an
-  // existing file of that name is replaced, else the name must be free.
-  // Returns 0, or the error number; the file stays temporary on failure.
-  int Commit(int fd, const char* path, bool replace);
+  // Give the complete file, still open as fd, its name path: its data is
+  // flushed to the disk first, and its directory after, so that a crash
+  // cannot leave the name on an empty file. CommitNew needs the name to be
+  // free; CommitReplacing replaces an existing file of that name in one
+  // step. Each returns 0, or the error number; the file stays pending on
+  // failure. Callers that tell a failed write from a failed naming flush the
+  // file first.
+  int CommitNew(int fd, const char* path);
+  int CommitReplacing(int fd, const char* path);
 
-  // Deletes the file unless it was committed. 0 when nothing was left or it
-  // was deleted, else the error number.
+  // Deletes a named file unless it was committed (an unnamed one goes when
+  // its descriptor is closed). 0 when nothing was left or it was deleted,
+  // else the error number.
   int Discard();
 
  private:
+  // The bookkeeping once the file has its name, given the naming's result.
+  int Named(int result);
+
+  const char* directory_ = "";
+  const char* prefix_ = "";
   char name_[4096] = {};
-  bool owned_ = false;  // a file of this object's stands at name_
-  int slot_ = -1;       // its record for RemovePendingFiles, -1 when none
+  bool owned_ = false;    // a named file of this object's stands at name_
+  bool unnamed_ = false;  // the file is an unnamed one, not yet linked
+  int slot_ = -1;         // its record for RemovePendingFiles, -1 when none
 };
 
 // Deletes the recorded temporaries of every pending file. Async-signal-safe,
 // for the interruption clean-up.
 void RemovePendingFiles();
+
+// Flushes the directory at path (empty: the current one) to the disk, so
+// that a name just made or changed in it lasts a crash.
+bool FlushDirectory(const char* path);

@@ -131,23 +131,23 @@ TEST(KvdEncryptFailure, OverlongMemberNameIsRefused) {
   EXPECT_EQ(ListDir(dir.path()), Names{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"});
 }
 
-// kvd is held at its first flush of standard output, the "Encrypting" line,
-// with its temporary archive in place; the signal comes there, or on the way
-// there, and kvd cannot finish before it.
+// Interrupted, also killed outright where temporaries can be unnamed:
+// neither an archive nor a temporary is left. kvd is held at its first flush
+// of standard output, the "Encrypting" line, with its temporary archive
+// open; the signal comes there, or on the way there, and kvd cannot finish
+// before it.
 TEST(KvdEncryptFailure, InterruptedRunLeavesNothing) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  std::vector<int> signals = {SIGINT, SIGTERM, SIGHUP};
+  ScratchDir probe;
+  if (UnnamedFilesSupported(probe.path())) signals.push_back(SIGKILL);
+  for (int sig : signals) {
     ScratchDir dir;
     WriteFile(dir / "big.dat", std::string(1000, 'b'));
     RunOptions held;
     held.holdOutput = true;
     const RunningProgram child =
         StartKvd({"e", "-m3", "-k", "k", "arch", "big.dat"}, dir.path(), held);
-    const auto temporaries = [&dir] {
-      int count = 0;
-      for (const std::string& name : ListDir(dir.path())) count += name.rfind("KVD", 0) == 0;
-      return count;
-    };
-    EXPECT_TRUE(WaitUntil([&] { return temporaries() == 1; })) << sig;
+    EXPECT_TRUE(WaitUntil([&] { return HasFileOpenIn(child.pid, dir.path()); })) << sig;
     kill(child.pid, sig);
     const RunResult run = FinishProgram(child);
     EXPECT_EQ(run.status(), 128 + sig) << run.err;

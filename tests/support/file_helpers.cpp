@@ -1,8 +1,10 @@
 #include "tests/support/file_helpers.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -85,4 +87,11 @@ Bytes RandomBytes(std::size_t count, std::uint32_t seed) {
   Bytes data(count);
   for (auto& b : data) b = static_cast<unsigned char>(gen());
   return data;
+}
+
+bool UnnamedFilesSupported(const std::string& dir) {
+  const int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }

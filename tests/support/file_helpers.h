@@ -30,3 +30,7 @@ std::string WithBackslashes(std::string path);
 
 // Deterministic pseudo-random bytes.
 Bytes RandomBytes(std::size_t count, std::uint32_t seed);
+
+// Whether files in dir can be created without a name (O_TMPFILE), as the
+// programs' temporaries are where the file system allows.
+bool UnnamedFilesSupported(const std::string& dir);

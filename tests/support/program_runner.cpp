@@ -144,6 +144,17 @@ bool WaitUntil(const std::function<bool()>& condition) {
   return condition();
 }
 
+bool HasFileOpenIn(pid_t pid, const std::string& dir) {
+  const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+  const std::string prefix = dir + "/";
+  for (const std::string& fd : ListDir(fds)) {
+    char target[4096];
+    const ssize_t n = readlink((fds + "/" + fd).c_str(), target, sizeof target - 1);
+    if (n > 0 && std::string(target, static_cast<size_t>(n)).rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& cwd, const std::string& input) {
   RunOptions options;

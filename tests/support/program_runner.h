@@ -55,6 +55,10 @@ RunResult FinishProgram(const RunningProgram& child);
 // it never did.
 bool WaitUntil(const std::function<bool()>& condition);
 
+// Whether process pid has a file in directory dir open, named or unnamed
+// (O_TMPFILE).
+bool HasFileOpenIn(pid_t pid, const std::string& dir);
+
 // StartProgram and FinishProgram in one, with input as standard input.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& cwd, const std::string& input = "");
