@@ -230,8 +230,8 @@ Status FinishArchive(EncryptRun& run, const char* archivePath, const char* archi
   const WriteStatus members = run.writer->Finish(&transformResult);
   if (members != WriteStatus::kOk) return MemberStatus(run, members, transformResult, errno, "");
   if (!WriteEndMarker(run.archive)) return Status::Failed("Can't write");
-  // Named once complete and on the disk; closing after that loses nothing.
-  if (!FlushFileData(run.archive.fd())) return Status::Failed("Can't write");
+  // Named once complete and on the disk (a failing flush is reported with
+  // its explanation); closing after that loses nothing.
   const int error = run.archivePending.CommitNew(run.archive.fd(), archiveDisk);
   if (error != 0) {
     printf("Error number is %d\n%s\n", error, strerror(error));

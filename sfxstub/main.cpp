@@ -64,7 +64,7 @@ StubOptions ParseCommandLine(int argc, char** argv) {
         options.quiet = true;
         break;
       default:
-        Fatal("Invalid switch: %c\n", c);
+        EndRun(Status::Failed("Invalid switch: %c\n", c));
     }
   }
   options.firstOperand = scanner.index;
@@ -85,7 +85,7 @@ int Run(int argc, char** argv) {
   // Shown under the name the program was started by, found by its real path.
   const char* self = argc > 0 ? argv[0] : "";
   FdFile archive(OpenOwnArchive());
-  if (!archive.IsOpen()) Fatal("Can't open %s\n", self);
+  if (!archive.IsOpen()) EndRun(Status::Failed("Can't open %s\n", self));
 
   char** masks = argv + options.firstOperand;
   const int maskCount = argc > options.firstOperand ? argc - options.firstOperand : 0;

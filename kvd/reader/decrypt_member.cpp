@@ -29,16 +29,20 @@ struct OutputName {
   char directory[kMaxMemberName + 1];           // where the output and its temporaries go
 };
 
-// Whether every directory of path that exists is a directory of its own,
-// not a symbolic link (which could lead out of the output tree) nor a file.
-bool DirectoriesStayInTree(char* path) {
+// Walks the directories of path (below the current directory): each that
+// exists must be a directory of its own, not a symbolic link (which could
+// lead out of the output tree) nor a file. Without create the walk ends at
+// the first that does not exist yet; with create that one and the rest are
+// made.
+bool WalkOutputDirectories(char* path, bool create) {
   for (char* p = path + 1; *p != '\0'; ++p) {
     if (*p != '/') continue;
     *p = '\0';
     const EntryKind kind = KindOf(path);
+    const bool made = kind == EntryKind::kNone && create && MakeDirectory(path);
     *p = '/';
-    if (kind == EntryKind::kNone) return true;  // the rest is created
-    if (kind != EntryKind::kDirectory) return false;
+    if (kind == EntryKind::kNone && !create) return true;
+    if (kind != EntryKind::kDirectory && !made) return false;
   }
   return true;
 }
@@ -54,7 +58,7 @@ bool CheckName(const EntryHeader& header, OutputName& name) {
   name.path[length] = '\0';
   BackslashesToSlashes(name.path);
   if (name.path[length - 1] == '/') return false;
-  if (!DirectoriesStayInTree(name.path)) return false;
+  if (!WalkOutputDirectories(name.path, false)) return false;
   if (DiskName(name.path, name.disk, sizeof name.disk) == nullptr) return false;
   memcpy(name.directory, name.path, length + 1);
   char* slash = strrchr(name.directory, '/');
@@ -79,21 +83,6 @@ bool ConfirmOverwrite(const OutputName& name, DecryptSettings& settings) {
   return answer == 'A' || answer == 'a' || answer == 'Y' || answer == 'y';
 }
 
-// Creates the missing directories of path below the current directory. An
-// existing prefix must be a directory.
-bool CreateOutputDirectories(char* path) {
-  for (char* p = path + 1; *p != '\0'; ++p) {
-    if (*p != '/') continue;
-    *p = '\0';
-    const EntryKind kind = KindOf(path);
-    const bool ok =
-        kind == EntryKind::kDirectory || (kind == EntryKind::kNone && MakeDirectory(path));
-    *p = '/';
-    if (!ok) return false;
-  }
-  return true;
-}
-
 // Prepares the output of a member: an existing entry under its name must be
 // a writable file (a read-only one refuses, as creating over it would), and
 // missing directories are created. Returns the file that takes the decrypted
@@ -101,7 +90,7 @@ bool CreateOutputDirectories(char* path) {
 // created.
 FdFile OpenMemberOutput(OutputName& name, PendingFile& pending) {
   if (KindOf(name.disk) != EntryKind::kNone && !IsWritableFile(name.disk)) return FdFile();
-  if (!CreateOutputDirectories(name.path)) return FdFile();
+  if (!WalkOutputDirectories(name.path, true)) return FdFile();
   return CreateRunTemporary(pending, name.directory, 0600);
 }
 
@@ -158,7 +147,6 @@ Status InstallMember(FdFile& plain, PendingFile& pending, const OutputName& name
     return Status::Failed("%s", CantWriteText());
   }
   // Named once complete and on the disk; closing after that loses nothing.
-  if (!FlushFileData(plain.fd())) return Status::Failed("%s", CantWriteText());
   if (pending.CommitReplacing(plain.fd(), name.disk) != 0) {
     if (!stub) return Status::Failed("Can't rename !");
     ErrorMessage("Can't rename !\n");

@@ -102,8 +102,6 @@ Status EnterKey(const KeySource& source, EnteredKey* key) {
     if (Status read = ReadKeyFile(source.file, line); !read.ok()) return read;
     text = line;
   } else if (text == nullptr) {
-    memset(typed, 0, sizeof typed);
-    memset(again, 0, sizeof again);
     for (;;) {
       // Input that ends before a line would otherwise pass for an empty key.
       if (!ReadKeyLine("Enter key: ", typed) || !ReadKeyLine("Enter key again: ", again)) {

@@ -90,14 +90,12 @@ const char* DesFailedText(DesVariant variant) {
 
 Status DesFailure(DesVariant variant, int result, int error) {
   if (result == kTransformNoMemory) ErrorMessage("Can't malloc ...\n");
-  if (result != kTransformIoError || error == 0) {
-    return Status::Failed("%s", DesFailedText(variant));
-  }
-  // "%m" is the C library's explanation of errno, a GNU extension that the
-  // pedantic format check refuses; strerror would cost the stub an import.
-  errno = error;
+  // After a failed read or write, "%m" adds the C library's explanation of
+  // errno (a GNU extension that the pedantic format check refuses; strerror
+  // would cost the stub an import).
+  errno = result == kTransformIoError ? error : 0;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-  return Status::Failed("%s%m", DesFailedText(variant));
+  return Status::Failed(errno != 0 ? "%s%m" : "%s", DesFailedText(variant));
 #pragma GCC diagnostic pop
 }

@@ -44,19 +44,6 @@ int ReadByte(int fd) {
   }
 }
 
-// The rest of an escape sequence after its first byte: "[" parameters and
-// a final byte (CSI), "O" and one byte (SS3), or one byte (Alt with a key).
-void SkipSequenceRest(int first, int (*next)()) {
-  if (first == '[') {
-    for (int c = next(); c >= 0 && !(c >= 0x40 && c <= 0x7E); c = next()) {
-    }
-  } else if (first == 'O') {
-    next();
-  }
-}
-
-int NextTerminalByte() { return ReadByte(gTerminal); }
-
 void LeaveRaw() {
   if (gRaw) tcsetattr(gTerminal, TCSANOW, &gSaved);
   gRaw = 0;
@@ -75,40 +62,62 @@ void EnterRaw(int fd) {
   tcsetattr(fd, TCSANOW, &gRawSettings);
 }
 
-// One key from the terminal, read without echo; a whole escape sequence is
-// kSequence, the Escape key alone (nothing following at once) stays 0x1B.
+// While waiting is on, a read of the terminal returns after a moment even
+// without a byte.
+void SetSequenceWait(int fd, bool waiting) {
+  gRawSettings.c_cc[VMIN] = waiting ? 0 : 1;
+  gRawSettings.c_cc[VTIME] = waiting ? kSequenceWaitTenths : 0;
+  tcsetattr(fd, TCSANOW, &gRawSettings);
+}
+
+// One key from fd: a whole escape sequence ("[" parameters and a final byte,
+// "O" and one byte, or one byte for Alt with a key) is kSequence. On the
+// terminal an escape with nothing following at once is the Escape key alone.
+int ReadOneKey(int fd, bool terminal) {
+  const int c = ReadByte(fd);
+  if (c != kEscape) return c;
+  if (terminal) SetSequenceWait(fd, true);
+  const int first = ReadByte(fd);
+  if (terminal) SetSequenceWait(fd, false);
+  if (first < 0) return c;
+  if (first == '[') {
+    for (int b = ReadByte(fd); b >= 0 && !(b >= 0x40 && b <= 0x7E); b = ReadByte(fd)) {
+    }
+  } else if (first == 'O') {
+    ReadByte(fd);
+  }
+  return kSequence;
+}
+
+// One key from the terminal, read without echo.
 int ReadTerminalKey(int fd) {
   EnterRaw(fd);
-  int c = ReadByte(fd);
-  if (c == kEscape) {
-    // The next byte within a moment, or the Escape key alone.
-    struct termios wait = gRawSettings;
-    wait.c_cc[VMIN] = 0;
-    wait.c_cc[VTIME] = kSequenceWaitTenths;
-    tcsetattr(fd, TCSANOW, &wait);
-    const int first = ReadByte(fd);
-    tcsetattr(fd, TCSANOW, &gRawSettings);
-    if (first >= 0) {
-      SkipSequenceRest(first, NextTerminalByte);
-      c = kSequence;
-    }
-  }
+  const int c = ReadOneKey(fd, true);
   if (!gKeepRaw) LeaveRaw();
   return c;
 }
 
-int NextInputByte() { return ReadByte(STDIN_FILENO); }
+int ReadInputKey() { return ReadOneKey(STDIN_FILENO, false); }
 
-// One byte of standard input, an escape sequence as kSequence.
-int ReadInputKey() {
-  int c = NextInputByte();
-  if (c == kEscape) {
-    const int first = NextInputByte();
-    if (first < 0) return c;
-    SkipSequenceRest(first, NextInputByte);
-    c = kSequence;
+// The next key that is no escape sequence: a one-key answer, or with line a
+// key of a typed line (a line end as '\r').
+int NextKey(bool line) {
+  const int fd = Terminal();
+  for (;;) {
+    int c;
+    if (fd >= 0) {
+      c = ReadTerminalKey(fd);
+    } else if (!line) {
+      gAfterCarriageReturn = false;
+      c = ReadInputKey();
+      if (c == '\n' || c == '\r') continue;
+    } else {
+      c = ReadInputKey();
+      if (c == '\n' && gAfterCarriageReturn) c = ReadInputKey();
+      gAfterCarriageReturn = c == '\r';
+    }
+    if (c != kSequence) return line && c == '\n' ? '\r' : c;
   }
-  return c;
 }
 
 void WriteAll(int fd, const char* text, size_t length) {
@@ -125,35 +134,9 @@ void WriteAll(int fd, const char* text, size_t length) {
 
 bool ConsoleHasTerminal() { return Terminal() >= 0; }
 
-int ReadKey() {
-  const int fd = Terminal();
-  for (;;) {
-    int c;
-    if (fd >= 0) {
-      c = ReadTerminalKey(fd);
-    } else {
-      gAfterCarriageReturn = false;
-      c = ReadInputKey();
-      if (c == '\n' || c == '\r') continue;
-    }
-    if (c != kSequence) return c;
-  }
-}
+int ReadKey() { return NextKey(false); }
 
-int ReadLineKey() {
-  const int fd = Terminal();
-  for (;;) {
-    int c;
-    if (fd >= 0) {
-      c = ReadTerminalKey(fd);
-    } else {
-      c = ReadInputKey();
-      if (c == '\n' && gAfterCarriageReturn) c = ReadInputKey();
-      gAfterCarriageReturn = c == '\r';
-    }
-    if (c != kSequence) return c == '\n' ? '\r' : c;
-  }
-}
+int ReadLineKey() { return NextKey(true); }
 
 void ScreenWrite(const char* text) {
   const int fd = Terminal();

@@ -35,26 +35,32 @@ void InstallHandlers(bool active) {
   }
 }
 
+void OnStop(int);
+
+// A stop signal the caller ignores stays ignored. The handler runs with
+// SIGTSTP unblocked, so that it can stop the program by that signal.
+void InstallStopHandler() {
+  struct sigaction action;
+  memset(&action, 0, sizeof action);
+  action.sa_handler = OnStop;
+  action.sa_flags = SA_RESTART | SA_NODEFER;
+  struct sigaction current;
+  if (sigaction(SIGTSTP, &action, &current) == 0 && current.sa_handler == SIG_IGN) {
+    sigaction(SIGTSTP, &current, nullptr);
+  }
+}
+
 // Ctrl+Z: the terminal goes back to how the shell left it while the program
 // is stopped, and into the no-echo mode again when it is continued.
 void OnStop(int) {
   const int saved = errno;
   ConsoleRestoreTerminal();
   signal(SIGTSTP, SIG_DFL);
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(SIGTSTP);
   // Here after SIGCONT (or at once when the group may not stop).
-  signal(SIGTSTP, OnStop);
+  InstallStopHandler();
   ConsoleResumeRaw();
   errno = saved;
-}
-
-// A stop signal the caller ignores stays ignored.
-void InstallStopHandler() {
-  if (signal(SIGTSTP, OnStop) == SIG_IGN) signal(SIGTSTP, SIG_IGN);
 }
 
 }  // namespace

@@ -33,9 +33,8 @@ class PendingFile {
   // flushed to the disk first, and its directory after, so that a crash
   // cannot leave the name on an empty file. CommitNew needs the name to be
   // free; CommitReplacing replaces an existing file of that name in one
-  // step. Each returns 0, or the error number; the file stays pending on
-  // failure. Callers that tell a failed write from a failed naming flush the
-  // file first.
+  // step. Each returns 0, or the error number (of the flush or the naming);
+  // the file stays pending on failure.
   int CommitNew(int fd, const char* path);
   int CommitReplacing(int fd, const char* path);
 
