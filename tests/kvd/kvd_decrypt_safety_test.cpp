@@ -40,7 +40,8 @@ TEST(KvdDecryptSafety, TraversalNamesAreRefused) {
   EXPECT_EQ(run.status(), 2) << run.err;
   for (const std::string& name : names) {
     std::string shown = name;
-    if (const size_t zero = shown.find('\0'); zero != std::string::npos) shown.replace(zero, 1, "^@");
+    if (const size_t zero = shown.find('\0'); zero != std::string::npos)
+      shown.replace(zero, 1, "^@");
     EXPECT_NE(run.out.find("\nCan't create " + shown + " . Not decrypted ..."), std::string::npos)
         << shown;
   }
@@ -182,7 +183,7 @@ TEST(KvdDecryptSafety, InterruptedMemberLeavesExistingFile) {
     RunOptions held;
     held.holdOutput = true;
     const RunningProgram child = StartKvd({"d", "-f", "-k", "k", src / "arch"}, dir.path(), held);
-    EXPECT_TRUE(WaitUntil([&] { return HasFileOpenIn(child.pid, dir.path()); })) << sig;
+    EXPECT_TRUE(WaitUntil([&] { return HasTemporaryOpenIn(child.pid, dir.path(), "KVD"); })) << sig;
     kill(child.pid, sig);
     const RunResult run = FinishProgram(child);
     EXPECT_EQ(run.status(), 128 + sig);

@@ -147,7 +147,7 @@ TEST(KvdEncryptFailure, InterruptedRunLeavesNothing) {
     held.holdOutput = true;
     const RunningProgram child =
         StartKvd({"e", "-m3", "-k", "k", "arch", "big.dat"}, dir.path(), held);
-    EXPECT_TRUE(WaitUntil([&] { return HasFileOpenIn(child.pid, dir.path()); })) << sig;
+    EXPECT_TRUE(WaitUntil([&] { return HasTemporaryOpenIn(child.pid, dir.path(), "KVD"); })) << sig;
     kill(child.pid, sig);
     const RunResult run = FinishProgram(child);
     EXPECT_EQ(run.status(), 128 + sig) << run.err;

@@ -16,8 +16,8 @@ TEST(KvdManual, ReadsWithManAndNamesKeyFilesAndExitStatuses) {
   const RunResult run = RunProgram(man, {"man", "--warnings", "-l", KVD_MANUAL}, dir.path());
   EXPECT_EQ(run.status(), 0) << run.err;
   EXPECT_EQ(run.err, "");
-  for (const char* text : {"KVD(1)", "-p file", "EXIT STATUS", "NAME.", "process list",
-                           "wrong key", "TERMS OF USE"}) {
+  for (const char* text :
+       {"KVD(1)", "-p file", "EXIT STATUS", "NAME.", "process list", "wrong key", "TERMS OF USE"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   }
 }

@@ -65,12 +65,6 @@ class SfxFile : public ::testing::Test {
     argv.insert(argv.end(), args.begin(), args.end());
     return StartProgram(run_ / "OUT.EXE", argv, run_.path(), options);
   }
-  // The temporary files of a member being decrypted, in run/.
-  int Temporaries() const {
-    int count = 0;
-    for (const std::string& name : ListDir(run_.path())) count += name.rfind("KSFX", 0) == 0;
-    return count;
-  }
 
   void ExpectDecrypted(const std::vector<std::string>& names) {
     for (const std::string& n : names) EXPECT_EQ(ReadFile(run_ / n), ReadFile(src_ / n)) << n;
@@ -304,11 +298,15 @@ RunOptions HeldAtDecrypting() {
   return options;
 }
 
+// Also killed outright, where the temporary can be unnamed.
 TEST_F(SfxFile, InterruptLeavesNoTemporaryAndNoPartialFile) {
   MakeSfx(3);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  std::vector<int> signals = {SIGINT, SIGTERM, SIGHUP};
+  if (UnnamedFilesSupported(run_.path())) signals.push_back(SIGKILL);
+  for (const int signal : signals) {
     const RunningProgram child = Start({"d", "-k", "secret"}, HeldAtDecrypting());
-    EXPECT_TRUE(WaitUntil([this] { return Temporaries() == 2; })) << signal;
+    EXPECT_TRUE(WaitUntil([&] { return HasTemporaryOpenIn(child.pid, run_.path(), "KSFX"); }))
+        << signal;
     kill(child.pid, signal);
     const RunResult r = FinishProgram(child);
     EXPECT_EQ(r.signal, signal) << r.out << r.err;
@@ -321,7 +319,7 @@ TEST_F(SfxFile, InterruptLeavesNoTemporaryAndNoPartialFile) {
 TEST_F(SfxFile, FailedRenameIsReportedAndTheRunGoesOn) {
   MakeSfx(3);
   const RunningProgram child = Start({"d", "-k", "secret"}, HeldAtDecrypting());
-  EXPECT_TRUE(WaitUntil([this] { return Temporaries() == 2; }));
+  EXPECT_TRUE(WaitUntil([&] { return HasTemporaryOpenIn(child.pid, run_.path(), "KSFX"); }));
   // A directory takes the name while the member is being decrypted.
   WriteFile(run_ / "README.TXT/KEEP", "k");
   const RunResult r = FinishProgram(child);
@@ -340,15 +338,14 @@ TEST_F(SfxFile, FailedRenameIsReportedAndTheRunGoesOn) {
 TEST_F(SfxFile, RemoveAndFileTimeFailuresAreReportedAndTheRunGoesOn) {
   MakeSfx(1);
   RunOptions options;
+  // Decryption keeps no copy of the stored data to remove afterwards, so a
+  // refused removal changes nothing where temporaries can be unnamed.
   options.refused = {RefusedCall::kRemoveFile};
   RunResult r = FinishProgram(Start({"d", "-q", "-k", "secret"}, options));
   EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
-  ASSERT_EQ(r.out.rfind(kFullBanner, 0), 0u) << r.out;
-  EXPECT_TRUE(std::regex_match(r.out.substr(kFullBanner.size()),
-                               std::regex("Can't remove KSFX\\w{6}\n"
-                                          "Can't remove KSFX\\w{6}\n"
-                                          "Can't remove SUB/KSFX\\w{6}\n")))
-      << r.out;
+  if (UnnamedFilesSupported(run_.path())) {
+    EXPECT_EQ(r.out, kFullBanner);
+  }
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
 
   for (const char* name : {"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"})

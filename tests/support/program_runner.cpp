@@ -144,13 +144,16 @@ bool WaitUntil(const std::function<bool()>& condition) {
   return condition();
 }
 
-bool HasFileOpenIn(pid_t pid, const std::string& dir) {
+bool HasTemporaryOpenIn(pid_t pid, const std::string& dir, const std::string& prefix) {
   const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
-  const std::string prefix = dir + "/";
   for (const std::string& fd : ListDir(fds)) {
     char target[4096];
     const ssize_t n = readlink((fds + "/" + fd).c_str(), target, sizeof target - 1);
-    if (n > 0 && std::string(target, static_cast<size_t>(n)).rfind(prefix, 0) == 0) return true;
+    const std::string path(target, n > 0 ? static_cast<size_t>(n) : 0);
+    if (path.rfind(dir + "/", 0) != 0) continue;
+    // An unnamed file shows as "#<inode> (deleted)".
+    const std::string name = path.substr(dir.size() + 1);
+    if (name.rfind(prefix, 0) == 0 || name[0] == '#') return true;
   }
   return false;
 }

@@ -55,9 +55,9 @@ RunResult FinishProgram(const RunningProgram& child);
 // it never did.
 bool WaitUntil(const std::function<bool()>& condition);
 
-// Whether process pid has a file in directory dir open, named or unnamed
-// (O_TMPFILE).
-bool HasFileOpenIn(pid_t pid, const std::string& dir);
+// Whether process pid has a temporary file of dir open: one whose name
+// begins with prefix, or an unnamed one (O_TMPFILE).
+bool HasTemporaryOpenIn(pid_t pid, const std::string& dir, const std::string& prefix);
 
 // StartProgram and FinishProgram in one, with input as standard input.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
