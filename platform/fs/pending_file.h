@@ -37,6 +37,10 @@ class PendingFile {
   // the file stays pending on failure.
   int CommitNew(int fd, const char* path);
   int CommitReplacing(int fd, const char* path);
+  // Either, as replace says.
+  int Commit(int fd, const char* path, bool replace) {
+    return replace ? CommitReplacing(fd, path) : CommitNew(fd, path);
+  }
 
   // Deletes a named file unless it was committed (an unnamed one goes when
   // its descriptor is closed). 0 when nothing was left or it was deleted,
