@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One chosen file: its full path as the file system's bytes (for the decrypt
@@ -28,6 +29,9 @@ class SelectionList {
 
   // Replaces the list with a single file (a one-file operation).
   void BuildOne(std::string path, std::int64_t size);
+
+  // Replaces the list with these entries (the members a decryption takes).
+  void Assign(std::vector<SelectionEntry> entries) { entries_ = std::move(entries); }
 
   // Sum of the entries' sizes; 0 for an empty list.
   std::int64_t TotalSize() const;

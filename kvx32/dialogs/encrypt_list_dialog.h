@@ -1,14 +1,13 @@
 #pragma once
-#include <cstdint>
 
-#include "platform/ui/ui_dialog.h"
+#include "kvx32/dialogs/list_transfer_dialog.h"
 
 // Dialog 15, "Dateien chiffrieren": the selection's files above, the files
 // to encrypt below, four transfers between them. OK (end value 0) rebuilds
 // the selection from the lower list with the sizes the files have now and
 // sets the operation total (0 when the lower list is empty: the selection
 // then stays as it was); Cancel ends with 1 and changes nothing.
-class ENCRYPTDLGPROC : public UiDialog {
+class ENCRYPTDLGPROC : public ListTransferDialog {
  public:
   explicit ENCRYPTDLGPROC(QWidget* parent);
 
@@ -17,14 +16,5 @@ class ENCRYPTDLGPROC : public UiDialog {
   void OnCommand(int id, int notification) override;
 
  private:
-  void MoveAllDown();
-  void MoveAllUp();
-  void MoveMarkedDown();
-  void MoveMarkedUp();
-  void ShowSummary();
-  void ShowFileInformation(int listId);
   void Accept();
-
-  std::int64_t count_ = 0;  // lines of the lower list
-  std::int64_t total_ = 0;  // their bytes
 };

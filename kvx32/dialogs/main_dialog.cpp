@@ -161,13 +161,16 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
       if (!LoadUserPasswords())
         ReportError(string_ids::kOpenFailed, SettingsDefaultsPath().string());
       break;
-    // The operations and the dialogs they open (decrypt, wipe, setup and
-    // about dialogs) arrive with those dialogs; until then these commands
-    // show nothing.
+    // The setup and about dialogs arrive with their work; until then these
+    // commands show nothing.
     case kAbout:
-    case kDecrypt:
     case kSetup:
+      break;
+    case kDecrypt:
+      Decrypt();
+      break;
     case kWipe:
+      Wipe();
       break;
     case kSelectFiles:
       SelectFiles();

@@ -38,8 +38,15 @@ class MAINDLGPROC : public UiDialog {
   void Reset();
   void SelectFiles();  // main_select_files.cpp
   void Encrypt();      // main_encrypt.cpp
+  void Decrypt();      // main_decrypt.cpp
+  void Wipe();         // main_wipe.cpp
   std::string OutputExtension() const;
 };
+
+// Opens the output-directory dialog 12 over the main dialog until it is
+// accepted with a usable drive (message 6 after each unusable one); false
+// when it is cancelled.
+bool ChooseOutputDirectory(MAINDLGPROC& dialog);
 
 // Radio button ids of the methods, S-Rotor to DES III (0 to 3); every dialog
 // that shows the method uses the same ids.

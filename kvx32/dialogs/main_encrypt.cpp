@@ -53,17 +53,6 @@ bool TakeOutputName(MAINDLGPROC& dialog, std::string_view emptyDetail) {
   return true;
 }
 
-// Opens dialog 12 until it is accepted with a usable drive; false when cancelled.
-bool ChooseOutputDirectory(MAINDLGPROC& dialog) {
-  for (;;) {
-    const int result = OUTPUTDLGPROC(&dialog).RunModal();
-    dialog.repaint();
-    if (result == output_directory_ids::kAccepted) return true;
-    if (result != output_directory_ids::kUnusable) return false;
-    ReportError(string_ids::kDiskFull, " !");
-  }
-}
-
 // An existing output: with PBO the user agrees to add to an archive or to
 // overwrite another file. False when the command ends.
 bool ConfirmExistingOutput(MAINDLGPROC& dialog) {
@@ -102,6 +91,16 @@ std::string WithSlash(std::string directory) {
 }
 
 }  // namespace
+
+bool ChooseOutputDirectory(MAINDLGPROC& dialog) {
+  for (;;) {
+    const int result = OUTPUTDLGPROC(&dialog).RunModal();
+    dialog.repaint();
+    if (result == output_directory_ids::kAccepted) return true;
+    if (result != output_directory_ids::kUnusable) return false;
+    ReportError(string_ids::kDiskFull, " !");
+  }
+}
 
 void MAINDLGPROC::Encrypt() {
   OperationState& op = Operation();

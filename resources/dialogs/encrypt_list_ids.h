@@ -1,17 +1,13 @@
 #pragma once
+#include "resources/dialogs/list_transfer_ids.h"
 
 // Dialog 15, "Dateien chiffrieren" (encrypt_list_template.cpp, ENCRYPTDLGPROC).
 namespace encrypt_list_ids {
 
 inline constexpr int kDialog = 15;
 
-inline constexpr int kCandidates = 313;
+using namespace list_transfer_ids;
 inline constexpr int kChosen = 316;
-inline constexpr int kMarkedDown = 221;
-inline constexpr int kAllDown = 219;
-inline constexpr int kAllUp = 220;
-inline constexpr int kMarkedUp = 222;
-inline constexpr int kSummary = 269;
 inline constexpr int kStart = 240;
 inline constexpr int kOutput = 241;
 inline constexpr int kOk = 1;

@@ -17,7 +17,9 @@
 #include "resources/dialogs/decrypt_password_ids.h"
 #include "resources/dialogs/encrypt_password_ids.h"
 #include "resources/dialogs/hex_key_ids.h"
+#include "resources/dialogs/decrypt_list_ids.h"
 #include "resources/dialogs/encrypt_list_ids.h"
+#include "resources/dialogs/wipe_list_ids.h"
 #include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/lock_screen_ids.h"
 #include "resources/dialogs/main_ids.h"
@@ -69,6 +71,10 @@ const DialogIds kDialogs[] = {
      "kvx32/dialogs/output_directory_dialog.cpp"},
     {kDialog15EncryptList, encrypt_list_ids::kDialog, encrypt_list_ids::kControls,
      "kvx32/dialogs/encrypt_list_dialog.cpp"},
+    {kDialog14WipeList, wipe_list_ids::kDialog, wipe_list_ids::kControls,
+     "kvx32/dialogs/wipe_list_dialog.cpp"},
+    {kDialog13DecryptList, decrypt_list_ids::kDialog, decrypt_list_ids::kControls,
+     "kvx32/dialogs/decrypt_list_dialog.cpp"},
 };
 
 std::vector<int> TemplateIds(const DialogTemplate& dialog) {

@@ -26,6 +26,7 @@
 #include "select/display_line.h"
 #include "select/selection_list.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
+#include "tests/kvx32/dialogs/status_fixture.h"
 #include "tests/kvx32/engines/archive_contents.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/program_runner.h"
@@ -76,22 +77,11 @@ class EncryptCommandTest : public SelectionDialogTest {
   }
 
   void UseFreeSpace(std::int64_t bytes) {
-    const fs::path top = fs::path(Root()).parent_path();
-    InstallDriveTable(std::make_unique<FakeDriveTable>(
-        std::vector<FakeDriveTable::Entry>{{{'C', top, kDriveFixed}, bytes}}));
+    UseOneDrive(fs::path(Root()).parent_path().string(), bytes);
   }
 
   // The status dialog's outcome is read once its close button is there.
-  void CloseWhenDone(UiDialog& dialog) {
-    auto* poll = new QTimer(&dialog);
-    QObject::connect(poll, &QTimer::timeout, &dialog, [this, &dialog, poll] {
-      if (!dialog.IsItemEnabled(status_ids::kClose)) return;
-      poll->stop();
-      outcomes_.push_back(dialog.ItemText(status_ids::kPhase));
-      dialog.ClickItem(status_ids::kClose);
-    });
-    poll->start(10);
-  }
+  void CloseWhenDone(UiDialog& dialog) { CloseStatusWhenDone(dialog, outcomes_); }
 
   // Picks the file in the main dialog's file list.
   void Pick(const std::string& name) {

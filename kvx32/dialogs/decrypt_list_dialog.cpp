@@ -1,0 +1,112 @@
+#include "kvx32/dialogs/decrypt_list_dialog.h"
+
+#include <vector>
+
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/member_line.h"
+#include "kvx32/messages/help_requests.h"
+#include "platform/ui/ui_services.h"
+#include "resources/dialogs/decrypt_list_ids.h"
+#include "resources/dialogs/templates.h"
+#include "resources/help/help_contexts.h"
+#include "select/display_line.h"
+#include "select/selection_list.h"
+#include "select/visible_name.h"
+
+using namespace decrypt_list_ids;
+
+namespace {
+
+// The list tells no cancel and asks nothing: it only reads the archive.
+class SilentSink final : public ProgressSink {
+ public:
+  bool Report(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {
+    return false;
+  }
+  void Pump() override {}
+  void SetPhase(std::string_view) override {}
+  void SetCurrentFile(std::string_view) override {}
+  void SetFilesToProcess(unsigned) override {}
+  void ShowMethod(CipherMethod) override {}
+  void StartFile() override {}
+  bool CancelRequested() const override { return false; }
+  void SetCancelRequested(bool) override {}
+  void SetErrorsOccurred(bool) override {}
+  void Suspend() override {}
+  void Resume() override {}
+};
+
+}  // namespace
+
+DECRYPTDLGPROC::DECRYPTDLGPROC(QWidget* parent)
+    : ListTransferDialog(kDialog13DecryptList, parent, kChosen) {}
+
+bool DECRYPTDLGPROC::OnInitDialog() {
+  StartTransfers();
+  const std::string& archive = Operation().inputName;
+  SetItemText(kArchive, VisibleName(archive));
+  CheckButton(kCreateDirectories, Settings().CDR);
+  std::vector<std::string> lines;
+  int result = kOperationDone;
+  {
+    WaitCursor wait;
+    SilentSink sink;
+    ArchiveContext context{sink, {}, nullptr, &lines};
+    result = RunArchiveOperation(ArchiveOperation::kList, archive, {}, context);
+  }
+  if (result == kOperationBadHeader) {
+    EndDialog(1);
+    return true;
+  }
+  ListAddStrings(kCandidates, lines);
+  return true;
+}
+
+std::int64_t DECRYPTDLGPROC::LineBytes(const std::string& line) const {
+  std::int64_t size = 0;
+  return MemberLineSize(line, &size) ? size : 0;
+}
+
+void DECRYPTDLGPROC::OnCommand(int id, int notification) {
+  // A double click moves the marked lines, as the transfers do.
+  if (notification == kLbnDblClk && id == kCandidates) return MoveMarkedDown();
+  if (notification == kLbnDblClk && id == kChosen) return MoveMarkedUp();
+  if (OnTransferCommand(id, notification)) return;
+  switch (id) {
+    case kOk:
+      Accept();
+      break;
+    case kCancel:
+      ForgetCounts();
+      EndDialog(1);
+      break;
+    case kHelp:
+      OpenHelp(help_contexts::kDecrypt);
+      break;
+    default:
+      break;
+  }
+}
+
+void DECRYPTDLGPROC::Accept() {
+  OperationState& op = Operation();
+  {
+    WaitCursor wait;
+    const std::vector<std::string> lines = ChosenLines();
+    op.operationTotal = 0;
+    if (!lines.empty()) {
+      // Entries hold member names as stored, with the sizes listed.
+      std::vector<SelectionEntry> members;
+      for (const std::string& line : lines) {
+        members.push_back({std::string(LinePath(line)), LineBytes(line)});
+      }
+      Selection().Assign(std::move(members));
+      op.operationTotal = Selection().TotalSize();
+    }
+    Settings().CDR = IsButtonChecked(kCreateDirectories);
+  }
+  ForgetCounts();
+  EndDialog(0);
+}

@@ -1,0 +1,124 @@
+#include "kvx32/dialogs/list_transfer_dialog.h"
+
+#include "kvx32/base/operation_state.h"
+#include "kvx32/dialogs/file_information.h"
+#include "kvx32/dialogs/selection_dialog.h"
+#include "resources/dialogs/list_transfer_ids.h"
+#include "select/display_line.h"
+
+using namespace list_transfer_ids;
+
+ListTransferDialog::ListTransferDialog(const DialogTemplate& dialogTemplate, QWidget* parent,
+                                       int chosenList)
+    : UiDialog(dialogTemplate, parent), chosenList_(chosenList) {}
+
+void ListTransferDialog::StartTransfers() {
+  EnableItem(kAllUp, false);
+  EnableItem(kMarkedUp, false);
+  EnableItem(kMarkedDown, false);
+  ForgetCounts();
+}
+
+std::int64_t ListTransferDialog::LineBytes(const std::string& line) const {
+  std::int64_t size = 0;
+  return LineSize(line, &size) ? size : 0;
+}
+
+bool ListTransferDialog::OnTransferCommand(int id, int notification) {
+  if (id == kAllDown) {
+    MoveAllDown();
+  } else if (id == kAllUp) {
+    MoveAllUp();
+  } else if (id == kMarkedDown) {
+    MoveMarkedDown();
+  } else if (id == kMarkedUp) {
+    MoveMarkedUp();
+  } else if (id == kCandidates && notification == kLbnSelChange) {
+    EnableItem(kMarkedDown, true);
+  } else if (id == chosenList_ && notification == kLbnSelChange) {
+    EnableItem(kMarkedUp, true);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ListTransferDialog::ShowLineInformation(int listId) {
+  const int line = ListCaretIndex(listId);
+  if (line < 0) return;
+  Operation().currentFile = std::string(LinePath(ListText(listId, line)));
+  OpenFileInformation(*this);
+}
+
+std::vector<std::string> ListTransferDialog::ChosenLines() const {
+  std::vector<std::string> lines;
+  for (int i = 0; i < ListCount(chosenList_); ++i) lines.push_back(ListText(chosenList_, i));
+  return lines;
+}
+
+void ListTransferDialog::MoveAllDown() {
+  const int n = ListCount(kCandidates);
+  if (n == 0) return;
+  std::vector<std::string> lines;
+  for (int i = 0; i < n; ++i) {
+    lines.push_back(ListText(kCandidates, i));
+    ++count_;
+    total_ += LineBytes(lines.back());
+  }
+  ListAddStrings(chosenList_, lines);
+  ListReset(kCandidates);
+  EnableItem(kAllDown, false);
+  EnableItem(kMarkedDown, false);
+  EnableItem(kAllUp, true);
+  ShowSummary();
+}
+
+void ListTransferDialog::MoveAllUp() {
+  const int n = ListCount(chosenList_);
+  if (n == 0) return;
+  ListAddStrings(kCandidates, ChosenLines());
+  count_ = total_ = 0;
+  ListReset(chosenList_);
+  EnableItem(kAllDown, true);
+  EnableItem(kMarkedUp, false);
+  EnableItem(kAllUp, false);
+  ShowSummary();
+}
+
+void ListTransferDialog::MoveMarkedDown() {
+  const std::vector<int> marked = ListSelItems(kCandidates);
+  if (marked.empty()) return;
+  std::vector<std::string> lines;
+  for (int index : marked) {
+    lines.push_back(ListText(kCandidates, index));
+    ++count_;
+    total_ += LineBytes(lines.back());
+  }
+  ListAddStrings(chosenList_, lines);
+  for (auto it = marked.rbegin(); it != marked.rend(); ++it) ListDeleteString(kCandidates, *it);
+  EnableItem(kMarkedDown, false);
+  EnableItem(kMarkedUp, false);
+  EnableItem(kAllUp, true);
+  if (ListCount(kCandidates) == 0) EnableItem(kAllDown, false);
+  ShowSummary();
+}
+
+void ListTransferDialog::MoveMarkedUp() {
+  const std::vector<int> marked = ListSelItems(chosenList_);
+  if (marked.empty()) return;
+  std::vector<std::string> lines;
+  for (int index : marked) {
+    lines.push_back(ListText(chosenList_, index));
+    --count_;
+    total_ -= LineBytes(lines.back());
+  }
+  ListAddStrings(kCandidates, lines);
+  for (auto it = marked.rbegin(); it != marked.rend(); ++it) ListDeleteString(chosenList_, *it);
+  EnableItem(kMarkedDown, false);
+  EnableItem(kMarkedUp, false);
+  EnableItem(kAllDown, true);
+  if (ListCount(chosenList_) == 0) EnableItem(kAllUp, false);
+  ShowSummary();
+}
+
+void ListTransferDialog::ShowSummary() { SetItemText(kSummary, SelectionSummary(count_, total_)); }

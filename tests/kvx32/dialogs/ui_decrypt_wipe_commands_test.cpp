@@ -1,0 +1,243 @@
+// Commands 200 and 204 of the main dialog on real files, every dialog of
+// their chains answered by control id: the decrypt list (13) and the wipe
+// list (14), the output directory (12), the password (21), the questions
+// (4, 11) and the status dialog (7). Archives come from kvd.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/base/password_slots.h"
+#include "kvx32/dialogs/decrypt_list_dialog.h"
+#include "kvx32/dialogs/gauge.h"
+#include "kvx32/messages/error_window.h"
+#include "platform/drives/drive_table.h"
+#include "platform/ui/ui_services.h"
+#include "resources/dialogs/decrypt_list_ids.h"
+#include "resources/dialogs/decrypt_password_ids.h"
+#include "resources/dialogs/encrypt_list_ids.h"
+#include "resources/dialogs/encrypt_password_ids.h"
+#include "resources/dialogs/main_ids.h"
+#include "resources/dialogs/output_directory_ids.h"
+#include "resources/dialogs/question_ids.h"
+#include "resources/dialogs/status_ids.h"
+#include "resources/dialogs/warning_ids.h"
+#include "resources/dialogs/wipe_list_ids.h"
+#include "select/display_line.h"
+#include "select/selection_list.h"
+#include "tests/kvd/kvd_runner.h"
+#include "tests/kvx32/dialogs/selection_fixture.h"
+#include "tests/kvx32/dialogs/status_fixture.h"
+#include "tests/support/file_helpers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr char kKey[] = "Sesam2";
+
+class DecryptWipeCommandsTest : public SelectionDialogTest {
+ protected:
+  void SetUp() override {
+    SelectionDialogTest::SetUp();
+    RegisterGaugeClass();
+    InstallWindowErrorReporter();
+    UseOneDrive(fs::path(Root()).parent_path().string(), std::int64_t{1} << 40);
+    SetDialogAnswer(status_ids::kDialog,
+                    [this](UiDialog& dialog) { CloseStatusWhenDone(dialog, outcomes_); });
+    SetDialogAnswer(output_directory_ids::kDialog, [](UiDialog& dialog) { PressOk(dialog); });
+    SetDialogAnswer(decrypt_password_ids::kDialogMasked, [](UiDialog& dialog) {
+      dialog.SetItemText(decrypt_password_ids::kPassword, kKey);
+      dialog.ClickItem(decrypt_password_ids::kOk);
+    });
+    SetDialogAnswer(decrypt_list_ids::kDialog, [this](UiDialog& dialog) { onDecryptList_(dialog); });
+    SetDialogAnswer(wipe_list_ids::kDialog, [this](UiDialog& dialog) { onWipeList_(dialog); });
+    SetDialogAnswer(question_ids::kDialog, [this](UiDialog& dialog) {
+      asked_.push_back(dialog.ItemText(question_ids::kText));
+      const int button = answers_.empty() ? question_ids::kNo : answers_.front();
+      if (!answers_.empty()) answers_.pop_front();
+      dialog.ClickItem(button);
+    });
+    SetDialogAnswer(warning_ids::kDialog, [this](UiDialog& dialog) {
+      warnings_.push_back(dialog.ItemText(warning_ids::kText));
+      dialog.ClickItem(warnYes_ ? warning_ids::kYes : warning_ids::kNo);
+    });
+    main_ = std::make_unique<MAINDLGPROC>(nullptr);
+    main_->CreateModeless();
+  }
+  void TearDown() override {
+    Slots().Clear();
+    InstallDriveTable(nullptr);
+    SelectionDialogTest::TearDown();
+  }
+
+  void Pick(const std::string& name) {
+    main_->Command(1);
+    main_->PickListLine(main_ids::kFileList, LineOf(*main_, main_ids::kFileList, name));
+  }
+  // An archive written by kvd from files of a directory beside the tree.
+  void KvdArchive(const std::string& archive, const std::vector<std::string>& names, int method) {
+    const std::string source = fs::path(Root()).parent_path() / "source";
+    fs::remove_all(source);
+    fs::remove(Path(archive));
+    for (const std::string& name : names) WriteFile(source + "/" + name, "plain " + name);
+    ASSERT_EQ(RunKvd({"e", "-r", "-m" + std::to_string(method), "-k", kKey, Path(archive), "*.*"},
+                     source)
+                  .exitCode,
+              0);
+  }
+  // A selection of files below the root, as dialog 9 leaves it.
+  void Select(const std::vector<std::string>& names) {
+    std::vector<std::string> lines;
+    for (const std::string& name : names) lines.push_back(DisplayLine(name, 0, Path(name)));
+    Selection().Build(lines, SelectionList::SizeSource::kFile);
+    Operation().selectionPresent = true;
+    Operation().startDirectory = Root() + "/";
+    Operation().operationTotal = Selection().TotalSize();
+    main_->Command(main_ids::kSelection);
+    main_->SetItemText(main_ids::kInputField, ">> Auswahl Liste <<");
+    main_->Command(main_ids::kOriginal);
+  }
+
+  std::function<void(UiDialog&)> onDecryptList_ = [](UiDialog& dialog) {
+    dialog.ClickItem(decrypt_list_ids::kAllDown);
+    dialog.ClickItem(decrypt_list_ids::kOk);
+  };
+  std::function<void(UiDialog&)> onWipeList_ = [](UiDialog& dialog) {
+    dialog.ClickItem(wipe_list_ids::kAllDown);
+    dialog.ClickItem(wipe_list_ids::kOk);
+  };
+  std::deque<int> answers_;
+  std::vector<std::string> asked_;
+  bool warnYes_ = true;
+  std::vector<std::string> warnings_;
+  std::vector<std::string> outcomes_;
+};
+
+TEST_F(DecryptWipeCommandsTest, KvdArchivesOfEveryMethodDecryptIntoTheOutputDirectory) {
+  for (int method = 0; method <= 3; ++method) {
+    SCOPED_TRACE(method);
+    KvdArchive("ARCH.KX3", {"A.TXT", "SUB/B.TXT"}, method);
+    Pick("ARCH.KX3");
+    ASSERT_TRUE(main_->IsItemEnabled(main_ids::kDecrypt));
+    main_->ClickItem(main_ids::kDecrypt);
+    ASSERT_EQ(outcomes_.back(), "Erfolgreich beendet");
+    EXPECT_EQ(ReadFile(Path("A.TXT")), "plain A.TXT");
+    EXPECT_EQ(ReadFile(Path("SUB/B.TXT")), "plain SUB/B.TXT");
+    // Reset afterwards, back in the directory it started in.
+    EXPECT_EQ(fs::current_path(), fs::path(Root()));
+    EXPECT_FALSE(main_->IsItemEnabled(main_ids::kDecrypt));
+    fs::remove(Path("A.TXT"));
+    fs::remove_all(Path("SUB"));
+  }
+  EXPECT_TRUE(information_.empty());
+}
+
+TEST_F(DecryptWipeCommandsTest, TheDecryptListChoosesMembersAndItsCheckBoxSetsCdr) {
+  KvdArchive("ARCH.KX3", {"A.TXT", "B.TXT", "SUB/C.TXT"}, 1);
+  WriteFile(Path("A.TXT"), "old");
+  onDecryptList_ = [](UiDialog& dialog) {
+    EXPECT_TRUE(dialog.IsButtonChecked(decrypt_list_ids::kCreateDirectories));
+    const auto lines = ListLines(dialog, decrypt_list_ids::kCandidates);
+    ASSERT_EQ(lines.size(), 3u);
+    // A double click moves the marked lines down, another one back up.
+    dialog.ListSetSel(decrypt_list_ids::kCandidates, 0, true);
+    dialog.ListSetSel(decrypt_list_ids::kCandidates, 2, true);
+    dialog.DoubleClickListLine(decrypt_list_ids::kCandidates, 2);
+    EXPECT_EQ(ListLines(dialog, decrypt_list_ids::kChosen).size(), 2u);
+    EXPECT_EQ(dialog.ItemText(decrypt_list_ids::kSummary), "2 Dateien,     0 KByte");
+    dialog.ClickItem(decrypt_list_ids::kCreateDirectories);
+    dialog.ClickItem(decrypt_list_ids::kOk);
+  };
+  answers_ = {question_ids::kNo};
+  Pick("ARCH.KX3");
+  main_->ClickItem(main_ids::kDecrypt);
+  EXPECT_FALSE(Settings().CDR);
+  EXPECT_EQ(ReadFile(Path("A.TXT")), "old");  // "Nein" to the question
+  EXPECT_EQ(ReadFile(Path("C.TXT")), "plain SUB/C.TXT");
+  EXPECT_FALSE(fs::exists(Path("B.TXT")));
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0], "Die Datei mit dem Namen A.TXT existiert schon!  Überschreiben ?");
+}
+
+TEST_F(DecryptWipeCommandsTest, DecryptOfAPlainFileOnlyResetsAndADamagedArchiveClosesTheList) {
+  WriteFile(Path("PLAIN.TXT"), "text");
+  Pick("PLAIN.TXT");
+  ASSERT_EQ(main_->ItemText(main_ids::kOutputField), "PLAIN.EXE");
+  main_->Command(main_ids::kDecrypt);
+  EXPECT_EQ(main_->ItemText(main_ids::kOutputField), "");
+  EXPECT_FALSE(main_->IsItemEnabled(main_ids::kWipe));
+
+  // An archive cut inside its first header: message 11, the list ends itself.
+  KvdArchive("ARCH.KX3", {"A.TXT"}, 3);
+  fs::resize_file(Path("ARCH.KX3"), 12);
+  Operation().inputName = Path("ARCH.KX3");
+  EXPECT_EQ(DECRYPTDLGPROC(main_.get()).RunModal(), 1);
+  EXPECT_EQ(information_, std::vector<std::string>{"Ungültiger Dateiheader !"});
+}
+
+TEST_F(DecryptWipeCommandsTest, ASingleFileIsWipedAfterTheQuestionAndNoDirectoryGoes) {
+  WriteFile(Path("GONE.TXT"), std::string(20000, 'g'));
+  fs::create_directories(Path("EMPTY"));
+  warnYes_ = false;
+  Pick("GONE.TXT");
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_TRUE(fs::exists(Path("GONE.TXT")));
+  warnYes_ = true;
+  Pick("GONE.TXT");
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"Erfolgreich beendet"});
+  EXPECT_EQ(ListDir(Root()), std::vector<std::string>{"EMPTY"});
+  ASSERT_EQ(warnings_.size(), 2u);
+  EXPECT_EQ(warnings_[0],
+            "GONE.TXT  ist nach dieser Operation unwiederbringlich verloren! Trotzdem fortsetzen ?");
+}
+
+TEST_F(DecryptWipeCommandsTest, ASelectionIsWipedThroughItsListWithItsEmptyDirectories) {
+  WriteFile(Path("DIR/A.TXT"), "a");
+  WriteFile(Path("DIR/B.TXT"), "b");
+  WriteFile(Path("KEPT.TXT"), "k");
+  // OK with nothing moved down wipes nothing.
+  onWipeList_ = [](UiDialog& dialog) { dialog.ClickItem(wipe_list_ids::kOk); };
+  Select({"DIR/A.TXT", "DIR/B.TXT"});
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_TRUE(outcomes_.empty());
+  EXPECT_TRUE(fs::exists(Path("DIR/A.TXT")));
+
+  onWipeList_ = [](UiDialog& dialog) {
+    EXPECT_TRUE(dialog.IsButtonChecked(wipe_list_ids::kRemoveDirectories));
+    EXPECT_EQ(ListLines(dialog, wipe_list_ids::kCandidates).size(), 2u);
+    dialog.ClickItem(wipe_list_ids::kAllDown);
+    dialog.ClickItem(wipe_list_ids::kOk);
+  };
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"Erfolgreich beendet"});
+  EXPECT_EQ(ListTree(Root()), std::vector<std::string>{"KEPT.TXT"});
+  EXPECT_FALSE(Operation().selectionPresent);
+}
+
+TEST_F(DecryptWipeCommandsTest, WacWipesTheSelectionJustEncrypted) {
+  Settings().WAC = true;
+  Settings().NDW = true;
+  Settings().SFX = false;
+  WriteFile(Path("IN/A.TXT"), "a");
+  WriteFile(Path("IN/B.TXT"), "b");
+  SetDialogAnswer(encrypt_list_ids::kDialog, [](UiDialog& dialog) {
+    dialog.ClickItem(encrypt_list_ids::kAllDown);
+    dialog.ClickItem(encrypt_list_ids::kOk);
+  });
+  SetDialogAnswer(encrypt_password_ids::kDialog, [](UiDialog& dialog) {
+    dialog.SetItemText(encrypt_password_ids::kPassword, kKey);
+    dialog.SetItemText(encrypt_password_ids::kConfirmation, kKey);
+    dialog.ClickItem(encrypt_password_ids::kOk);
+  });
+  Select({"IN/A.TXT", "IN/B.TXT"});
+  main_->SetItemText(main_ids::kOutputField, "SAFE.KX3");
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(outcomes_, (std::vector<std::string>{"Erfolgreich beendet", "Erfolgreich beendet"}));
+  EXPECT_EQ(ListTree(Root()), std::vector<std::string>{"SAFE.KX3"});
+}
+
+}  // namespace
