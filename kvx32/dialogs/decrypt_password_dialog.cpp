@@ -36,7 +36,10 @@ bool DecryptPasswordDialog::OnInitDialog() {
 
 void DecryptPasswordDialog::OnCommand(int id, int) {
   if (id == ids::kOk) Ok();
-  if (id == ids::kCancel) EndDialog(1);
+  if (id == ids::kCancel) {
+    Slots().Clear();  // nothing is decrypted
+    EndDialog(1);
+  }
   if (id == ids::kHex) EnterHex();
 }
 

@@ -48,6 +48,8 @@ void ENCRYPTPWDDLGPROC::OnCommand(int id, int) {
       Ok();
       break;
     case ids::kCancel:
+      // Nothing is encrypted: a generated or default key goes at once.
+      Slots().Clear();
       EndDialog(1);
       break;
     case ids::kXor:
