@@ -93,11 +93,38 @@ void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShar
 
 #else
 
-void BlockWorkers::TakePieces() {
+// The job's pieces are counted out through one word: the job's number, its
+// piece count and the next piece. A thread takes a piece only by advancing
+// that word for the job it was woken for, so one that wakes late, after its
+// job, never takes a piece of the next; nobody waits for it either.
+namespace {
+constexpr int kPieceBits = 20;
+constexpr std::uint64_t kPieceMask = (std::uint64_t{1} << kPieceBits) - 1;
+constexpr int kMaxPieces = 4096;
+
+std::uint64_t Ticket(unsigned job, int pieces, int next) {
+  return (std::uint64_t{job} << (2 * kPieceBits)) |
+         (static_cast<std::uint64_t>(pieces) << kPieceBits) | static_cast<std::uint64_t>(next);
+}
+}  // namespace
+
+void BlockWorkers::TakePieces(unsigned job) {
+  std::uint64_t ticket = __atomic_load_n(&ticket_, __ATOMIC_ACQUIRE);
   for (;;) {
-    const int piece = __atomic_fetch_add(&nextPiece_, 1, __ATOMIC_RELAXED);
-    if (piece >= shares_) break;
-    RunShare(piece);
+    const int next = static_cast<int>(ticket & kPieceMask);
+    const int pieces = static_cast<int>((ticket >> kPieceBits) & kPieceMask);
+    if ((ticket >> (2 * kPieceBits)) != (job & 0xFFFFFFu) || next >= pieces) return;
+    if (!__atomic_compare_exchange_n(&ticket_, &ticket, ticket + 1, false, __ATOMIC_ACQ_REL,
+                                     __ATOMIC_ACQUIRE)) {
+      continue;  // ticket now holds the word as it stands
+    }
+    RunShare(next);
+    if (__atomic_add_fetch(&piecesDone_, 1, __ATOMIC_ACQ_REL) == pieces) {
+      pthread_mutex_lock(&mutex_);
+      pthread_cond_signal(&done_);
+      pthread_mutex_unlock(&mutex_);
+    }
+    ticket = __atomic_load_n(&ticket_, __ATOMIC_ACQUIRE);
   }
 }
 
@@ -128,7 +155,6 @@ bool BlockWorkers::StartHelpers() {
 void* BlockWorkers::HelperMain(void* arg) {
   const Helper& helper = *static_cast<Helper*>(arg);
   BlockWorkers* workers = helper.workers;
-  const int index = helper.index;
   unsigned seen = helper.generation;
   pthread_mutex_lock(&workers->mutex_);
   for (;;) {
@@ -137,11 +163,9 @@ void* BlockWorkers::HelperMain(void* arg) {
     }
     if (workers->stopping_) break;
     seen = workers->generation_;
-    const bool called = index < workers->called_;
     pthread_mutex_unlock(&workers->mutex_);
-    if (called) workers->TakePieces();
+    workers->TakePieces(seen);
     pthread_mutex_lock(&workers->mutex_);
-    if (called && --workers->pending_ == 0) pthread_cond_signal(&workers->done_);
   }
   pthread_mutex_unlock(&workers->mutex_);
   return nullptr;
@@ -156,23 +180,24 @@ void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShar
   context_ = context;
   // Pieces of minShare units, taken in turn by whichever thread is free: a
   // thread the system holds back delays one piece, not a whole share.
-  PlanShares(count, grain, minShare, 1 << 20);
+  PlanShares(count, grain, minShare, kMaxPieces);
   if (shares_ <= 1 || helpers_ == 0) {
     pthread_mutex_unlock(&mutex_);
     for (int i = 0; i < shares_; ++i) RunShare(i);
     return;
   }
-  nextPiece_ = 0;
-  called_ = shares_ - 1 < helpers_ ? shares_ - 1 : helpers_;
-  pending_ = called_;
-  ++generation_;
+  const unsigned number = ++generation_;
+  __atomic_store_n(&piecesDone_, 0, __ATOMIC_RELAXED);
+  __atomic_store_n(&ticket_, Ticket(number & 0xFFFFFFu, shares_, 0), __ATOMIC_RELEASE);
   pthread_cond_broadcast(&wake_);
   pthread_mutex_unlock(&mutex_);
 
-  TakePieces();
+  TakePieces(number);
 
   pthread_mutex_lock(&mutex_);
-  while (pending_ > 0) pthread_cond_wait(&done_, &mutex_);
+  while (__atomic_load_n(&piecesDone_, __ATOMIC_ACQUIRE) < shares_) {
+    pthread_cond_wait(&done_, &mutex_);
+  }
   pthread_mutex_unlock(&mutex_);
 }
 

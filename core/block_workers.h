@@ -2,6 +2,7 @@
 #include <pthread.h>
 
 #include <cstddef>
+#include <cstdint>
 
 // Helper threads for one transform call: a job over a range of units is cut
 // into pieces that the calling thread and the helpers take in turn, and Run
@@ -30,7 +31,7 @@ class BlockWorkers {
   bool StartHelpers();
   void PlanShares(std::size_t count, std::size_t grain, std::size_t minShare, int threads);
   void RunShare(int index);
-  void TakePieces();
+  void TakePieces(unsigned job);
 
   int wanted_;
   int helpers_ = 0;
@@ -48,10 +49,9 @@ class BlockWorkers {
   // The job in hand, read by the helpers under the mutex.
   unsigned generation_ = 0;
   bool stopping_ = false;
-  int pending_ = 0;
   int shares_ = 0;
-  int called_ = 0;     // helpers taking part in the job in hand
-  int nextPiece_ = 0;  // taken atomically
+  std::uint64_t ticket_ = 0;  // see TakePieces
+  int piecesDone_ = 0;        // of the job in hand, counted atomically
   std::size_t count_ = 0, shareUnits_ = 0;
   Job job_ = nullptr;
   void* context_ = nullptr;
