@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kvx32/base/app_settings.h"
+#include "kvx32/base/date_text.h"
 #include "kvx32/base/drive_routines.h"
 #include "kvx32/base/file_routines.h"
 #include "kvx32/base/name_routines.h"
@@ -10,9 +11,11 @@
 #include "kvx32/base/report_error.h"
 #include "kvx32/base/settings_defaults.h"
 #include "kvx32/base/user_passwords.h"
+#include "kvx32/dialogs/about_dialog.h"
 #include "kvx32/dialogs/archive_detection.h"
 #include "kvx32/dialogs/dir_listing.h"
 #include "kvx32/dialogs/lock_screen_dialog.h"
+#include "kvx32/dialogs/setup_dialog.h"
 #include "kvx32/dialogs/user_passwords_dialog.h"
 #include "kvx32/messages/error_window.h"
 #include "kvx32/messages/help_requests.h"
@@ -46,25 +49,6 @@ constexpr int kOutputLimit = 12;
 
 bool EndsWithSeparator(std::string_view name) {
   return !name.empty() && (name.back() == '\\' || name.back() == '/' || name.back() == ':');
-}
-
-// The date of the file's DOS date word, so that a time outside the years
-// DOS can hold shows as the nearest date it can.
-std::string FormatDate(std::int64_t unixTime, int dateOrder) {
-  std::uint16_t dosDate = 0, dosTime = 0;
-  PackDosDateTime(unixTime, &dosDate, &dosTime);
-  const unsigned year = 1980u + (dosDate >> 9);
-  const int month = (dosDate >> 5) & 0x0F;
-  const int day = dosDate & 0x1F;
-  char text[32];
-  if (dateOrder == 2) {
-    std::snprintf(text, sizeof text, "%u/%2.2d/%2.2d", year, month, day);
-  } else if (dateOrder == 1) {
-    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%u", day, month, year);
-  } else {
-    std::snprintf(text, sizeof text, "%2.2d/%2.2d/%u", month, day, year);
-  }
-  return text;
 }
 
 }  // namespace
@@ -147,6 +131,14 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
     case kHelpOnHelp:
       OpenHelpOnHelp();
       break;
+    case kAbout:
+      ABOUTDLGPROC(this).RunModal();
+      update();
+      break;
+    case kSetup:
+      SETUPDLGPROC(*this).RunModal();
+      update();
+      break;
     case kUserPasswords:
       RunUserPasswordsDialog(this);
       update();
@@ -160,11 +152,6 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
       // file that should have provided it.
       if (!LoadUserPasswords())
         ReportError(string_ids::kOpenFailed, SettingsDefaultsPath().string());
-      break;
-    // The setup and about dialogs arrive with their work; until then these
-    // commands show nothing.
-    case kAbout:
-    case kSetup:
       break;
     case kDecrypt:
       Decrypt();
@@ -277,7 +264,7 @@ void MAINDLGPROC::ShowFileInformation(const std::string& name) {
   SetItemText(kSizeField, std::to_string(size));
   std::int64_t modified = 0;
   if (GetFileTime(name.c_str(), &modified)) {
-    SetItemText(kDateField, FormatDate(modified, Settings().dateOrder));
+    SetItemText(kDateField, DateInDateOrder(modified, Settings().dateOrder));
   }
 
   OperationState& op = Operation();

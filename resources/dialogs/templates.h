@@ -4,10 +4,13 @@
 // The dialog templates of KVX32, by dialog number. Each dialog's ids stand in
 // its own header beside its template (main_ids.h beside main_template.cpp).
 extern const DialogTemplate kDialog1Main;         // the main dialog
+extern const DialogTemplate kDialog3About;        // the about box
 extern const DialogTemplate kDialog4Warning;      // "Warnung"
 extern const DialogTemplate kDialog7Status;       // "Status Information"
 extern const DialogTemplate kDialog5Information;  // "Information"
+extern const DialogTemplate kDialog8Setup;        // "Setup"
 extern const DialogTemplate kDialog9Selection;    // "Dateien auswählen"
+extern const DialogTemplate kDialog10FileInformation;  // "Datei Information"
 extern const DialogTemplate kDialog11Question;    // yes / all / no question
 extern const DialogTemplate kDialog12OutputDirectory;  // "Ausgabe Verzeichnis bestimmen"
 extern const DialogTemplate kDialog15EncryptList;      // "Dateien chiffrieren"

@@ -8,6 +8,7 @@ inline constexpr int kSelectFiles = 107;  // "Dateien auswählen"
 inline constexpr int kEncrypt = 108;
 inline constexpr int kDecrypt = 109;
 inline constexpr int kWipe = 110;
+inline constexpr int kSetup = 116;               // the setup dialog
 inline constexpr int kMainDialog = 120;         // F1 in the main window
 inline constexpr int kSelectionCriteria = 144;  // "Experten Einstellungen"
 inline constexpr int kEncryptPassword = 117;    // dialog 2

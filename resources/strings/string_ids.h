@@ -116,4 +116,23 @@ inline constexpr int kArchiveSkipped = 125;
 inline constexpr int kWipeReadOnlyQuestion = 123;  // " ist schreibgeschützt. Trotzdem löschen ?"
 inline constexpr int kWipeSingleQuestion = 77;     // " ist nach dieser Operation ..."
 
+// The setup dialog.
+inline constexpr int kInvalidExtension = 122;
+
+// The file information dialog's descriptions.
+inline constexpr int kDosProgram = 109;
+inline constexpr int kNotExecutable = 110;
+inline constexpr int kWindowsNoDescription = 111;
+inline constexpr int kEncryptedByKryvox = 136;
+
+// The about box's system lines.
+inline constexpr int kEnhancedMode = 81;
+inline constexpr int kStandardMode = 82;
+inline constexpr int kRealMode = 83;
+inline constexpr int kCpu8086 = 84;  // 85 to 88: 80186 to 80486
+inline constexpr int kWindowsVersion = 89;
+inline constexpr int kDosVersion = 90;
+inline constexpr int kFreeMemory = 91;
+inline constexpr int kFreeResources = 92;
+
 }  // namespace string_ids

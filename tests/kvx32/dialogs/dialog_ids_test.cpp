@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialogs/about_ids.h"
 #include "resources/dialogs/criteria_ids.h"
 #include "resources/dialogs/decrypt_password_ids.h"
 #include "resources/dialogs/encrypt_password_ids.h"
@@ -20,12 +21,14 @@
 #include "resources/dialogs/decrypt_list_ids.h"
 #include "resources/dialogs/encrypt_list_ids.h"
 #include "resources/dialogs/wipe_list_ids.h"
+#include "resources/dialogs/file_info_ids.h"
 #include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/lock_screen_ids.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/output_directory_ids.h"
 #include "resources/dialogs/question_ids.h"
 #include "resources/dialogs/selection_ids.h"
+#include "resources/dialogs/setup_ids.h"
 #include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/dialogs/user_passwords_ids.h"
@@ -75,6 +78,10 @@ const DialogIds kDialogs[] = {
      "kvx32/dialogs/wipe_list_dialog.cpp"},
     {kDialog13DecryptList, decrypt_list_ids::kDialog, decrypt_list_ids::kControls,
      "kvx32/dialogs/decrypt_list_dialog.cpp"},
+    {kDialog8Setup, setup_ids::kDialog, setup_ids::kControls, "kvx32/dialogs/setup_dialog.cpp"},
+    {kDialog10FileInformation, file_info_ids::kDialog, file_info_ids::kControls,
+     "kvx32/dialogs/file_information.cpp"},
+    {kDialog3About, about_ids::kDialog, about_ids::kControls, "kvx32/dialogs/about_dialog.cpp"},
 };
 
 std::vector<int> TemplateIds(const DialogTemplate& dialog) {

@@ -236,6 +236,12 @@ TEST_F(SelectionTree, EnterInTheFileListDoesNothingAndInTheDirectoryListEnters) 
 }
 
 TEST_F(SelectionTree, DoubleClickOnASelectedLineNamesItsFile) {
+  int shown = 0;
+  SetDialogAnswer(10, [&](UiDialog& info) {
+    ++shown;
+    EXPECT_EQ(info.ItemText(240), ShortenPath(Path("OTHER/E.TXT"), 45));
+    info.ClickItem(1);
+  });
   SelectFiles([&](UiDialog& d) {
     AddFiles(d, {"A.TXT"});
     AddRecursively(d, "[OTHER]");
@@ -248,6 +254,7 @@ TEST_F(SelectionTree, DoubleClickOnASelectedLineNamesItsFile) {
     EXPECT_FALSE(d.Ended());
     d.ClickItem(2);
   });
+  EXPECT_EQ(shown, 2) << "each double click opens dialog 10";
 }
 
 TEST_F(SelectionTree, AcceptedSelectionBecomesTheProgramsList) {
