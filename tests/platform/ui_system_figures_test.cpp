@@ -1,0 +1,44 @@
+// The about box's figures: versions and memory as the system gives them.
+#include "platform/ui/system_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+namespace {
+
+TEST(SystemFigures, VersionsTakeTheirFirstTwoNumbers) {
+  int major = -1, minor = -1;
+  EXPECT_TRUE(ParseVersion("6.4.2", &major, &minor));
+  EXPECT_EQ(major, 6);
+  EXPECT_EQ(minor, 4);
+  EXPECT_TRUE(ParseVersion("6.12.0-18-amd64", &major, &minor));
+  EXPECT_EQ(major, 6);
+  EXPECT_EQ(minor, 12);
+  for (const char* bad : {"", "6", "6.", ".4", "x6.4", "99999999999999999999.1"}) {
+    EXPECT_FALSE(ParseVersion(bad, &major, &minor)) << bad;
+  }
+}
+
+TEST(SystemFigures, MemoryFromMeminfo) {
+  std::uint64_t available = 0, total = 0;
+  EXPECT_TRUE(ParseMemInfo("MemTotal:       16303448 kB\nMemFree:         1000 kB\n"
+                           "MemAvailable:    8151724 kB\n",
+                           &available, &total));
+  EXPECT_EQ(total, 16303448ull * 1024);
+  EXPECT_EQ(available, 8151724ull * 1024);
+  EXPECT_FALSE(ParseMemInfo("MemTotal: 100 kB\n", &available, &total));
+  EXPECT_FALSE(ParseMemInfo("MemTotal: kB\nMemAvailable: 5 kB\n", &available, &total));
+}
+
+TEST(SystemFigures, OfThisMachine) {
+  const SystemFigures figures = QuerySystemFigures();
+  EXPECT_EQ(figures.windowsMajor, QT_VERSION_MAJOR);
+  EXPECT_EQ(figures.mode, WindowMode::kEnhanced);
+  EXPECT_EQ(figures.processor, 486);
+  EXPECT_GT(figures.dosMajor, 0);
+  EXPECT_GT(figures.freeMemory, 0u);
+  EXPECT_LE(figures.freeResources, 100u);
+}
+
+}  // namespace
