@@ -7,13 +7,12 @@ using K = ControlKind;
 using namespace file_info_ids;
 
 constexpr ControlTemplate kFile[] = {
-    {kPath, K::kLabel, "", 0, 0, 1, 2, kStyleFrame, 0, PictureKind::kInformation, nullptr,
-     kPathWidth},
+    {kPath, K::kLabel, "", 0, 0, 1, 4, kStyleFrame | kStyleEllipsis},
     {-1, K::kLabel, "Größe :", 1, 0},
     // Room for 13 digits, as in the main dialog, and for every date.
     {kSize, K::kLabel, "", 1, 1, 1, 1, kStyleFrame, 0, PictureKind::kInformation, nullptr, 13},
-    {-1, K::kLabel, "Datum :", 2, 0},
-    {kDate, K::kLabel, "", 2, 1, 1, 1, kStyleFrame, 0, PictureKind::kInformation, nullptr, 13},
+    {-1, K::kLabel, "Datum :", 1, 2},
+    {kDate, K::kLabel, "", 1, 3, 1, 1, kStyleFrame, 0, PictureKind::kInformation, nullptr, 13},
 };
 
 // Both groups show what the file is; a click changes nothing.

@@ -40,14 +40,15 @@ constexpr ControlTemplate kFormat[] = {
 
 constexpr ControlTemplate kMethod[] = {
     {kXor, K::kRadio, "XOR", 0, 0, 1, 1, kStyleAutoRadio | kStyleGroupStart},
-    {kDes1, K::kRadio, "DES I", 1, 0, 1, 1, kStyleAutoRadio},
-    {kDes2, K::kRadio, "DES II", 0, 1, 1, 1, kStyleAutoRadio},
+    {kDes1, K::kRadio, "DES I", 0, 1, 1, 1, kStyleAutoRadio},
+    {kDes2, K::kRadio, "DES II", 1, 0, 1, 1, kStyleAutoRadio},
     {kDes3, K::kRadio, "DES III", 1, 1, 1, 1, kStyleAutoRadio},
 };
 
 constexpr ControlTemplate kExtensionRow[] = {
     {kAppendExtension, K::kCheck, "Kryvox Ex&tension", 0, 0, 1, 1, kBox},
-    {kExtension, K::kEdit, "", 0, 1, 1, 1, kStyleNone, kExtensionLength},
+    {kExtension, K::kEdit, "", 0, 1, 1, 1, kStyleNone, kExtensionLength,
+     PictureKind::kInformation, nullptr, 6},
 };
 
 constexpr ControlTemplate kButtons[] = {
@@ -63,7 +64,7 @@ constexpr GroupTemplate kGroups[] = {
     {"Fragen vor dem", 1, 0, 1, 1, kAskBefore},
     {"Default Ausgabeformat:", 1, 1, 1, 1, kFormat},
     {"Default Algorithmus:", 1, 2, 1, 1, kMethod},
-    {"", 2, 0, 1, 3, kExtensionRow},
+    {"", 2, 0, 1, 3, kExtensionRow, GroupLayout::kButtonRow},
     {"", 3, 0, 1, 3, kButtons, GroupLayout::kButtonRow},
 };
 
