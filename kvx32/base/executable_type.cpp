@@ -32,7 +32,11 @@ bool ReadDword(const ReadAt& read, std::uint64_t offset, std::uint32_t* value) {
 bool IsElfProgram(const ReadAt& read) {
   unsigned char head[18];
   if (!read(0, head, sizeof head)) return false;
-  if (std::memcmp(head, "\x7f" "ELF", 4) != 0) return false;
+  if (std::memcmp(head,
+                  "\x7f"
+                  "ELF",
+                  4) != 0)
+    return false;
   unsigned type = 0;
   if (head[5] == 1) {
     type = head[16] | (head[17] << 8);
@@ -62,7 +66,8 @@ ExecutableInfo WindowsDescription(const ReadAt& read) {
   unsigned char length = 0;
   if (!read(table, &length, 1)) return none;
   ExecutableInfo info{ExecutableType::kWindowsProgram, std::string(length, '\0')};
-  if (length > 0 && !read(std::uint64_t{table} + 1, reinterpret_cast<unsigned char*>(info.description.data()), length))
+  if (length > 0 && !read(std::uint64_t{table} + 1,
+                          reinterpret_cast<unsigned char*>(info.description.data()), length))
     return none;
   for (unsigned char c : info.description) {
     if (c < 32 || c > 127) return none;

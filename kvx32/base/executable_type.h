@@ -10,10 +10,10 @@
 // the file.
 enum class ExecutableType {
   kNotExecutable,
-  kDosProgram,              // "MZ" without a new-format header
-  kWindowsProgram,          // "MZ" with a new-format ("NE") header; description set
-  kWindowsNoDescription,    // "MZ" with relocations at 64, but no printable description
-  kLinuxProgram,            // an ELF executable or shared object (self-decrypting files)
+  kDosProgram,            // "MZ" without a new-format header
+  kWindowsProgram,        // "MZ" with a new-format ("NE") header; description set
+  kWindowsNoDescription,  // "MZ" with relocations at 64, but no printable description
+  kLinuxProgram,          // an ELF executable or shared object (self-decrypting files)
 };
 
 struct ExecutableInfo {

@@ -25,12 +25,12 @@ struct FlagBox {
   bool AppSettings::*flag;
 };
 constexpr FlagBox kFlagBoxes[] = {
-    {kLastDirectory, &AppSettings::SWD},      {kAskWipe, &AppSettings::PBW},
-    {kAskOverwrite, &AppSettings::PBO},       {kRemoveEmpty, &AppSettings::RED},
-    {kCreateDirectories, &AppSettings::CDR},  {kDeleteOnly, &AppSettings::DNW},
-    {kAppendExtension, &AppSettings::HVE},    {kEncryptWithoutList, &AppSettings::NDC},
-    {kWipeWithoutList, &AppSettings::NDW},    {kMultitasking, &AppSettings::IMR},
-    {kWipeAfterEncrypt, &AppSettings::WAC},   {kMaskedPassword, &AppSettings::HPW},
+    {kLastDirectory, &AppSettings::SWD},     {kAskWipe, &AppSettings::PBW},
+    {kAskOverwrite, &AppSettings::PBO},      {kRemoveEmpty, &AppSettings::RED},
+    {kCreateDirectories, &AppSettings::CDR}, {kDeleteOnly, &AppSettings::DNW},
+    {kAppendExtension, &AppSettings::HVE},   {kEncryptWithoutList, &AppSettings::NDC},
+    {kWipeWithoutList, &AppSettings::NDW},   {kMultitasking, &AppSettings::IMR},
+    {kWipeAfterEncrypt, &AppSettings::WAC},  {kMaskedPassword, &AppSettings::HPW},
 };
 
 // The method buttons in the order they are read: DEA 0 to 3.

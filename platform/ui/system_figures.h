@@ -14,9 +14,9 @@ struct SystemFigures {
   WindowMode mode = WindowMode::kEnhanced;
   int dosMajor = 0;
   int dosMinor = 0;
-  int processor = 486;  // 86, 186, 286, 386 or 486: every current processor is the highest
-  std::uint64_t freeMemory = 0;   // bytes
-  unsigned freeResources = 0;     // per cent
+  int processor = 486;           // 86, 186, 286, 386 or 486: every current processor is the highest
+  std::uint64_t freeMemory = 0;  // bytes
+  unsigned freeResources = 0;    // per cent
 };
 
 SystemFigures QuerySystemFigures();

@@ -13,12 +13,9 @@ constexpr ControlTemplate kProgram[] = {
 };
 
 constexpr ControlTemplate kSystem[] = {
-    {kWindowsVersion, K::kLabel, "", 0, 0},
-    {kMode, K::kLabel, "", 1, 0},
-    {kDosVersion, K::kLabel, "", 2, 0},
-    {kProcessor, K::kLabel, "", 3, 0},
-    {kFreeMemory, K::kLabel, "", 4, 0},
-    {kFreeResources, K::kLabel, "", 5, 0},
+    {kWindowsVersion, K::kLabel, "", 0, 0}, {kMode, K::kLabel, "", 1, 0},
+    {kDosVersion, K::kLabel, "", 2, 0},     {kProcessor, K::kLabel, "", 3, 0},
+    {kFreeMemory, K::kLabel, "", 4, 0},     {kFreeResources, K::kLabel, "", 5, 0},
 };
 
 constexpr ControlTemplate kButtons[] = {

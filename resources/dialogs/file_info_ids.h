@@ -22,7 +22,7 @@ inline constexpr int kDescription = 245;
 inline constexpr int kOk = 1;
 
 inline constexpr int kControls[] = {
-    kPath, kSize, kDate, kArchive, kSystem, kHidden, kReadOnly,
+    kPath, kSize, kDate, kArchive, kSystem,      kHidden, kReadOnly,
     kDes1, kDes2, kDes3, kXor,     kDescription, kOk,
 };
 

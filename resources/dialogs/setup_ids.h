@@ -36,11 +36,30 @@ inline constexpr int kCancel = 2;
 inline constexpr int kHelp = 998;
 
 inline constexpr int kControls[] = {
-    kLastDirectory, kDeleteOnly,    kRemoveEmpty,     kCreateDirectories, kEncryptWithoutList,
-    kWipeWithoutList, kMultitasking, kMaskedPassword, kWipeAfterEncrypt,  kAppendExtension,
-    kAskWipe,       kAskOverwrite,  kFormatExe,       kFormatArchive,     kExtension,
-    kXor,           kDes1,          kDes2,            kDes3,              kOk,
-    kSave,          kDefaults,      kCancel,          kHelp,
+    kLastDirectory,
+    kDeleteOnly,
+    kRemoveEmpty,
+    kCreateDirectories,
+    kEncryptWithoutList,
+    kWipeWithoutList,
+    kMultitasking,
+    kMaskedPassword,
+    kWipeAfterEncrypt,
+    kAppendExtension,
+    kAskWipe,
+    kAskOverwrite,
+    kFormatExe,
+    kFormatArchive,
+    kExtension,
+    kXor,
+    kDes1,
+    kDes2,
+    kDes3,
+    kOk,
+    kSave,
+    kDefaults,
+    kCancel,
+    kHelp,
 };
 
 // Characters the extension field takes.

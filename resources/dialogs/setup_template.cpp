@@ -15,8 +15,8 @@ constexpr ControlTemplate kOptions[] = {
     {kDeleteOnly, K::kCheck, "Dateien &nur löschen anstatt vernichten (Wipe)", 1, 0, 1, 1, kBox},
     {kRemoveEmpty, K::kCheck, "&Leere Verzeichnisse entfernen bei Vernichten (Wipe)", 2, 0, 1, 1,
      kBox},
-    {kCreateDirectories, K::kCheck, "&Benötigte Verzeichnisse bei Dechiffrierung anlegen", 3, 0,
-     1, 1, kBox},
+    {kCreateDirectories, K::kCheck, "&Benötigte Verzeichnisse bei Dechiffrierung anlegen", 3, 0, 1,
+     1, kBox},
     {kEncryptWithoutList, K::kCheck, "&Alle selektierten Dateien ohne weitere Abfrage chiffrieren",
      4, 0, 1, 1, kBox},
     {kWipeWithoutList, K::kCheck, "All&e selektierten Dateien ohne weitere Abfrage vernichten", 5,
@@ -47,8 +47,8 @@ constexpr ControlTemplate kMethod[] = {
 
 constexpr ControlTemplate kExtensionRow[] = {
     {kAppendExtension, K::kCheck, "Kryvox Ex&tension", 0, 0, 1, 1, kBox},
-    {kExtension, K::kEdit, "", 0, 1, 1, 1, kStyleNone, kExtensionLength,
-     PictureKind::kInformation, nullptr, 6},
+    {kExtension, K::kEdit, "", 0, 1, 1, 1, kStyleNone, kExtensionLength, PictureKind::kInformation,
+     nullptr, 6},
 };
 
 constexpr ControlTemplate kButtons[] = {

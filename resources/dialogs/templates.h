@@ -10,7 +10,8 @@ extern const DialogTemplate kDialog7Status;       // "Status Information"
 extern const DialogTemplate kDialog5Information;  // "Information"
 extern const DialogTemplate kDialog8Setup;        // "Setup"
 extern const DialogTemplate kDialog9Selection;    // "Dateien auswählen"
-extern const DialogTemplate kDialog10FileInformation;  // "Datei Information"
+// "Datei Information"
+extern const DialogTemplate kDialog10FileInformation;
 extern const DialogTemplate kDialog11Question;    // yes / all / no question
 extern const DialogTemplate kDialog12OutputDirectory;  // "Ausgabe Verzeichnis bestimmen"
 extern const DialogTemplate kDialog15EncryptList;      // "Dateien chiffrieren"

@@ -1,9 +1,9 @@
 // The about box's figures: versions and memory as the system gives them.
-#include "platform/ui/system_figures.h"
-
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
+
+#include "platform/ui/system_figures.h"
 
 namespace {
 
@@ -22,9 +22,10 @@ TEST(SystemFigures, VersionsTakeTheirFirstTwoNumbers) {
 
 TEST(SystemFigures, MemoryFromMeminfo) {
   std::uint64_t available = 0, total = 0;
-  EXPECT_TRUE(ParseMemInfo("MemTotal:       16303448 kB\nMemFree:         1000 kB\n"
-                           "MemAvailable:    8151724 kB\n",
-                           &available, &total));
+  EXPECT_TRUE(
+      ParseMemInfo("MemTotal:       16303448 kB\nMemFree:         1000 kB\n"
+                   "MemAvailable:    8151724 kB\n",
+                   &available, &total));
   EXPECT_EQ(total, 16303448ull * 1024);
   EXPECT_EQ(available, 8151724ull * 1024);
   EXPECT_FALSE(ParseMemInfo("MemTotal: 100 kB\n", &available, &total));

@@ -16,12 +16,16 @@ using namespace program_fixtures;
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes Elf(unsigned char byteOrder, unsigned type) {
-  Bytes b = Text("\x7f" "ELF");
+  Bytes b = Text(
+      "\x7f"
+      "ELF");
   b.resize(64, 0);
   b[4] = 2;
   b[5] = byteOrder;
-  if (byteOrder == 1) PutWord(b, 16, type);
-  else PutWord(b, 16, ((type & 0xFF) << 8) | (type >> 8));
+  if (byteOrder == 1)
+    PutWord(b, 16, type);
+  else
+    PutWord(b, 16, ((type & 0xFF) << 8) | (type >> 8));
   return b;
 }
 
@@ -52,9 +56,11 @@ TEST(ExecutableType, ByHeader) {
       {"description", WindowsProgram("Kryvox fuer Windows"), ExecutableType::kWindowsProgram,
        "Kryvox fuer Windows"},
       {"empty description", WindowsProgram(""), ExecutableType::kWindowsProgram, ""},
-      {"byte 127 is printable", WindowsProgram("A\x7f"), ExecutableType::kWindowsProgram,
-       "A\x7f"},
-      {"byte above 127", WindowsProgram("Gr\xfc\xdf" "e"), ExecutableType::kWindowsNoDescription, ""},
+      {"byte 127 is printable", WindowsProgram("A\x7f"), ExecutableType::kWindowsProgram, "A\x7f"},
+      {"byte above 127",
+       WindowsProgram("Gr\xfc\xdf"
+                      "e"),
+       ExecutableType::kWindowsNoDescription, ""},
       {"control character", WindowsProgram("A\tB"), ExecutableType::kWindowsNoDescription, ""},
       {"header cut before offset 60", Truncated(WindowsProgram("x"), 61),
        ExecutableType::kWindowsNoDescription, ""},
@@ -87,9 +93,9 @@ std::string Write(const ScratchDir& dir, const std::string& name, const Bytes& b
 TEST(ExecutableType, OfFiles) {
   ScratchDir dir;
   // A large program keeps its table beyond the first 64 KB.
-  EXPECT_EQ(ExecutableTypeOfFile(Write(dir, "BIG.EXE", WindowsProgram("Large", 0x12345)))
-                .description,
-            "Large");
+  EXPECT_EQ(
+      ExecutableTypeOfFile(Write(dir, "BIG.EXE", WindowsProgram("Large", 0x12345))).description,
+      "Large");
   const ExecutableInfo cut =
       ExecutableTypeOfFile(Write(dir, "CUT.EXE", Truncated(WindowsProgram("Large", 0x12345), 200)));
   EXPECT_EQ(cut.type, ExecutableType::kWindowsNoDescription);

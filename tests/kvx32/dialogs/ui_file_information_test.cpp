@@ -107,14 +107,19 @@ TEST_F(FileInformationTest, TheDescriptionByWhatTheFileIs) {
     std::string description;
   } cases[] = {
       {"TOOL.EXE", WindowsProgram("Kryvox Werkzeug"), "Kryvox Werkzeug"},
-      {"UMLAUT.EXE", WindowsProgram("Gr\xfc\xdf" "e"), Text(111)},
+      {"UMLAUT.EXE",
+       WindowsProgram("Gr\xfc\xdf"
+                      "e"),
+       Text(111)},
       {"DOS.EXE", DosProgram(), Text(109)},
       {"CUT.EXE", Truncated(WindowsProgram("Kryvox Werkzeug"), 120), Text(111)},
-      {"HOSTILE.EXE", [] {
+      {"HOSTILE.EXE",
+       [] {
          Bytes b = WindowsProgram("x");
          PutDword(b, kTableOffset, 0xFFFFFFF0u);
          return b;
-       }(), Text(111)},
+       }(),
+       Text(111)},
       {"README.TXT", Of("Mz: only an upper-case MZ starts a program"), Text(110)},
   };
   for (const auto& c : cases) {

@@ -65,7 +65,8 @@ AppSettings Unusual() {
 TEST_F(SetupDialogTest, OpensWithTheSettings) {
   Settings() = Unusual();
   Setup([](UiDialog& d) {
-    for (const Box& box : kBoxes) EXPECT_EQ(d.IsButtonChecked(box.id), Unusual().*box.flag) << box.id;
+    for (const Box& box : kBoxes)
+      EXPECT_EQ(d.IsButtonChecked(box.id), Unusual().*box.flag) << box.id;
     EXPECT_TRUE(d.IsButtonChecked(402)) << "SFX 0 shows KRYVOX";
     EXPECT_FALSE(d.IsButtonChecked(401));
     EXPECT_TRUE(d.IsButtonChecked(373));
@@ -152,7 +153,8 @@ TEST_F(SetupDialogTest, DefaultsThenCancelChangeOnlyTheArchiveBaseName) {
   Setup([](UiDialog& d) {
     d.ClickItem(226);
     const AppSettings defaults;
-    for (const Box& box : kBoxes) EXPECT_EQ(d.IsButtonChecked(box.id), defaults.*box.flag) << box.id;
+    for (const Box& box : kBoxes)
+      EXPECT_EQ(d.IsButtonChecked(box.id), defaults.*box.flag) << box.id;
     EXPECT_TRUE(d.IsButtonChecked(401));
     EXPECT_FALSE(d.IsButtonChecked(402));
     EXPECT_TRUE(d.IsButtonChecked(375));
