@@ -45,21 +45,29 @@ std::vector<std::uint8_t> WithSumsRecomputed(const std::uint8_t* data, std::size
   return out;
 }
 
-std::set<std::string> MemberFileNames(const std::uint8_t* data, std::size_t size,
-                                      std::size_t start) {
-  std::set<std::string> names;
+std::vector<std::string> MemberNames(const std::uint8_t* data, std::size_t size,
+                                     std::size_t start) {
+  std::vector<std::string> names;
   WalkMembers(data, size, start, [&](std::size_t pos, std::size_t length) {
     const std::uint8_t* header = data + pos + 2;
     if (length <= kHeaderNameOffset) return;
     std::size_t nameLength = header[kHeaderNameLengthOffset];
     if (nameLength > length - kHeaderNameOffset) nameLength = length - kHeaderNameOffset;
-    std::string name(reinterpret_cast<const char*>(header + kHeaderNameOffset), nameLength);
+    names.emplace_back(reinterpret_cast<const char*>(header + kHeaderNameOffset), nameLength);
+  });
+  return names;
+}
+
+std::set<std::string> MemberFileNames(const std::uint8_t* data, std::size_t size,
+                                      std::size_t start) {
+  std::set<std::string> names;
+  for (std::string name : MemberNames(data, size, start)) {
     name = name.substr(0, name.find('\0'));
     const std::size_t cut = name.find_last_of("\\/");
     if (cut != std::string::npos) name = name.substr(cut + 1);
     char disk[512];
     if (DiskName(name.c_str(), disk, sizeof disk) != nullptr) names.insert(disk);
-  });
+  }
   return names;
 }
 

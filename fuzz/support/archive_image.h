@@ -21,6 +21,9 @@ std::vector<std::uint8_t> WithSumsRecomputed(const std::uint8_t* data, std::size
 std::set<std::string> MemberFileNames(const std::uint8_t* data, std::size_t size,
                                       std::size_t start);
 
+// Every member name as a header of the archive holds it, damaged or not.
+std::vector<std::string> MemberNames(const std::uint8_t* data, std::size_t size, std::size_t start);
+
 // The descriptor of the one in-memory file of the process, now holding data
 // at offset start (the bytes before it read as zeros) and positioned at
 // start; -1 on failure. The caller must not close it.
