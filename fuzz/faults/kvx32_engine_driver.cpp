@@ -1,0 +1,154 @@
+// kvx32's engines without their windows, for the fault campaign:
+//   kvx32-engine-driver e|m OUTPUT PASSWORD FILE...   encrypt, merge
+//   kvx32-engine-driver d ARCHIVE PASSWORD            decrypt every member
+//   kvx32-engine-driver w FILE...                     wipe
+// e writes a new archive (replacing OUTPUT), m merges into the existing one,
+// with DES I and files named relative to the current directory; d decrypts
+// into the current directory under the stored paths and replaces existing
+// files; w wipes the files without asking. Errors the engines report are
+// written to the error stream. Exit status 0 when the operation ran to its
+// end without an error, 1 otherwise.
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <string>
+
+#include "core/key_material.h"
+#include "kvx32/base/app_settings.h"
+#include "kvx32/base/operation_state.h"
+#include "kvx32/base/output_file.h"
+#include "kvx32/base/report_error.h"
+#include "kvx32/base/temp_drive.h"
+#include "kvx32/base/user_questions.h"
+#include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/wipe_engine.h"
+
+namespace {
+
+bool gErrors = false;
+
+void PrintError(const std::string& text) {
+  fprintf(stderr, "%s\n", text.c_str());
+  gErrors = true;
+}
+
+// A status window that shows nothing and is never cancelled.
+class QuietSink : public ProgressSink {
+ public:
+  bool Report(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {
+    return cancelled_;
+  }
+  void Pump() override {}
+  void SetPhase(std::string_view) override {}
+  void SetCurrentFile(std::string_view) override {}
+  void SetFilesToProcess(unsigned) override {}
+  void ShowMethod(CipherMethod) override {}
+  void StartFile() override {}
+  bool CancelRequested() const override { return cancelled_; }
+  void SetCancelRequested(bool requested) override { cancelled_ = requested; }
+  void SetErrorsOccurred(bool occurred) override { gErrors = gErrors || occurred; }
+  void Suspend() override {}
+  void Resume() override {}
+
+ private:
+  bool cancelled_ = false;
+};
+
+// Every question answered yes.
+class YesToAll : public OverwritePrompt, public UserQuestions {
+ public:
+  bool ShowSkipped(int) override { return true; }
+  int AskOverwrite(const std::string&) override { return 0; }
+  void Inform(std::string_view text) override { PrintError(std::string(text)); }
+  int Warn(std::string_view) override { return kWarningYes; }
+  int Ask(std::string_view) override { return kQuestionAll; }
+};
+
+// Free bytes of the file system the output goes to.
+std::int64_t FreeBytesFor(const std::string& output) {
+  const std::size_t slash = output.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : output.substr(0, slash + 1);
+  struct statvfs fs {};
+  if (statvfs(dir.c_str(), &fs) != 0) return 0;
+  return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+}
+
+std::int64_t SizeOf(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 ? st.st_size : 0;
+}
+
+int Encrypt(bool merge, const std::string& output, const std::string& password, int count,
+            char** files) {
+  Operation().appendMode = merge;
+  FileTable table;
+  std::int64_t total = 0;
+  for (int i = 0; i < count; ++i) {
+    table.entries.push_back({files[i], SizeOf(files[i])});
+    total += table.entries.back().size;
+  }
+  ChooseTempDrive(TempDrive(), total);
+  OutputDriveFreeBytes() = FreeBytesFor(output);
+  QuietSink sink;
+  ArchiveContext context{sink, [&password](CipherMethod method) {
+                           return PrepareKeyMaterial(password.c_str(), method);
+                         }};
+  return RunArchiveOperation(ArchiveOperation::kEncrypt, output, table, context);
+}
+
+// Every member, as the List operation names them (behind the line's tab).
+int Decrypt(const std::string& archive, const std::string& password) {
+  QuietSink sink;
+  YesToAll yes;
+  std::vector<std::string> lines;
+  ArchiveContext context{sink, [&password](CipherMethod method) {
+                           return PrepareKeyMaterial(password.c_str(), method);
+                         }};
+  context.memberLines = &lines;
+  context.overwritePrompt = &yes;
+  const int listed = RunArchiveOperation(ArchiveOperation::kList, archive, {}, context);
+  if (listed != kOperationDone) return listed;
+  FileTable table;
+  for (const std::string& line : lines) {
+    table.entries.push_back({line.substr(line.rfind('\t') + 1), 0});
+  }
+  Settings().CDR = true;
+  Settings().PBO = true;
+  return RunArchiveOperation(ArchiveOperation::kDecrypt, archive, table, context);
+}
+
+int Wipe(int count, char** files) {
+  FileTable table;
+  for (int i = 0; i < count; ++i) table.entries.push_back({files[i], SizeOf(files[i])});
+  QuietSink sink;
+  YesToAll yes;
+  return WipeEngine(table, sink, yes) ? kOperationCancelled : kOperationDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char command = argc > 1 ? argv[1][0] : 0;
+  const int least = command == 'w' ? 3 : command == 'd' ? 4 : 5;
+  if (argc < least || std::string("emdw").find(command) == std::string::npos) {
+    fprintf(stderr, "usage: %s e|m OUTPUT PASSWORD FILE... | d ARCHIVE PASSWORD | w FILE...\n",
+            argv[0]);
+    return 2;
+  }
+  SetErrorReporter(PrintError);
+  Settings() = AppSettings{};
+  Settings().SFX = false;
+  Operation() = OperationState{};
+  Operation().currentMethod = CipherMethod::kDes1;
+  int result = kOperationDone;
+  if (command == 'e' || command == 'm') {
+    result = Encrypt(command == 'm', argv[2], argv[3], argc - 4, argv + 4);
+  } else if (command == 'd') {
+    result = Decrypt(argv[2], argv[3]);
+  } else {
+    result = Wipe(argc - 2, argv + 2);
+  }
+  if (result != kOperationDone) fprintf(stderr, "the operation ended with result %d\n", result);
+  return result == kOperationDone && !gErrors ? 0 : 1;
+}
