@@ -39,7 +39,7 @@ std::string Normal(std::string_view path) {
 bool Below(const std::string& path, const std::string& dir) {
   const std::string p = Normal(path);
   const std::string d = Normal(dir);
-  return p == d || p.starts_with(d + "/");
+  return p == d || p.starts_with(d == "/" ? d : d + "/");
 }
 
 // The section names the file's own headers give, and the installer's.
