@@ -39,6 +39,9 @@ std::string Normal(std::string_view path) {
 bool Below(const std::string& path, const std::string& dir) {
   const std::string p = Normal(path);
   const std::string d = Normal(dir);
+  // An empty d is the current directory: below it lies every relative path
+  // that does not climb out.
+  if (d.empty()) return !p.starts_with('/') && p != ".." && !p.starts_with("../");
   return p == d || p.starts_with(d == "/" ? d : d + "/");
 }
 
