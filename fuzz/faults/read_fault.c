@@ -1,6 +1,8 @@
 // Preloaded into a program under test: once more than KRYVOX_FAIL_READ_AFTER
 // bytes have been read from files whose path contains KRYVOX_FAIL_READ_PATH,
-// every further read of such a file fails with EIO, as a failing disk would.
+// the read that would deliver them fails with EIO, and so does every later
+// read of such a file, as a failing disk would. Reaching the end of a file
+// is no failure, so a budget of at least the bytes a run reads lets it pass.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 static atomic_llong gRead;
+static atomic_int gFailed;
 
 // Whether fd is a file the fault is meant for.
 static int Targeted(int fd) {
@@ -32,14 +35,15 @@ static long long Budget(void) {
   return after != NULL ? atoll(after) : 0;
 }
 
-// The count to let through of a read of count bytes, or -1 when it fails.
-static ssize_t Allowed(int fd, size_t count) {
-  if (!Targeted(fd)) return (ssize_t)count;
-  const long long before = atomic_fetch_add(&gRead, (long long)count);
-  const long long budget = Budget();
-  if (before >= budget) return -1;
-  const long long left = budget - before;
-  return left < (long long)count ? (ssize_t)left : (ssize_t)count;
+// The result of a read of a targeted file that delivered got bytes.
+static ssize_t Checked(ssize_t got) {
+  if (atomic_load(&gFailed)) got = -1;
+  if (got > 0 && atomic_fetch_add(&gRead, (long long)got) + got > Budget()) {
+    atomic_store(&gFailed, 1);
+    got = -1;
+  }
+  if (got < 0) errno = EIO;
+  return got;
 }
 
 typedef ssize_t (*ReadCall)(int, void*, size_t);
@@ -52,22 +56,14 @@ typedef ssize_t (*ReadvCall)(int, const struct iovec*, int);
 
 ssize_t read(int fd, void* buffer, size_t count) {
   REAL(read, ReadCall);
-  const ssize_t allowed = Allowed(fd, count);
-  if (allowed < 0) {
-    errno = EIO;
-    return -1;
-  }
-  return real_read(fd, buffer, (size_t)allowed);
+  const ssize_t got = real_read(fd, buffer, count);
+  return Targeted(fd) ? Checked(got) : got;
 }
 
 ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
   REAL(pread, PreadCall);
-  const ssize_t allowed = Allowed(fd, count);
-  if (allowed < 0) {
-    errno = EIO;
-    return -1;
-  }
-  return real_pread(fd, buffer, (size_t)allowed, offset);
+  const ssize_t got = real_pread(fd, buffer, count, offset);
+  return Targeted(fd) ? Checked(got) : got;
 }
 
 ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
@@ -76,9 +72,6 @@ ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
 
 ssize_t readv(int fd, const struct iovec* iov, int iovcnt) {
   REAL(readv, ReadvCall);
-  if (Targeted(fd) && atomic_load(&gRead) >= Budget()) {
-    errno = EIO;
-    return -1;
-  }
-  return real_readv(fd, iov, iovcnt);
+  const ssize_t got = real_readv(fd, iov, iovcnt);
+  return Targeted(fd) ? Checked(got) : got;
 }
