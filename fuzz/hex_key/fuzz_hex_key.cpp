@@ -43,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GuardedRun guard;
     {
       EnteredKey key;
-      const Status status = EnterKey(text.c_str(), true, &key);
+      KeySource source;
+      source.text = text.c_str();
+      source.hex = true;
+      const Status status = EnterKey(source, &key);
       bool valid = false;
       const std::string expected = ExpectedHexKey(text, &valid);
       const std::string got(reinterpret_cast<const char*>(key.bytes), key.length);
@@ -54,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
       EnteredKey key;
-      const Status status = EnterKey(text.c_str(), false, &key);
+      KeySource source;
+      source.text = text.c_str();
+      const Status status = EnterKey(source, &key);
       const std::size_t length = text.size() < kKeyBufferChars ? text.size() : kKeyBufferChars;
       if (!status.ok() || key.length != length ||
           std::memcmp(key.bytes, text.data(), length) != 0) {

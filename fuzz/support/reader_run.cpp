@@ -31,8 +31,11 @@ void RunOnce(ReaderCommand command, const ReaderInput& input, const std::uint8_t
       const Status status = ListMembers(file, "ARCHIVE.KX3", masks, maskCount, &listed);
       (void)status;
     } else {
-      const Status status = DecryptArchive(file, input.hexKey ? kHexKey : kTextKey, input.hexKey,
-                                           {true, input.quiet}, masks, maskCount);
+      KeySource key;
+      key.text = input.hexKey ? kHexKey : kTextKey;
+      key.hex = input.hexKey;
+      DecryptSettings settings{true, input.quiet};
+      const Status status = DecryptArchive(file, key, settings, masks, maskCount);
       (void)status;
     }
     file.Release();  // the in-memory file serves the next run
