@@ -218,6 +218,25 @@ TEST_F(DecryptWipeCommandsTest, ASelectionIsWipedThroughItsListWithItsEmptyDirec
   EXPECT_FALSE(Operation().selectionPresent);
 }
 
+TEST_F(DecryptWipeCommandsTest, ADoubleClickInTheWipeListShowsTheFileAndWipesNothing) {
+  WriteFile(Path("DIR/A.TXT"), "a");
+  std::vector<std::string> shown;
+  SetDialogAnswer(10, [&shown](UiDialog& info) {
+    shown.push_back(info.ItemText(240));
+    info.ClickItem(1);
+  });
+  onWipeList_ = [](UiDialog& dialog) {
+    dialog.DoubleClickListLine(wipe_list_ids::kCandidates, 0);
+    dialog.ClickItem(wipe_list_ids::kAllDown);
+    dialog.DoubleClickListLine(wipe_list_ids::kChosen, 0);
+    dialog.ClickItem(wipe_list_ids::kCancel);
+  };
+  Select({"DIR/A.TXT"});
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_EQ(shown, std::vector<std::string>(2, ShortenPath(Path("DIR/A.TXT"), 45)));
+  EXPECT_TRUE(fs::exists(Path("DIR/A.TXT")));
+}
+
 TEST_F(DecryptWipeCommandsTest, WacWipesTheSelectionJustEncrypted) {
   Settings().WAC = true;
   Settings().NDW = true;

@@ -271,6 +271,25 @@ TEST_F(EncryptCommandTest, NoToTheQuestionOrACancelledListChangesNothing) {
   EXPECT_TRUE(outcomes_.empty());
 }
 
+TEST_F(EncryptCommandTest, ADoubleClickInTheEncryptListShowsTheFile) {
+  Put("A.TXT", 1000, 9);
+  Select({"A.TXT"}, "OUT.KX3");
+  std::vector<std::string> shown;
+  SetDialogAnswer(10, [&shown](UiDialog& info) {
+    shown.push_back(info.ItemText(243));
+    info.ClickItem(1);
+  });
+  SetDialogAnswer(encrypt_list_ids::kDialog, [](UiDialog& d) {
+    d.DoubleClickListLine(encrypt_list_ids::kCandidates, 0);
+    d.ClickItem(encrypt_list_ids::kAllDown);
+    d.DoubleClickListLine(encrypt_list_ids::kChosen, 0);
+    d.ClickItem(encrypt_list_ids::kCancel);
+  });
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_EQ(shown, std::vector<std::string>(2, "1000"));
+  EXPECT_TRUE(outcomes_.empty());
+}
+
 TEST_F(EncryptCommandTest, AFullDriveShowsMessageSixAndOpensTheDirectoryDialogAgain) {
   Put("A.TXT", 20000, 10);
   UseFreeSpace(10 * 1024);  // less than the work
