@@ -37,7 +37,7 @@ class SetupDialogTest : public SelectionDialogTest {
 
   // Command 202 with `steps` run in the opened dialog 8; Cancel ends it if
   // the steps did not.
-  void Setup(std::function<void(UiDialog&)> steps) {
+  void OpenSetup(std::function<void(UiDialog&)> steps) {
     bool ran = false;
     SetDialogAnswer(8, [&](UiDialog& d) {
       ran = true;
@@ -64,7 +64,7 @@ AppSettings Unusual() {
 
 TEST_F(SetupDialogTest, OpensWithTheSettings) {
   Settings() = Unusual();
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     for (const Box& box : kBoxes)
       EXPECT_EQ(d.IsButtonChecked(box.id), Unusual().*box.flag) << box.id;
     EXPECT_TRUE(d.IsButtonChecked(402)) << "SFX 0 shows KRYVOX";
@@ -74,13 +74,13 @@ TEST_F(SetupDialogTest, OpensWithTheSettings) {
     EXPECT_EQ(d.ItemText(276), "ABC");
   });
   Settings().DEA = 9;  // no method of the four
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     for (int id : {376, 373, 374, 375}) EXPECT_FALSE(d.IsButtonChecked(id)) << id;
   });
 }
 
 TEST_F(SetupDialogTest, OkAppliesForTheRunAndSwitchesTheMainDialogsMethod) {
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     d.ClickItem(404);  // SWD on
     d.ClickItem(390);  // PBW off
     d.ClickItem(402);
@@ -113,7 +113,7 @@ TEST_F(SetupDialogTest, RefusedExtensionKeepsTheDialogAndCancelRestoresIt) {
     Settings() = AppSettings{};
     Settings().DAE = "ABC";
     information_.clear();
-    Setup([](UiDialog& d) {
+    OpenSetup([](UiDialog& d) {
       d.ClickItem(390);
       d.SetItemText(276, "K.X");
       d.ClickItem(1);
@@ -127,7 +127,7 @@ TEST_F(SetupDialogTest, RefusedExtensionKeepsTheDialogAndCancelRestoresIt) {
 }
 
 TEST_F(SetupDialogTest, TheFieldTakesThreeCharacters) {
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     d.SetItemText(276, "ABCD");
     d.ClickItem(1);
   });
@@ -136,7 +136,7 @@ TEST_F(SetupDialogTest, TheFieldTakesThreeCharacters) {
 
 TEST_F(SetupDialogTest, AnEmptyExtensionEndsArchiveNamesInADot) {
   Settings().SFX = false;
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     d.SetItemText(276, "");
     d.ClickItem(1);
     EXPECT_TRUE(d.Ended());
@@ -150,7 +150,7 @@ TEST_F(SetupDialogTest, AnEmptyExtensionEndsArchiveNamesInADot) {
 
 TEST_F(SetupDialogTest, DefaultsThenCancelChangeOnlyTheArchiveBaseName) {
   Settings() = Unusual();
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     d.ClickItem(226);
     const AppSettings defaults;
     for (const Box& box : kBoxes)
@@ -175,7 +175,7 @@ TEST_F(SetupDialogTest, DefaultsThenCancelChangeOnlyTheArchiveBaseName) {
 
 TEST_F(SetupDialogTest, SaveWritesTheKeysInOrderAndLeavesTheMainDialogsMethod) {
   Settings().DAN = "BACKUP";
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     d.ClickItem(376);
     d.ClickItem(402);
     d.ClickItem(398);
@@ -192,7 +192,7 @@ TEST_F(SetupDialogTest, SaveWritesTheKeysInOrderAndLeavesTheMainDialogsMethod) {
   EXPECT_FALSE(main_->IsButtonChecked(376));
 
   // OK with the same choice switches the main dialog.
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     EXPECT_TRUE(d.IsButtonChecked(376));
     d.ClickItem(1);
   });
@@ -201,7 +201,7 @@ TEST_F(SetupDialogTest, SaveWritesTheKeysInOrderAndLeavesTheMainDialogsMethod) {
 }
 
 TEST_F(SetupDialogTest, SaveWithARefusedExtensionWritesNeitherItNorTheBaseName) {
-  Setup([](UiDialog& d) {
+  OpenSetup([](UiDialog& d) {
     d.SetItemText(276, "KX-");
     d.ClickItem(206);
     EXPECT_FALSE(d.Ended());
