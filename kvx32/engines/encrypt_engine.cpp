@@ -39,13 +39,26 @@ constexpr std::string_view kPhaseCopy = "Kopieren";
 constexpr std::string_view kPhaseStub = "Schreiben von SFX Header";
 constexpr std::string_view kNoDetail = " !";
 
+// Every this many bytes the temporary archive starts going to the disk, so
+// that flushing it at the end does not wait for all of it.
+constexpr std::int64_t kWritebackEvery = std::int64_t{32} << 20;
+
 // The transform's reports, turned into the operation's figures.
 class FileProgress final : public TransformObserver {
  public:
   FileProgress(ProgressSink& sink, std::int64_t total, std::int64_t remaining, std::int64_t done,
-               std::int64_t fileSize)
-      : sink_(sink), total_(total), remaining_(remaining), done_(done), fileSize_(fileSize) {}
+               std::int64_t fileSize, int archiveFd)
+      : sink_(sink),
+        total_(total),
+        remaining_(remaining),
+        done_(done),
+        fileSize_(fileSize),
+        archiveFd_(archiveFd) {}
   bool Report(const TransformCounters& counters) override {
+    if (counters.fileDone - writtenBack_ >= kWritebackEvery) {
+      StartWriteback(archiveFd_);
+      writtenBack_ = counters.fileDone;
+    }
     return sink_.Report(total_, remaining_ - counters.fileDone, done_ + counters.fileDone,
                         fileSize_, counters.fileDone);
   }
@@ -53,6 +66,8 @@ class FileProgress final : public TransformObserver {
  private:
   ProgressSink& sink_;
   std::int64_t total_, remaining_, done_, fileSize_;
+  int archiveFd_;
+  std::int64_t writtenBack_ = 0;
 };
 
 // The file's time stamp as the archive stores it.
@@ -199,7 +214,7 @@ bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std:
     return Abandon(kEnterPassword, kNoDetail);
   }
   sink_.SetPhase(kPhaseEncrypt);
-  FileProgress progress(sink_, total_, remaining_, done_, size);
+  FileProgress progress(sink_, total_, remaining_, done_, size, temporary_.fd());
   int transform = kTransformDone;
   bool archiveWriteFailed = false;
   const WriteStatus status = EncryptMember(temporary_, source, method_, key, memberName, fileTime,

@@ -7,6 +7,8 @@
 
 bool FlushFile(int fd) { return fsync(fd) == 0; }
 
+void StartWriteback(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 bool FlushDirectoryOf(const char* path) {
   std::string directory(path);
   const auto slash = directory.find_last_of('/');

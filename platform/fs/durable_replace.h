@@ -7,6 +7,10 @@
 // Forces the open file's data and size to the disk. False on failure.
 bool FlushFile(int fd);
 
+// Starts writing the open file's data to the disk without waiting for it, so
+// that a later FlushFile of a large file has little left to do.
+void StartWriteback(int fd);
+
 // Forces the entry changes of the directory that holds path (a rename into
 // it) to the disk. False on failure.
 bool FlushDirectoryOf(const char* path);

@@ -40,6 +40,7 @@ enum ControlStyle : unsigned {
                                 // clicks and keys leave it alone
   kStyleTabStops = 1u << 15,    // list: a line shows its text up to its first tab; the
                                 // text behind the tab is kept with it (a key)
+  kStyleRight = 1u << 16,       // label: text right-aligned (figures)
 };
 
 enum class PictureKind { kInformation, kWarning, kQuestion };

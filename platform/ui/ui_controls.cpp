@@ -184,6 +184,7 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
         label->setWordWrap(true);
       }
       if (control.style & kStyleWrap) label->setWordWrap(true);
+      if (control.style & kStyleRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (control.style & kStyleFrame) {
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setTextInteractionFlags(Qt::NoTextInteraction);

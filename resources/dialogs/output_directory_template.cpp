@@ -12,14 +12,14 @@ constexpr ControlTemplate kBody[] = {
      "werden sollen.",
      0, 0, 1, 2, kStyleWrap},
     {-1, K::kLabel, "Ausgabe Verzeichnis:", 1, 0},
-    {kDirectory, K::kLabel, "", 1, 1, 1, 1, kStyleFrame | kStyleEllipsis},
+    {kDirectory, K::kLabel, "", 1, 1, 1, 1, kStyleFrame | kStyleEllipsis, 0, {}, nullptr, 36},
     {kDirList, K::kList, "", 2, 0, 1, 2},
 };
 constexpr ControlTemplate kSpace[] = {
     {-1, K::kLabel, "Platz in KByte:", 0, 0},
-    {kFreeKByte, K::kLabel, "", 0, 1, 1, 1, kStyleFrame, 0, {}, nullptr, 12},
+    {kFreeKByte, K::kLabel, "", 0, 1, 1, 1, kStyleFrame | kStyleRight, 0, {}, nullptr, 12},
     {-1, K::kLabel, "Auswahl/KByte:", 1, 0},
-    {kWorkKByte, K::kLabel, "", 1, 1, 1, 1, kStyleFrame, 0, {}, nullptr, 12},
+    {kWorkKByte, K::kLabel, "", 1, 1, 1, 1, kStyleFrame | kStyleRight, 0, {}, nullptr, 12},
 };
 constexpr ControlTemplate kButtons[] = {
     {kOk, K::kButton, "OK", 0, 0, 1, 1, kStyleDefault},

@@ -7,19 +7,20 @@ using K = ControlKind;
 using namespace status_ids;
 
 constexpr unsigned kValue = kStyleFrame;
-constexpr unsigned kNumber = kStyleFrame;
+constexpr unsigned kNumber = kStyleFrame | kStyleRight;
+constexpr int kNameDigits = 40;
 constexpr int kDigits = 12;
 
 constexpr ControlTemplate kFileBlock[] = {
     {kPictureLeft, K::kPicture, "", 0, 0, 4, 1},
     {-1, K::kLabel, "Status:", 0, 1},
-    {kPhase, K::kLabel, "", 0, 2, 1, 1, kValue | kStyleEllipsis},
+    {kPhase, K::kLabel, "", 0, 2, 1, 1, kValue, 0, {}, nullptr, kNameDigits},
     {-1, K::kLabel, "Aktuelle Datei:", 1, 1},
-    {kCurrentFile, K::kLabel, "", 1, 2, 1, 1, kValue | kStyleEllipsis},
+    {kCurrentFile, K::kLabel, "", 1, 2, 1, 1, kValue | kStyleEllipsis, 0, {}, nullptr, kNameDigits},
     {-1, K::kLabel, "Archivdatei:", 2, 1},
-    {kArchive, K::kLabel, "", 2, 2, 1, 1, kValue | kStyleEllipsis},
+    {kArchive, K::kLabel, "", 2, 2, 1, 1, kValue | kStyleEllipsis, 0, {}, nullptr, kNameDigits},
     {-1, K::kLabel, "Zu bearbeitende Dateien:", 3, 1},
-    {kFilesLeft, K::kLabel, "", 3, 2, 1, 1, kValue},
+    {kFilesLeft, K::kLabel, "", 3, 2, 1, 1, kNumber, 0, {}, nullptr, 6},
     {kPictureRight, K::kPicture, "", 0, 3, 4, 1},
 };
 constexpr ControlTemplate kFigures[] = {
