@@ -307,6 +307,23 @@ TEST_F(EncryptEngineTest, AFileThatCannotBeWrittenWholeIsLeftOutAndTheRestStored
   EXPECT_EQ(members[1].plain, small2);
 }
 
+TEST_F(EncryptEngineTest, AFileThatCannotBeReadWholeIsLeftOut) {
+  const std::string a = Put("a", 3000, 53);
+  // Reading this process's memory at offset 0 fails: nothing is mapped there.
+  FileTable table = Table({"a"});
+  table.entries.push_back({"/proc/self/mem", 5000});
+  ChooseTempDrive(TempDrive(), 8000);
+  ArchiveContext context{sink_, [](CipherMethod m) { return PrepareKeyMaterial(kPassword, m); }};
+  const std::string output = c_ + "/OUT.KX3";
+  ASSERT_EQ(RunArchiveOperation(ArchiveOperation::kEncrypt, output, table, context),
+            kOperationDone);
+  EXPECT_EQ(errors_.Texts(),
+            (std::vector<std::string>{"Fehler beim Lesen der Datei /proc/self/mem"}));
+  const auto members = ReadArchive(output, kPassword);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members[0].plain, a);
+}
+
 TEST_F(EncryptEngineTest, AStubThatCannotBeWrittenCancelsAndLeavesTheOutput) {
   Put("a.txt", 100, 60);
   const std::string output = c_ + "/OUT.EXE";
