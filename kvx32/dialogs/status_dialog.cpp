@@ -121,7 +121,10 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
       break;
     }
     case kCancel:
+      // Escape and the window's close button: the cancel question while the
+      // engine runs, closing once the outcome is shown.
       if (running_) ConfirmCancel();
+      if (finished_) Close();
       break;
     case kClose:
       if (finished_) Close();
