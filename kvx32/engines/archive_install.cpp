@@ -10,8 +10,8 @@
 #include "kvx32/base/file_routines.h"
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/dos_names.h"
-#include "platform/fs/durable_replace.h"
 #include "platform/fs/file_ops.h"
+#include "platform/fs/pending_file.h"
 #include "platform/fs/temp_file.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::string DirectoryOf(const std::string& path) {
 // Renames and flushes the directory: -1 when the rename fails.
 int RenameInPlace(const std::string& from, const std::string& to) {
   if (DosRename(from.c_str(), to.c_str()) != 0) return -1;
-  FlushDirectoryOf(to.c_str());
+  FlushDirectory(DirectoryOf(to).c_str());
   return 0;
 }
 
@@ -42,7 +42,7 @@ int CopyInPlace(const std::string& from, const std::string& to, mode_t mode) {
   int result = CopyFileKeepTime(from, copyPath);
   if (result == 0) {
     FdFile written(OpenFile(copyPath, O_RDONLY));
-    if (!written.IsOpen() || !FlushFile(written.fd())) result = 10;
+    if (!written.IsOpen() || !FlushFileData(written.fd())) result = 10;
   }
   if (result == 0) result = RenameInPlace(copyPath, to);
   if (result != 0) DosUnlink(copyPath);

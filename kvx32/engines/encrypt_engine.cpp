@@ -21,7 +21,6 @@
 #include "kvx32/engines/member_name_matches.h"
 #include "kvxsfx/kvxsfx.h"
 #include "platform/fs/dos_names.h"
-#include "platform/fs/durable_replace.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/temp_file.h"
@@ -274,7 +273,7 @@ int EncryptRun::Finish() {
   // output's name.
   const mode_t mode = ModeLessUmask(selfDecrypting_ ? 0777 : 0666);
   if (!WriteEndMarker(temporary_) || !SetFileMode(temporary_.fd(), mode) ||
-      !FlushFile(temporary_.fd()) || !temporary_.Close()) {
+      !FlushFileData(temporary_.fd()) || !temporary_.Close()) {
     ReportError(kWriteFailed, kNoDetail);
     return CancelPath();
   }

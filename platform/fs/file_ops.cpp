@@ -73,3 +73,5 @@ bool FileTimeOfFd(int fd, int64_t* unixTime) {
 }
 
 bool FlushFileData(int fd) { return fsync(fd) == 0; }
+
+void StartWriteback(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }

@@ -40,3 +40,7 @@ bool FileTimeOfFd(int fd, int64_t* unixTime);
 
 // Forces a file's data (and what is needed to read it back) to the disk.
 bool FlushFileData(int fd);
+
+// Starts writing the open file's data to the disk without waiting for it, so
+// that a later FlushFileData of a large file has little left to do.
+void StartWriteback(int fd);
