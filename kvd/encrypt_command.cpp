@@ -17,11 +17,11 @@
 #include "kvd/reader/enter_key.h"
 #include "kvd/reader/progress_dots.h"
 #include "kvd/reader/run_temporary.h"
-#include "kvd/reader/visible_name.h"
 #include "kvd/walk_directory.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/pending_file.h"
+#include "select/visible_name.h"
 #if KVD_HAS_STUB_IMAGE
 #include "sfxstub/stub_image.h"
 #endif

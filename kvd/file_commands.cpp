@@ -3,11 +3,11 @@
 #include <stdio.h>
 
 #include "kvd/kvd_options.h"
-#include "kvd/reader/visible_name.h"
 #include "kvd/walk_directory.h"
 #include "kvd/wipe_file.h"
 #include "platform/console/console.h"
 #include "platform/fs/dos_attributes.h"
+#include "select/visible_name.h"
 
 namespace {
 

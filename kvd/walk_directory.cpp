@@ -6,13 +6,13 @@
 #include <string>
 
 #include "kvd/operand_path.h"
-#include "kvd/reader/visible_name.h"
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
 #include "select/ascii_case.h"
 #include "select/dotted_name.h"
 #include "select/match_mask.h"
+#include "select/visible_name.h"
 
 namespace {
 

@@ -16,10 +16,3 @@ char* VisibleName(const char* name, size_t length, char* out, size_t capacity) {
   if (capacity > 0) out[n] = '\0';
   return out;
 }
-
-std::string VisibleName(std::string_view name) {
-  std::string shown(VisibleCapacity(name.size()), '\0');
-  VisibleName(name.data(), name.size(), shown.data(), shown.size());
-  shown.resize(__builtin_strlen(shown.c_str()));
-  return shown;
-}

@@ -18,4 +18,9 @@ inline char* VisibleName(const char* name, char* out, size_t capacity) {
 constexpr size_t VisibleCapacity(size_t length) { return 2 * length + 1; }
 
 // The same as a string, never cut.
-std::string VisibleName(std::string_view name);
+inline std::string VisibleName(std::string_view name) {
+  std::string shown(VisibleCapacity(name.size()), '\0');
+  VisibleName(name.data(), name.size(), shown.data(), shown.size());
+  shown.resize(__builtin_strlen(shown.c_str()));
+  return shown;
+}

@@ -12,12 +12,13 @@
 #include "core/transform_io.h"
 #include "kvd/reader/progress_dots.h"
 #include "kvd/reader/run_temporary.h"
-#include "kvd/reader/visible_name.h"
 #include "platform/console/console.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
 #include "platform/fs/file_ops.h"
+#include "platform/fs/output_tree.h"
 #include "platform/fs/pending_file.h"
+#include "select/visible_name.h"
 
 namespace {
 
@@ -28,24 +29,6 @@ struct OutputName {
   char disk[kMaxMemberName + 1];                // the path under the DOS name rules
   char directory[kMaxMemberName + 1];           // where the output and its temporaries go
 };
-
-// Walks the directories of path (below the current directory): each that
-// exists must be a directory of its own, not a symbolic link (which could
-// lead out of the output tree) nor a file. Without create the walk ends at
-// the first that does not exist yet; with create that one and the rest are
-// made.
-bool WalkOutputDirectories(char* path, bool create) {
-  for (char* p = path + 1; *p != '\0'; ++p) {
-    if (*p != '/') continue;
-    *p = '\0';
-    const EntryKind kind = KindOf(path);
-    const bool made = kind == EntryKind::kNone && create && MakeDirectory(path);
-    *p = '/';
-    if (kind == EntryKind::kNone && !create) return true;
-    if (kind != EntryKind::kDirectory && !made) return false;
-  }
-  return true;
-}
 
 // Name check. Names from the archive are outside input: nothing is written
 // outside the current directory, and a name must end in a file name.

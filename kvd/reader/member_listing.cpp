@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <time.h>
 
-#include "kvd/reader/visible_name.h"
+#include "select/visible_name.h"
 
 void PrintListingHeader(const char* archivePath) {
   printf("\nListing: %s\n", archivePath);

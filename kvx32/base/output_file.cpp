@@ -24,8 +24,7 @@ std::string DiskPath(const std::string& path) {
 }
 
 // 0 to go on, or kOutputSkipped / kOutputFailed.
-int AskBeforeReplacing(const std::string& full, const std::string& name,
-                       OutputFileRules& rules) {
+int AskBeforeReplacing(const std::string& full, const std::string& name, OutputFileRules& rules) {
   // Never written over, asked or not: the archive is being read and the
   // program is running.
   const bool isProgram = SameFile(full, rules.programPath);
@@ -78,8 +77,7 @@ int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileR
 int InstallOutputFile(PendingOutput& output, int fd) {
   const char* disk = output.disk.c_str();
   if (!SetFileMode(fd, FileModeOr(disk, ModeLessUmask(0666)))) return errno;
-  // On the disk before it takes the name, so a crash cannot leave the name on
-  // a file without its contents.
-  if (!FlushFileData(fd)) return errno;
-  return output.pending.Commit(fd, disk, true);
+  // Flushed before it takes the name (and its directory after), so a crash
+  // cannot leave the name on a file without its contents.
+  return output.pending.CommitReplacing(fd, disk);
 }
