@@ -6,7 +6,6 @@
 #include "kvx32/base/operation_state.h"
 #include "kvx32/engines/archive_operation.h"
 #include "kvx32/engines/member_line.h"
-#include "kvx32/messages/help_requests.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/decrypt_list_ids.h"
 #include "resources/dialogs/templates.h"
@@ -41,7 +40,7 @@ class SilentSink final : public ProgressSink {
 }  // namespace
 
 DECRYPTDLGPROC::DECRYPTDLGPROC(QWidget* parent)
-    : ListTransferDialog(kDialog13DecryptList, parent, kChosen) {}
+    : ListTransferDialog(kDialog13DecryptList, parent, kChosen, help_contexts::kDecrypt) {}
 
 bool DECRYPTDLGPROC::OnInitDialog() {
   StartTransfers();
@@ -73,21 +72,7 @@ void DECRYPTDLGPROC::OnCommand(int id, int notification) {
   // A double click moves the marked lines, as the transfers do.
   if (notification == kLbnDblClk && id == kCandidates) return MoveMarkedDown();
   if (notification == kLbnDblClk && id == kChosen) return MoveMarkedUp();
-  if (OnTransferCommand(id, notification)) return;
-  switch (id) {
-    case kOk:
-      Accept();
-      break;
-    case kCancel:
-      ForgetCounts();
-      EndDialog(1);
-      break;
-    case kHelp:
-      OpenHelp(help_contexts::kDecrypt);
-      break;
-    default:
-      break;
-  }
+  OnListCommand(id, notification);
 }
 
 void DECRYPTDLGPROC::Accept() {

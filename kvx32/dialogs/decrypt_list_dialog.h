@@ -21,5 +21,5 @@ class DECRYPTDLGPROC : public ListTransferDialog {
   std::int64_t LineBytes(const std::string& line) const override;
 
  private:
-  void Accept();
+  void Accept() override;
 };

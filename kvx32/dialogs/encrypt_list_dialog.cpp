@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "kvx32/base/operation_state.h"
-#include "kvx32/messages/help_requests.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/encrypt_list_ids.h"
 #include "resources/dialogs/templates.h"
@@ -21,7 +20,7 @@ constexpr std::size_t kShownStartWidth = 30;
 }  // namespace
 
 ENCRYPTDLGPROC::ENCRYPTDLGPROC(QWidget* parent)
-    : ListTransferDialog(kDialog15EncryptList, parent, kChosen) {}
+    : ListTransferDialog(kDialog15EncryptList, parent, kChosen, help_contexts::kEncrypt) {}
 
 bool ENCRYPTDLGPROC::OnInitDialog() {
   StartTransfers();
@@ -37,25 +36,8 @@ bool ENCRYPTDLGPROC::OnInitDialog() {
 }
 
 void ENCRYPTDLGPROC::OnCommand(int id, int notification) {
-  if (OnTransferCommand(id, notification)) return;
-  switch (id) {
-    case kCandidates:
-    case kChosen:
-      if (notification == kLbnDblClk) ShowLineInformation(id);
-      break;
-    case kOk:
-      Accept();
-      break;
-    case kCancel:
-      ForgetCounts();
-      EndDialog(1);
-      break;
-    case kHelp:
-      OpenHelp(help_contexts::kEncrypt);
-      break;
-    default:
-      break;
-  }
+  if (OnListCommand(id, notification)) return;
+  if ((id == kCandidates || id == kChosen) && notification == kLbnDblClk) ShowLineInformation(id);
 }
 
 void ENCRYPTDLGPROC::Accept() {

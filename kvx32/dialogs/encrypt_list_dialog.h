@@ -16,5 +16,5 @@ class ENCRYPTDLGPROC : public ListTransferDialog {
   void OnCommand(int id, int notification) override;
 
  private:
-  void Accept();
+  void Accept() override;
 };

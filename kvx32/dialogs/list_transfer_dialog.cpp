@@ -3,14 +3,15 @@
 #include "kvx32/base/operation_state.h"
 #include "kvx32/dialogs/file_information.h"
 #include "kvx32/dialogs/selection_dialog.h"
+#include "kvx32/messages/help_requests.h"
 #include "resources/dialogs/list_transfer_ids.h"
 #include "select/display_line.h"
 
 using namespace list_transfer_ids;
 
 ListTransferDialog::ListTransferDialog(const DialogTemplate& dialogTemplate, QWidget* parent,
-                                       int chosenList)
-    : UiDialog(dialogTemplate, parent), chosenList_(chosenList) {}
+                                       int chosenList, int helpContext)
+    : UiDialog(dialogTemplate, parent), chosenList_(chosenList), helpContext_(helpContext) {}
 
 void ListTransferDialog::StartTransfers() {
   EnableItem(kAllUp, false);
@@ -24,8 +25,15 @@ std::int64_t ListTransferDialog::LineBytes(const std::string& line) const {
   return LineSize(line, &size) ? size : 0;
 }
 
-bool ListTransferDialog::OnTransferCommand(int id, int notification) {
-  if (id == kAllDown) {
+bool ListTransferDialog::OnListCommand(int id, int notification) {
+  if (id == kOk) {
+    Accept();
+  } else if (id == kCancel) {
+    ForgetCounts();
+    EndDialog(1);
+  } else if (id == kHelp) {
+    OpenHelp(helpContext_);
+  } else if (id == kAllDown) {
     MoveAllDown();
   } else if (id == kAllUp) {
     MoveAllUp();

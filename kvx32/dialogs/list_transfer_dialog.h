@@ -7,16 +7,21 @@
 
 // What the three list dialogs (15 encrypt, 14 wipe, 13 decrypt) share: the
 // candidates above (313), the chosen lines below, the four transfers between
-// them (221, 219, 220, 222), and the summary line 269 with the count and
-// bytes of the lower list. Lines move unchanged, as text.
+// them (221, 219, 220, 222), the summary line 269 with the count and bytes
+// of the lower list, and OK, Cancel and "&Hilfe". Lines move unchanged, as
+// text.
 class ListTransferDialog : public UiDialog {
  protected:
-  ListTransferDialog(const DialogTemplate& dialogTemplate, QWidget* parent, int chosenList);
+  ListTransferDialog(const DialogTemplate& dialogTemplate, QWidget* parent, int chosenList,
+                     int helpContext);
 
   // Opening: only "&alles" enabled, count and total 0.
   void StartTransfers();
-  // The transfers and the lists' selection changes; false for any other id.
-  bool OnTransferCommand(int id, int notification);
+  // The transfers, the lists' selection changes, OK (Accept), Cancel (end
+  // value 1) and help; false for any other id.
+  bool OnListCommand(int id, int notification);
+  // OK: hands the lower list over and ends with 0.
+  virtual void Accept() = 0;
   void MoveMarkedDown();
   void MoveMarkedUp();
   // The lines of the lower list, in its order.
@@ -34,6 +39,7 @@ class ListTransferDialog : public UiDialog {
   const int chosenList_;
 
  private:
+  const int helpContext_;
   void MoveAllDown();
   void MoveAllUp();
   void ShowSummary();

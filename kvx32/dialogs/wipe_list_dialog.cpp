@@ -5,7 +5,6 @@
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
-#include "kvx32/messages/help_requests.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/templates.h"
 #include "resources/dialogs/wipe_list_ids.h"
@@ -14,7 +13,8 @@
 
 using namespace wipe_list_ids;
 
-WIPEDLGPROC::WIPEDLGPROC(QWidget* parent) : ListTransferDialog(kDialog14WipeList, parent, kChosen) {}
+WIPEDLGPROC::WIPEDLGPROC(QWidget* parent)
+    : ListTransferDialog(kDialog14WipeList, parent, kChosen, help_contexts::kWipe) {}
 
 bool WIPEDLGPROC::OnInitDialog() {
   StartTransfers();
@@ -28,25 +28,8 @@ bool WIPEDLGPROC::OnInitDialog() {
 }
 
 void WIPEDLGPROC::OnCommand(int id, int notification) {
-  if (OnTransferCommand(id, notification)) return;
-  switch (id) {
-    case kCandidates:
-    case kChosen:
-      if (notification == kLbnDblClk) ShowLineInformation(id);
-      break;
-    case kOk:
-      Accept();
-      break;
-    case kCancel:
-      ForgetCounts();
-      EndDialog(1);
-      break;
-    case kHelp:
-      OpenHelp(help_contexts::kWipe);
-      break;
-    default:
-      break;
-  }
+  if (OnListCommand(id, notification)) return;
+  if ((id == kCandidates || id == kChosen) && notification == kLbnDblClk) ShowLineInformation(id);
 }
 
 void WIPEDLGPROC::Accept() {

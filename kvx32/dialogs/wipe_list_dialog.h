@@ -19,7 +19,7 @@ class WIPEDLGPROC : public ListTransferDialog {
   void OnCommand(int id, int notification) override;
 
  private:
-  void Accept();
+  void Accept() override;
 
   bool handedOver_ = false;
 };

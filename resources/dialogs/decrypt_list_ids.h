@@ -10,12 +10,9 @@ using namespace list_transfer_ids;
 inline constexpr int kChosen = 314;
 inline constexpr int kArchive = 240;
 inline constexpr int kCreateDirectories = 385;
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
-inline constexpr int kHelp = 998;
 
-inline constexpr int kControls[] = {kCandidates, kChosen,  kMarkedDown, kAllDown,
-                                    kAllUp,      kMarkedUp, kSummary,   kArchive,
-                                    kCreateDirectories, kOk, kCancel,   kHelp};
+inline constexpr int kControls[] = {kCandidates, kChosen,  kMarkedDown, kAllDown,           kAllUp,
+                                    kMarkedUp,   kSummary, kArchive,    kCreateDirectories, kOk,
+                                    kCancel,     kHelp};
 
 }  // namespace decrypt_list_ids

@@ -16,7 +16,7 @@ constexpr ControlTemplate kNames[] = {
 };
 // Column heads in the lists' font, so that they stand above their columns.
 constexpr ControlTemplate kLists[] = {
-    {-1, K::kLabel, "Dateien darin:                    Bytes   CRC  Methode", 0, 0, 1, 1,
+    {-1, K::kLabel, "Dateien darin:                  Bytes   CRC  Methode", 0, 0, 1, 1,
      kStyleFixedFont},
     {kCandidates, K::kList, "", 1, 0, 1, 1, kMemberList},
     {-1, K::kLabel, "Zu dechiffrierende Dateien", 3, 0, 1, 1, kStyleFixedFont},

@@ -10,9 +10,6 @@ using namespace list_transfer_ids;
 inline constexpr int kChosen = 316;
 inline constexpr int kStart = 240;
 inline constexpr int kOutput = 241;
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
-inline constexpr int kHelp = 998;
 
 inline constexpr int kControls[] = {kCandidates, kChosen, kMarkedDown, kAllDown, kAllUp,  kMarkedUp,
                                     kSummary,    kStart,  kOutput,     kOk,      kCancel, kHelp};

@@ -10,5 +10,8 @@ inline constexpr int kAllDown = 219;
 inline constexpr int kAllUp = 220;
 inline constexpr int kMarkedUp = 222;
 inline constexpr int kSummary = 269;
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kHelp = 998;
 
 }  // namespace list_transfer_ids

@@ -9,12 +9,9 @@ inline constexpr int kDialog = 14;
 using namespace list_transfer_ids;
 inline constexpr int kChosen = 315;
 inline constexpr int kRemoveDirectories = 387;
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
-inline constexpr int kHelp = 998;
 
-inline constexpr int kControls[] = {kCandidates, kChosen,  kMarkedDown,        kAllDown,
-                                    kAllUp,      kMarkedUp, kSummary,          kRemoveDirectories,
+inline constexpr int kControls[] = {kCandidates, kChosen,   kMarkedDown, kAllDown,
+                                    kAllUp,      kMarkedUp, kSummary,    kRemoveDirectories,
                                     kOk,         kCancel,   kHelp};
 
 }  // namespace wipe_list_ids

@@ -39,5 +39,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog14WipeList{wipe_list_ids::kDialog, "Dateien vernichten (Wipe)",
-                                       kGroups, help_contexts::kWipe};
+const DialogTemplate kDialog14WipeList{wipe_list_ids::kDialog, "Dateien vernichten (Wipe)", kGroups,
+                                       help_contexts::kWipe};
