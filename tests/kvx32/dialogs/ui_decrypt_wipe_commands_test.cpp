@@ -237,7 +237,7 @@ TEST_F(DecryptWipeCommandsTest, ADoubleClickInTheWipeListShowsTheFileAndWipesNot
   EXPECT_TRUE(fs::exists(Path("DIR/A.TXT")));
 }
 
-TEST_F(DecryptWipeCommandsTest, WacWipesTheSelectionJustEncrypted) {
+TEST_F(DecryptWipeCommandsTest, WacWipesTheSelectionJustEncryptedAndItsArchiveDecrypts) {
   Settings().WAC = true;
   Settings().NDW = true;
   Settings().SFX = false;
@@ -257,6 +257,13 @@ TEST_F(DecryptWipeCommandsTest, WacWipesTheSelectionJustEncrypted) {
   main_->ClickItem(main_ids::kEncrypt);
   EXPECT_EQ(outcomes_, (std::vector<std::string>{"Erfolgreich beendet", "Erfolgreich beendet"}));
   EXPECT_EQ(ListTree(Root()), std::vector<std::string>{"SAFE.KX3"});
+
+  // The archive kvx32 wrote decrypts again, under its members' paths.
+  Pick("SAFE.KX3");
+  main_->ClickItem(main_ids::kDecrypt);
+  EXPECT_EQ(outcomes_.back(), "Erfolgreich beendet");
+  EXPECT_EQ(ReadFile(Path("IN/A.TXT")), "a");
+  EXPECT_EQ(ReadFile(Path("IN/B.TXT")), "b");
 }
 
 }  // namespace
