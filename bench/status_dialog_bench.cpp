@@ -179,7 +179,9 @@ int main(int argc, char** argv) {
     dialogBest = std::min(dialogBest, run.seconds);
     gapWorst = std::max(gapWorst, run.longestGapMs);
   }
-  const DialogRun cancelRun = RunDialog(dir, std::chrono::milliseconds(500));
+  // The click comes while the file is being encrypted (the final flush
+  // hands no events on).
+  const DialogRun cancelRun = RunDialog(dir, std::chrono::milliseconds(200));
   std::printf("%d MiB DES III, best of %d\n", mib, repeat);
   std::printf("  kvd e -m3                  %8.3f s\n", kvdBest);
   std::printf("  status dialog (engine)     %8.3f s   ratio %.2f (target <= 1.20)\n", dialogBest,
