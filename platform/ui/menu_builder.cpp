@@ -5,13 +5,37 @@
 
 #include "platform/ui/menu_template.h"
 
+namespace {
+
+// "&Beenden\tAlt+F4": the menu shows the key behind the tab at the item's
+// right. Given as the action's shortcut, the key is shown there as well
+// while the action's text, and so its accessible name, is the item's name
+// alone. The accelerator table carries out the key: the action's own
+// shortcut only applies while the menu itself has the focus, which it never
+// takes.
+void ShowItemText(QAction* action, const QString& text) {
+  const qsizetype tab = text.indexOf(u'\t');
+  const QKeySequence key =
+      tab < 0 ? QKeySequence() : QKeySequence(text.mid(tab + 1), QKeySequence::PortableText);
+  if (key.isEmpty() || key[0] == QKeyCombination(Qt::Key_unknown)) {
+    action->setText(text);
+    return;
+  }
+  action->setText(text.left(tab));
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+}  // namespace
+
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window,
                        std::function<void(int)> onCommand, std::function<void(int)> onHighlight) {
   auto* bar = new QMenuBar(window);
   for (const PopupTemplate& popup : menu.popups) {
     QMenu* qmenu = bar->addMenu(QString::fromUtf8(popup.text));
     for (const MenuItemTemplate& item : popup.items) {
-      QAction* action = qmenu->addAction(QString::fromUtf8(item.text));
+      QAction* action = qmenu->addAction(QString());
+      ShowItemText(action, QString::fromUtf8(item.text));
       const int id = item.id;
       action->setData(id);
       QObject::connect(action, &QAction::triggered, window, [onCommand, id] { onCommand(id); });

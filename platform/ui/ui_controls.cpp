@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "platform/ui/ui_radio_accessible.h"
 #include "platform/ui/ui_services.h"
 
 namespace {
@@ -23,10 +24,13 @@ constexpr int kTabStopLines = 10;
 // A radio button that only changes its state by itself when the template
 // says so; otherwise the procedure sets it in answer to the click.
 class UiRadio : public QRadioButton {
+  Q_OBJECT
+
  public:
   UiRadio(const QString& text, QWidget* parent, bool automatic, bool indicator, bool groupStart)
       : QRadioButton(text, parent), automatic_(automatic), indicator_(indicator) {
     setAutoExclusive(false);
+    UseRadioAccessible(metaObject()->className());
     if (indicator_) {
       setFocusPolicy(Qt::NoFocus);
       return;
@@ -256,3 +260,5 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
   }
   return nullptr;
 }
+
+#include "ui_controls.moc"

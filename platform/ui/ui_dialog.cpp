@@ -17,6 +17,7 @@
 
 #include "platform/ui/charset.h"
 #include "platform/ui/ui_controls.h"
+#include "platform/ui/ui_field_labels.h"
 #include "platform/ui/ui_services.h"
 
 namespace {
@@ -80,6 +81,7 @@ void UiDialog::Build(const DialogTemplate& dialogTemplate) {
     if (group.caption[0] == '\0') inner->setContentsMargins(0, 0, 0, 0);
     const bool buttonRow = group.layout == GroupLayout::kButtonRow;
     if (buttonRow) inner->setAlignment(Qt::AlignHCenter);
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> placed;
     for (const ControlTemplate& control : group.controls) {
       if (control.kind == ControlKind::kRadio && (control.style & kStyleGroupStart)) ++radioGroup;
       QWidget* widget = CreateControl(control, box, radioGroup, events);
@@ -99,7 +101,9 @@ void UiDialog::Build(const DialogTemplate& dialogTemplate) {
         Watch(widget, control.id);
       }
       if (control.style & kStyleDisabled) widget->setEnabled(false);
+      placed.emplace_back(&control, widget);
     }
+    NameFieldsByLabels(placed);
     grid->addWidget(box, group.row, group.column, group.rowSpan, group.columnSpan);
   }
 }
@@ -231,6 +235,7 @@ void UiDialog::SetItemText(int id, std::string_view text) {
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(shown);
     RememberRaw(label, text, shown);
+    FollowLabel(label);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     button->setText(shown);
   } else if (w != nullptr) {

@@ -1,0 +1,90 @@
+#include "platform/ui/ui_field_labels.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* kNamedByLabelProperty = "kvxNamedByLabel";
+using Placed = std::pair<const ControlTemplate*, QWidget*>;
+
+bool IsStaticText(const ControlTemplate& c) {
+  return c.kind == ControlKind::kLabel && c.text != nullptr && c.text[0] != '\0' &&
+         (c.style & kStyleFrame) == 0;
+}
+
+bool IsField(const ControlTemplate& c) {
+  return c.kind == ControlKind::kEdit || c.kind == ControlKind::kList ||
+         c.kind == ControlKind::kCustom;
+}
+
+bool Covers(int start, int span, int at) { return start <= at && at < start + span; }
+
+// The label to the field's left in its row, nearest first; nullptr when
+// another control stands nearer.
+const Placed* LabelLeft(const std::vector<Placed>& group, const ControlTemplate& field) {
+  const Placed* best = nullptr;
+  int bestEnd = -1;
+  for (const Placed& placed : group) {
+    const ControlTemplate& c = *placed.first;
+    const int end = c.column + c.columnSpan;
+    if (&c == &field || !Covers(c.row, c.rowSpan, field.row) || end > field.column) continue;
+    if (end > bestEnd) {
+      bestEnd = end;
+      best = &placed;
+    }
+  }
+  return best != nullptr && IsStaticText(*best->first) ? best : nullptr;
+}
+
+// The label above the field in its column, nearest first; nullptr when
+// another control stands nearer.
+const Placed* LabelAbove(const std::vector<Placed>& group, const ControlTemplate& field) {
+  const Placed* best = nullptr;
+  int bestEnd = -1;
+  for (const Placed& placed : group) {
+    const ControlTemplate& c = *placed.first;
+    const int end = c.row + c.rowSpan;
+    if (&c == &field || !Covers(c.column, c.columnSpan, field.column) || end > field.row) continue;
+    if (end > bestEnd) {
+      bestEnd = end;
+      best = &placed;
+    }
+  }
+  return best != nullptr && IsStaticText(*best->first) ? best : nullptr;
+}
+
+}  // namespace
+
+QString WithoutMnemonic(const QString& text) {
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    plain.append(text[i]);
+  }
+  return plain;
+}
+
+void NameFieldsByLabels(const std::vector<Placed>& group) {
+  for (const Placed& placed : group) {
+    if (!IsField(*placed.first)) continue;
+    const Placed* label = LabelLeft(group, *placed.first);
+    if (label == nullptr) label = LabelAbove(group, *placed.first);
+    auto* text = label != nullptr ? qobject_cast<QLabel*>(label->second) : nullptr;
+    if (text == nullptr) continue;
+    text->setBuddy(placed.second);
+    // Lists read their name from here only; a registered control may have
+    // named itself already.
+    if (placed.second->accessibleName().isEmpty()) {
+      placed.second->setProperty(kNamedByLabelProperty, true);
+      FollowLabel(text);
+    }
+  }
+}
+
+void FollowLabel(const QLabel* label) {
+  QWidget* field = label->buddy();
+  if (field != nullptr && field->property(kNamedByLabelProperty).toBool())
+    field->setAccessibleName(WithoutMnemonic(label->text()));
+}

@@ -1,0 +1,75 @@
+"""Walks kvx32 from outside: the main window, its menus and the dialogs they
+open, each listed with its controls and checked (see check.py).
+
+  tests/outside/session /usr/bin/python3 tests/outside/walk_kvx32.py [build/bin/kvx32]"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+import atspi_drive as ui
+import check
+
+MAIN = "Kryvox für Windows"
+program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/bin/kvx32")
+work = tempfile.mkdtemp(prefix="kvx-walk.")
+with open(os.path.join(work, "BRIEF.TXT"), "w") as f:
+    f.write("Ein Brief\n" * 100)
+process = subprocess.Popen([program], cwd=work)
+
+
+def step(title, action):
+    print(f"\n### {title}")
+    try:
+        action()
+    except Exception as error:  # noqa: BLE001 - the walk goes on past one failing step
+        print("FAILED", type(error).__name__, error)
+        ui.screenshot("failed-" + title.replace(" ", "-").replace("/", "-"))
+        ui.key("Escape")
+
+
+def menu_dialog(path, caption, shot, leave=("key", "Escape")):
+    def run():
+        ui.choose_menu(app, main, *path)
+        check.report(app, caption, shot)
+        if leave[0] == "key":
+            ui.key(leave[1])
+        else:
+            ui.answer(app, caption, leave[1])
+        ui.wait(lambda: not any(w.get_name() == caption for w in ui.windows(app)), 5)
+    return run
+
+
+try:
+    app = ui.application("kvx32")
+    if not app:
+        sys.exit("kvx32 did not appear on the accessibility bus")
+    main = ui.window(app, MAIN, 20)
+    step("main window", lambda: check.report(app, MAIN, "main"))
+    for menu in ("Datei", "Bearbeiten", "Optionen", "F1=Hilfe"):
+        def open_menu(menu=menu):
+            ui.click(ui.control(main, menu, roles={"menu item", "menu"}))
+            print("\n".join(line for line in ui.describe(app, 0) if "menu item" in line
+                            and "showing" in line))
+            ui.screenshot("menu-" + menu.replace("=", ""))
+            ui.key("Escape")
+        step("menu " + menu, open_menu)
+    step("about", menu_dialog(("F1=Hilfe", "Info..."), "Info", "about"))
+    step("select files", menu_dialog(("Datei", "Auswählen..."), "Dateien auswählen", "selection"))
+    step("user passwords", menu_dialog(("Optionen", "Benutzer Passwörter..."),
+                                       "Benutzer Passwörter", "user-passwords"))
+    step("setup", menu_dialog(("Optionen", "Setup..."), "Setup", "setup"))
+    step("help", menu_dialog(("F1=Hilfe", "Inhalt"), "Hilfe - KVX32G.HLP", "help"))
+
+    def encrypt():
+        files = ui.control(main, "Dateien in:", roles={"list"})
+        ui.click(files)
+        ui.key("Home", "space")
+        ui.press(main, "Encrypt")
+        check.report(app, "Passwort für die Chiffrierung", "encrypt-password")
+        ui.key("Escape")
+    step("encrypt password", encrypt)
+finally:
+    process.terminate()
+    process.wait()
