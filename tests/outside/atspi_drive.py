@@ -85,7 +85,14 @@ def application(name, seconds=15.0):
 
 
 def windows(app):
-    return [w for w in children(app) if role(w) in ("frame", "dialog", "window", "alert")]
+    """The application's top-level windows; the bridge may list a window
+    with a parent window below that parent, so the search goes one down."""
+    found = []
+    for w in children(app):
+        if role(w) in ("frame", "dialog", "window", "alert"):
+            found.append(w)
+            found.extend(c for c in children(w) if role(c) in ("frame", "dialog", "window"))
+    return found
 
 
 def window(app, caption, seconds=10.0):
@@ -176,8 +183,10 @@ def type_text(text):
 
 
 def focused(win):
+    """The control with the keyboard focus; a list rather than its lines,
+    which keep their own focus mark when the list loses the focus."""
     for acc in descendants(win):
-        if has_state(acc, Atspi.StateType.FOCUSED):
+        if role(acc) != "list item" and has_state(acc, Atspi.StateType.FOCUSED):
             return acc
     return None
 
