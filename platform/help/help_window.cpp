@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -14,16 +15,20 @@
 
 namespace {
 
-class HelpWindow : public QWidget {
+// A main window, so that the accessibility bridge reports it as a window
+// (a plain widget would read as a filler).
+class HelpWindow : public QMainWindow {
  public:
   HelpWindow() {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(560, 480);
-    browser_ = new QTextBrowser(this);
+    auto* page = new QWidget(this);
+    setCentralWidget(page);
+    browser_ = new QTextBrowser(page);
     browser_->setOpenExternalLinks(false);
-    auto* contents = new QPushButton(QString::fromUtf8("&Inhalt"), this);
-    auto* back = new QPushButton(QString::fromUtf8("&Zurück"), this);
-    auto* close = new QPushButton(QString::fromUtf8("&Schließen"), this);
+    auto* contents = new QPushButton(QString::fromUtf8("&Inhalt"), page);
+    auto* back = new QPushButton(QString::fromUtf8("&Zurück"), page);
+    auto* close = new QPushButton(QString::fromUtf8("&Schließen"), page);
     connect(contents, &QPushButton::clicked, this, [this] { ScrollToTop(); });
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
@@ -34,7 +39,7 @@ class HelpWindow : public QWidget {
     buttons->addWidget(back);
     buttons->addStretch();
     buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
   }

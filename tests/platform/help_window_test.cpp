@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
@@ -61,6 +62,14 @@ TEST_F(HelpWindowTest, ShowsTheFileAtTheContextsAnchor) {
 
 // "&Zurück" returns from the first link followed to the topic the program
 // opened, where that topic stood.
+TEST_F(HelpWindowTest, TheBridgeReadsAWindowNamedByItsCaption) {
+  ASSERT_TRUE(ShowHelp(file_, std::nullopt));
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(HelpBrowser()->window());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Hilfe - KVX32G.HLP");
+}
+
 TEST_F(HelpWindowTest, BackReturnsToTheTopicTheProgramOpened) {
   ASSERT_TRUE(ShowHelp(file_, 108));
   ASSERT_TRUE(ShowHelp(file_, 107));
