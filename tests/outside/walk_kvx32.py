@@ -66,8 +66,12 @@ try:
         files = ui.control(main, "Dateien in:", roles={"list"})
         ui.click(files)
         ui.key("Home", "space")
+        before = {w.get_name() for w in ui.windows(app)}
         ui.press(main, "Encrypt")
-        check.report(app, "Passwort für die Chiffrierung", "encrypt-password")
+        # Whatever Encrypt asks first (the output directory, the password).
+        shown = ui.wait(lambda: [w for w in ui.windows(app) if w.get_name() not in before], 10)
+        for w in shown or []:
+            check.report(app, w.get_name(), "encrypt-first")
         ui.key("Escape")
     step("encrypt password", encrypt)
 finally:
