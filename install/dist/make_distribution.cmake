@@ -32,8 +32,10 @@ foreach(entry ${entries})
   list(GET fields 1 disk)
   list(GET fields 2 section)
   list(GET fields 3 text)
+  # An installation without one of these files does not work (the defaults
+  # file holds the key of the stored passwords), so a missing one stops here.
   if(NOT EXISTS ${STAGE}/${staged})
-    continue()  # kvd.1 and the defaults file come with their own work
+    message(FATAL_ERROR "the distribution lacks ${staged}")
   endif()
   get_filename_component(name ${staged} NAME)
   get_filename_component(dir ${staged} DIRECTORY)
