@@ -1,5 +1,6 @@
 #include "kvx32/dialogs/main_dialog.h"
 
+#include <QWidget>
 #include <cstdio>
 
 #include "kvx32/base/app_settings.h"
@@ -79,7 +80,13 @@ CipherMethod MethodOfButton(int buttonId) {
   }
 }
 
-MAINDLGPROC::MAINDLGPROC(QWidget* parent) : UiDialog(kDialog1Main, parent) {}
+MAINDLGPROC::MAINDLGPROC(QWidget* parent) : UiDialog(kDialog1Main, parent) {
+  // No static text names these: above the directory list stands the path
+  // value, and an empty value field would read as its group's title.
+  Item(kDirList)->setAccessibleName("Verzeichnisse");
+  Item(kSizeField)->setAccessibleName(QString::fromUtf8("Größe:"));
+  Item(kDateField)->setAccessibleName("Datum:");
+}
 
 bool MAINDLGPROC::OnInitDialog() {
   LimitText(kOutputField, kOutputLimit);

@@ -9,6 +9,8 @@ using namespace status_ids;
 constexpr unsigned kValue = kStyleFrame;
 constexpr unsigned kNumber = kStyleFrame | kStyleRight;
 constexpr int kNameDigits = 40;
+// The current file: 33 characters of a wipe, wide capitals included.
+constexpr int kFileDigits = 50;
 constexpr int kDigits = 12;
 
 constexpr ControlTemplate kFileBlock[] = {
@@ -16,7 +18,7 @@ constexpr ControlTemplate kFileBlock[] = {
     {-1, K::kLabel, "Status:", 0, 1},
     {kPhase, K::kLabel, "", 0, 2, 1, 1, kValue, 0, {}, nullptr, kNameDigits},
     {-1, K::kLabel, "Aktuelle Datei:", 1, 1},
-    {kCurrentFile, K::kLabel, "", 1, 2, 1, 1, kValue | kStyleEllipsis, 0, {}, nullptr, kNameDigits},
+    {kCurrentFile, K::kLabel, "", 1, 2, 1, 1, kValue | kStyleEllipsis, 0, {}, nullptr, kFileDigits},
     {-1, K::kLabel, "Archivdatei:", 2, 1},
     {kArchive, K::kLabel, "", 2, 2, 1, 1, kValue | kStyleEllipsis, 0, {}, nullptr, kNameDigits},
     {-1, K::kLabel, "Zu bearbeitende Dateien:", 3, 1},

@@ -147,6 +147,12 @@ TEST_F(InstallDialogsTest, ProgressDialogNestsItsOpens) {
   progress.SetLine(1, "eins");
   progress.Advance(30);
   EXPECT_EQ(progress.Dialog()->windowTitle(), "Kryvox Setup");
+  // No static text stands above the bar; it is named by what it shows.
+  QAccessibleInterface* bar =
+      QAccessible::queryAccessibleInterface(progress.Dialog()->Item(progress_ids::kBar));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->text(QAccessible::Name), "Fortschritt");
+  EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
   progress.Open();
   EXPECT_EQ(progress.Dialog()->ItemText(progress_ids::kLine1), "");
   EXPECT_EQ(progress.Bar()->Position(), 0);

@@ -2,8 +2,11 @@
 // it opens, the cancel confirmation inside the engine's reports, the outcome.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QTimer>
 #include <chrono>
+#include <string_view>
 
 #include "kvx32/base/operation_flags.h"
 #include "kvx32/base/operation_state.h"
@@ -78,6 +81,28 @@ TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMilli
   dialog.CreateModeless();
   dialog.Report(100, -5, 105, 100, 100);
   EXPECT_EQ(dialog.ItemText(kBytesLeft), "0");
+}
+
+// A wipe shows the current file shortened to 33 characters; the field shows
+// such a name whole, in capitals, small letters or both.
+TEST_F(StatusDialogTest, TheCurrentFileFieldHoldsTheNameAWipeShows) {
+  const char* const names[] = {
+      "/HOME/MAXIMILIAN/WW/MEMO_0001.DOC",
+      "/home/maximilian/Dokumente/WW.txt",
+      "/HOME/.../ARCHIVE/WINTERMANTL.KX3",
+      "/WWW/MMMMMMMM/WWWWWWWW/MMMMMM.WWW",
+  };
+  STATUSDLGPROC dialog(nullptr);
+  dialog.show();
+  QCoreApplication::processEvents();
+  auto* field = qobject_cast<QLabel*>(dialog.Item(kCurrentFile));
+  ASSERT_NE(field, nullptr);
+  for (const char* name : names) {
+    ASSERT_EQ(std::string_view(name).size(), 33u) << name;
+    dialog.SetCurrentFile(name);
+    const int room = field->contentsRect().width() - 2 * field->margin() - 4;
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(QString::fromUtf8(name)), room) << name;
+  }
 }
 
 TEST_F(StatusDialogTest, TheEngineRunsAfterTheDialogShowsAndItsOutcomeIsShown) {

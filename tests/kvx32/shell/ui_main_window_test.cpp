@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -243,6 +244,32 @@ TEST_F(MainWindowTest, DatesFollowTheDateOrderWithinTheYearsOfDos) {
 
 // The value fields keep their width: a size of twelve or thirteen digits
 // moves none of the groups beside them.
+// Controls no static text stands before are named all the same, before and
+// after a file is picked; the file list keeps the name of its label.
+TEST_F(MainWindowTest, TheListsAndValueFieldsAreNamedForTheAccessibilityBridge) {
+  WriteFile(work_ / "small.txt", "x");
+  MAINDLGPROC& dialog = Start();
+  struct Case {
+    int id;
+    const char* name;
+    QAccessible::Role role;
+  };
+  const Case cases[] = {{kDirList, "Verzeichnisse", QAccessible::List},
+                        {kFileList, "Dateien in:", QAccessible::List},
+                        {kSizeField, "Größe:", QAccessible::StaticText},
+                        {kDateField, "Datum:", QAccessible::StaticText}};
+  for (bool picked : {false, true}) {
+    if (picked) Pick("small.txt");
+    for (const Case& c : cases) {
+      QAccessibleInterface* item = QAccessible::queryAccessibleInterface(dialog.Item(c.id));
+      ASSERT_NE(item, nullptr) << c.name;
+      EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.name)) << picked;
+      EXPECT_EQ(item->role(), c.role) << c.name;
+    }
+  }
+  EXPECT_EQ(dialog.ItemText(kSizeField), "1") << "the value stays the visible text";
+}
+
 TEST_F(MainWindowTest, ALongSizeMovesNoGroup) {
   WriteFile(work_ / "small.txt", "x");
   std::error_code error;
