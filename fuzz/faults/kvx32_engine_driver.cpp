@@ -22,6 +22,7 @@
 #include "kvx32/base/temp_drive.h"
 #include "kvx32/base/user_questions.h"
 #include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/silent_progress_sink.h"
 #include "kvx32/engines/wipe_engine.h"
 
 namespace {
@@ -33,23 +34,13 @@ void PrintError(const std::string& text) {
   gErrors = true;
 }
 
-// A status window that shows nothing and is never cancelled.
-class QuietSink : public ProgressSink {
+// A status window that shows nothing; a signal's cancel and the engine's
+// errors are kept for the exit status.
+class QuietSink : public SilentProgressSink {
  public:
-  bool Report(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {
-    return cancelled_;
-  }
-  void Pump() override {}
-  void SetPhase(std::string_view) override {}
-  void SetCurrentFile(std::string_view) override {}
-  void SetFilesToProcess(unsigned) override {}
-  void ShowMethod(CipherMethod) override {}
-  void StartFile() override {}
   bool CancelRequested() const override { return cancelled_; }
   void SetCancelRequested(bool requested) override { cancelled_ = requested; }
   void SetErrorsOccurred(bool occurred) override { gErrors = gErrors || occurred; }
-  void Suspend() override {}
-  void Resume() override {}
 
  private:
   bool cancelled_ = false;

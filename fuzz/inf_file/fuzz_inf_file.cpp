@@ -1,6 +1,6 @@
 // The installer's INF loader and field access on a file from the input,
 // loaded from the scratch directory and from memory, and the confinement of
-// the names it gives: a confined destination or file spec must resolve below
+// the names it gives: a confined destination or file entry must resolve below
 // the chosen directory or its disk's directory.
 #include <cstddef>
 #include <cstdint>
@@ -74,7 +74,7 @@ void CheckLine(const InfFile& inf, const InstallContext& context, std::string_vi
     if (IsConfinedFileSpec(*field) && field->size() >= 2 && (*field)[1] == ':') {
       const auto disk = DiskDirectory((*field)[0], context);
       if (disk && !Below(ResolveSource(*field, context), *disk)) {
-        FuzzFailure("a confined file spec resolves outside its disk", *field);
+        FuzzFailure("a confined file entry resolves outside its disk", *field);
       }
     }
   }

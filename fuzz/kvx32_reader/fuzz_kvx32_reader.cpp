@@ -16,29 +16,11 @@
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/silent_progress_sink.h"
 
 namespace {
 
 constexpr const char kPassword[] = "fuzz key for DES III 24 bytes";
-
-// A status window that shows nothing and is never cancelled.
-class QuietSink : public ProgressSink {
- public:
-  bool Report(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {
-    return false;
-  }
-  void Pump() override {}
-  void SetPhase(std::string_view) override {}
-  void SetCurrentFile(std::string_view) override {}
-  void SetFilesToProcess(unsigned) override {}
-  void ShowMethod(CipherMethod) override {}
-  void StartFile() override {}
-  bool CancelRequested() const override { return false; }
-  void SetCancelRequested(bool) override {}
-  void SetErrorsOccurred(bool) override {}
-  void Suspend() override {}
-  void Resume() override {}
-};
 
 void IgnoreError(const std::string&) {}
 
@@ -57,7 +39,7 @@ void RunOnce(const std::uint8_t* archive, std::size_t size, bool storedPaths) {
     Settings().CDR = storedPaths;
     Settings().PBO = false;
     Operation() = OperationState{};
-    QuietSink sink;
+    SilentProgressSink sink;
     std::vector<std::string> lines;
     ArchiveContext context{
         sink, [](CipherMethod method) { return PrepareKeyMaterial(kPassword, method); }};

@@ -29,7 +29,7 @@ inline constexpr int kProgressAfter = 100;
 
 using CopyStatus = std::function<int(int code, int argument, std::string& text)>;
 
-// Copies what source names (a file spec, or "#" and the name of a section
+// Copies what source names (a file entry, or "#" and the name of a section
 // of file entries) into the directory that destination resolves to, disk by
 // disk: the entries of disk 1 (and those without disk prefix) first, then
 // those of disk 2, and so on up to disk 9. 0 when every selected file was

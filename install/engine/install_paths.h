@@ -14,8 +14,8 @@ struct InstallContext {
   std::string destinationDirectory;
 };
 
-// A file spec ("d:name") or destination ("0:", "0:sub") as a path: the
-// disk's directory with the rest appended, or the spec as written when its
+// A file entry ("d:name") or destination ("0:", "0:sub") as a path: the
+// disk's directory with the rest appended, or the entry as written when its
 // disk does not resolve.
 std::string ResolveSource(std::string_view spec, const InstallContext& context);
 
@@ -27,13 +27,13 @@ std::optional<std::string> DiskDirectory(char disk, const InstallContext& contex
 // of rest is skipped and an empty rest or "." appends nothing.
 std::string JoinDiskPath(std::string_view dir, std::string_view rest);
 
-// INF names are outside input. A file spec's name must stay on its disk and
+// INF names are outside input. A file entry's name must stay on its disk and
 // a destination below the chosen directory: relative, without ".." and
 // without a drive prefix. A destination is "0:" or "0:" and such a path.
 bool IsConfinedFileSpec(std::string_view spec);
 bool IsConfinedDestination(std::string_view destination);
 
-// The part of spec after its disk prefix ("1:a/b" gives "a/b").
+// The part of an entry after its disk prefix ("1:a/b" gives "a/b").
 std::string_view SpecRest(std::string_view spec);
 // The last component of a path, either separator.
 std::string_view FileNamePart(std::string_view path);

@@ -6,6 +6,7 @@
 #include "kvx32/base/operation_state.h"
 #include "kvx32/engines/archive_operation.h"
 #include "kvx32/engines/member_line.h"
+#include "kvx32/engines/silent_progress_sink.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/decrypt_list_ids.h"
 #include "resources/dialogs/templates.h"
@@ -15,29 +16,6 @@
 #include "select/visible_name.h"
 
 using namespace decrypt_list_ids;
-
-namespace {
-
-// The list tells no cancel and asks nothing: it only reads the archive.
-class SilentSink final : public ProgressSink {
- public:
-  bool Report(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {
-    return false;
-  }
-  void Pump() override {}
-  void SetPhase(std::string_view) override {}
-  void SetCurrentFile(std::string_view) override {}
-  void SetFilesToProcess(unsigned) override {}
-  void ShowMethod(CipherMethod) override {}
-  void StartFile() override {}
-  bool CancelRequested() const override { return false; }
-  void SetCancelRequested(bool) override {}
-  void SetErrorsOccurred(bool) override {}
-  void Suspend() override {}
-  void Resume() override {}
-};
-
-}  // namespace
 
 DECRYPTDLGPROC::DECRYPTDLGPROC(QWidget* parent)
     : ListTransferDialog(kDialog13DecryptList, parent, kChosen, help_contexts::kDecrypt) {}
@@ -51,7 +29,7 @@ bool DECRYPTDLGPROC::OnInitDialog() {
   int result = kOperationDone;
   {
     WaitCursor wait;
-    SilentSink sink;
+    SilentProgressSink sink;
     ArchiveContext context{sink, {}, nullptr, &lines};
     result = RunArchiveOperation(ArchiveOperation::kList, archive, {}, context);
   }

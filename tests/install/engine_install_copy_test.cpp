@@ -88,7 +88,7 @@ TEST_F(InstallCopyTest, ResolveSourceFollowsTheDiskRules) {
       {"0:", "/home/u/kvx"},
       {"0:lib", "/home/u/kvx/lib"},
       {"0:lib\\x", "/home/u/kvx/lib/x"},
-      // A disk that is not described leaves the spec as it is.
+      // A disk that is not described leaves the entry as it is.
       {"7:kvx32", "7:kvx32"},
       {"kvx32", "kvx32"},
   };
