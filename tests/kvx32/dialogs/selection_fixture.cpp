@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QListWidget>
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
@@ -57,6 +58,13 @@ std::vector<std::string> ListLines(const UiDialog& dialog, int listId) {
   std::vector<std::string> lines;
   for (int i = 0; i < dialog.ListCount(listId); ++i) lines.push_back(dialog.ListText(listId, i));
   return lines;
+}
+
+std::vector<QString> ShownLines(const UiDialog& dialog, int listId) {
+  std::vector<QString> shown;
+  auto* list = qobject_cast<QListWidget*>(dialog.Item(listId));
+  for (int i = 0; list != nullptr && i < list->count(); ++i) shown.push_back(list->item(i)->text());
+  return shown;
 }
 
 int LineOf(const UiDialog& dialog, int listId, const std::string& text) {

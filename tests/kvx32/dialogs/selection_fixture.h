@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,8 +36,17 @@ class SelectionDialogTest : public ::testing::Test {
   std::string root_;
 };
 
+// Names from anywhere: Latin-1 bytes, a byte no text uses and an escape;
+// and a UTF-8 name that looks like the Latin-1 one. Each as a list shows it.
+inline const std::string kLatin1Name = "\xE4rger\xFF\x1B[1m.TXT";
+inline const QString kLatin1Shown = QString::fromUtf8("\xC3\xA4rger\xC3\xBF^[[1m.TXT");
+inline const std::string kUtf8Name = "\xC3\xA4rger.TXT";
+inline const QString kUtf8Shown = QString::fromUtf8("\xC3\xA4rger.TXT");
+
 // Lines of a list, top to bottom.
 std::vector<std::string> ListLines(const UiDialog& dialog, int listId);
+// The same lines as they stand on screen.
+std::vector<QString> ShownLines(const UiDialog& dialog, int listId);
 // The index of the line that reads `text` (any case), failing the test when
 // there is none.
 int LineOf(const UiDialog& dialog, int listId, const std::string& text);

@@ -162,6 +162,56 @@ TEST_F(DecryptWipeCommandsTest, TheDecryptListChoosesMembersAndItsCheckBoxSetsCd
   EXPECT_EQ(asked_[0], "Die Datei mit dem Namen A.TXT existiert schon!  Überschreiben ?");
 }
 
+TEST_F(DecryptWipeCommandsTest, MemberNamesOfAnyBytesAreShownReadablyAndDecryptedByTheirBytes) {
+  KvdArchive("ARCH.KX3", {kLatin1Name, kUtf8Name, "PLAIN.TXT"}, 1);
+  onDecryptList_ = [](UiDialog& dialog) {
+    using namespace decrypt_list_ids;
+    const std::vector<QString> shown = ShownLines(dialog, kCandidates);
+    ASSERT_EQ(shown.size(), 3u);
+    // Sorted by what is shown; the escape shows as ^[, the bytes as Latin-1.
+    EXPECT_EQ(shown[0].left(9), QStringLiteral("PLAIN.TXT"));
+    EXPECT_TRUE(shown[1].startsWith(kUtf8Shown));
+    EXPECT_TRUE(shown[2].startsWith(kLatin1Shown));
+    // The Latin-1 member alone, moved down and up and down again.
+    dialog.PickListLine(kCandidates, 2);
+    dialog.ClickItem(kMarkedDown);
+    dialog.PickListLine(kChosen, 0);
+    dialog.ClickItem(kMarkedUp);
+    ASSERT_EQ(ShownLines(dialog, kCandidates), shown);
+    dialog.PickListLine(kCandidates, 2);
+    dialog.ClickItem(kMarkedDown);
+    dialog.ClickItem(kOk);
+  };
+  Pick("ARCH.KX3");
+  main_->ClickItem(main_ids::kDecrypt);
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"Erfolgreich beendet"});
+  EXPECT_EQ(ReadFile(Path(kLatin1Name)), "plain " + kLatin1Name);
+  EXPECT_EQ(ListDir(Root()), (std::vector<std::string>{"ARCH.KX3", kLatin1Name}));
+}
+
+TEST_F(DecryptWipeCommandsTest, FilesOfAnyBytesAreWipedByTheirBytes) {
+  WriteFile(Path(kLatin1Name), "a");
+  WriteFile(Path(kUtf8Name), "b");
+  onWipeList_ = [](UiDialog& dialog) {
+    using namespace wipe_list_ids;
+    const std::vector<QString> shown = ShownLines(dialog, kCandidates);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].contains(kLatin1Shown)) << shown[0].toStdString();
+    dialog.PickListLine(kCandidates, 0);
+    dialog.ClickItem(kMarkedDown);
+    dialog.ClickItem(kOk);
+  };
+  Select({kLatin1Name, kUtf8Name});
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"Erfolgreich beendet"});
+  EXPECT_EQ(ListDir(Root()), std::vector<std::string>{kUtf8Name});
+
+  // A single file picked in the main dialog's file list.
+  Pick(kUtf8Name);
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_TRUE(ListDir(Root()).empty());
+}
+
 TEST_F(DecryptWipeCommandsTest, DecryptOfAPlainFileOnlyResetsAndADamagedArchiveClosesTheList) {
   WriteFile(Path("PLAIN.TXT"), "text");
   Pick("PLAIN.TXT");

@@ -368,6 +368,40 @@ TEST_F(EncryptCommandTest, TheEncryptListHandsOverTheLowerList) {
   EXPECT_EQ(members[0].name, "B.TXT");
 }
 
+TEST_F(EncryptCommandTest, FilesOfAnyBytesKeepTheirNamesInTheArchive) {
+  Put(kLatin1Name, 100, 16);
+  Put(kUtf8Name, 200, 17);
+  Settings().SFX = false;
+  Select({kUtf8Name, kLatin1Name}, "OUT.KX3");
+  SetDialogAnswer(encrypt_list_ids::kDialog, [](UiDialog& d) {
+    using namespace encrypt_list_ids;
+    const std::vector<QString> shown = ShownLines(d, kCandidates);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].startsWith(kUtf8Shown));
+    EXPECT_TRUE(shown[1].startsWith(kLatin1Shown));
+    d.PickListLine(kCandidates, 1);
+    d.ClickItem(kMarkedDown);
+    d.ClickItem(kOk);
+  });
+  main_->ClickItem(main_ids::kEncrypt);
+  ASSERT_EQ(outcomes_, std::vector<std::string>{"Erfolgreich beendet"});
+  auto members = ReadArchive(Path("OUT.KX3"), kPassword);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members[0].name, kLatin1Name);
+
+  // The same file picked in the main dialog's file list, where it shows
+  // readably too.
+  main_->Command(1);
+  const std::vector<QString> files = ShownLines(*main_, main_ids::kFileList);
+  EXPECT_NE(std::find(files.begin(), files.end(), kLatin1Shown), files.end());
+  Pick(kLatin1Name);
+  main_->SetItemText(main_ids::kOutputField, "ONE.KX3");
+  main_->ClickItem(main_ids::kEncrypt);
+  members = ReadArchive(Path("ONE.KX3"), kPassword);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members[0].name, kLatin1Name);
+}
+
 TEST_F(EncryptCommandTest, AnEmptyLowerListStartsNothingAndKeepsTheSelection) {
   Put("A.TXT", 3000, 15);
   Select({"A.TXT"}, "OUT.KX3");

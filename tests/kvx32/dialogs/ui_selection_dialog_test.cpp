@@ -283,6 +283,37 @@ TEST_F(SelectionTree, AcceptedSelectionBecomesTheProgramsList) {
   EXPECT_EQ(std::filesystem::current_path().string(), Root()) << "the directory is restored";
 }
 
+TEST_F(SelectionTree, NamesOfAnyBytesAreShownReadablyAndSelectedByTheirBytes) {
+  const std::string directory = "D\xE4\x01";
+  WriteFile(Path(kLatin1Name), "1");
+  WriteFile(Path(directory + "/" + kUtf8Name), "22");
+  SelectFiles([&](UiDialog& d) {
+    const std::vector<QString> files = ShownLines(d, 310);
+    EXPECT_NE(std::find(files.begin(), files.end(), kLatin1Shown), files.end());
+    const std::vector<QString> directories = ShownLines(d, 311);
+    EXPECT_NE(std::find(directories.begin(), directories.end(), QString::fromUtf8("[D\xC3\xA4^A]")),
+              directories.end());
+    AddFiles(d, {kLatin1Name, "A.TXT"});
+    AddRecursively(d, "[" + directory + "]");
+    // In the order of what is shown: "D" before "\xC3\xA4".
+    EXPECT_EQ(SelectedPaths(d), (std::vector<std::string>{Path("A.TXT"),
+                                                          Path(directory + "/" + kUtf8Name),
+                                                          Path(kLatin1Name)}));
+    const std::vector<QString> selected = ShownLines(d, 312);
+    ASSERT_EQ(selected.size(), 3u);
+    EXPECT_TRUE(selected[1].startsWith(QString::fromUtf8("D\xC3\xA4^A/") + kUtf8Shown));
+    EXPECT_TRUE(selected[2].startsWith(kLatin1Shown));
+    // The line of A.TXT goes; the others stay as they were.
+    d.PickListLine(312, 0);
+    d.ClickItem(209);
+    PressOk(d);
+  });
+  ASSERT_EQ(Selection().Count(), 2);
+  EXPECT_EQ(Selection().Entries()[0].path, Path(directory + "/" + kUtf8Name));
+  EXPECT_EQ(Selection().Entries()[1].path, Path(kLatin1Name));
+  EXPECT_EQ(Operation().operationTotal, 3);
+}
+
 TEST_F(SelectionTree, OutputNameSkipsAnArchiveThatExists) {
   Settings().SFX = false;
   WriteFile(Path("ARCHIV00.KX3"), "x");
