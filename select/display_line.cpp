@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "select/visible_name.h"
+
 namespace {
 
 constexpr char kSeparator = '/';
@@ -64,11 +66,8 @@ std::string ShortenPath(std::string_view path, std::size_t width) {
 }
 
 std::string DisplayLine(std::string_view shown, std::int64_t size, std::string_view fullPath) {
-  std::string line;
-  line.reserve(shown.size() + fullPath.size() + 64);
-  for (const char c : shown) {
-    line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  }
+  std::string line = VisibleName(shown);
+  line.reserve(line.size() + fullPath.size() + 64);
   const std::size_t width = ShownWidth(line);
   if (width < kShownPathWidth) line.append(kShownPathWidth - width, ' ');
   char number[32];

@@ -26,8 +26,9 @@ std::string ShortenPath(std::string_view path, std::size_t width);
 
 // The line for a file: shown is the path to show (relative to the start
 // directory, or the full path), fullPath what opens the file. Control
-// characters of the shown part (a tab in a file name) show as "?", so that
-// the first tab of a line is always the one in front of the full path.
+// characters of the shown part show as VisibleName shows them ("^I" for a
+// tab in a file name), so that the first tab of a line is always the one in
+// front of the full path.
 std::string DisplayLine(std::string_view shown, std::int64_t size, std::string_view fullPath);
 
 // The full path of a line: the text behind its first tab (empty without one).

@@ -3,6 +3,7 @@
 
 #include "platform/ui/charset.h"
 #include "platform/ui/ui_dialog.h"
+#include "select/visible_name.h"
 
 // The list-box operations of UiDialog.
 
@@ -19,15 +20,23 @@ namespace {
 bool IsSorted(const QListWidget* list) { return list->property("kvxSorted").toBool(); }
 bool HasTabStops(const QListWidget* list) { return list->property("kvxTabStops").toBool(); }
 
-// What a line shows, from the whole line as shown on screen: all of it, or
-// in a list with tab stops its text up to the first tab.
-QString Shown(const QListWidget* list, const QString& line) {
-  if (!HasTabStops(list)) return line;
-  const qsizetype tab = line.indexOf(u'\t');
-  return tab < 0 ? line : line.left(tab);
+// Bytes as a line shows them: control characters made visible ("^[" for an
+// escape), so that a name from outside can neither break a line nor hide
+// in it. The line's bytes stay as they are, as the item's data.
+QString VisibleDisplay(std::string_view bytes) {
+  const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  return control ? ToDisplay(VisibleName(bytes)) : ToDisplay(bytes);
 }
 
-// What a sorted list orders by: the whole line as shown on screen.
+// What a sorted list orders and finds by: in a list with tab stops the
+// whole line, what stands behind the tab included; in any other list what
+// the line shows.
+QString LineKey(const QListWidget* list, std::string_view text) {
+  return HasTabStops(list) ? ToDisplay(text) : VisibleDisplay(text);
+}
+
 QString SortKey(const QListWidget* list, const QListWidgetItem* item) {
   if (!HasTabStops(list)) return item->text();
   return ToDisplay(item->data(Qt::UserRole).toByteArray().toStdString());
@@ -60,9 +69,11 @@ bool SortsBefore(const SortLine& a, const SortLine& b) {
   return SortsBefore(a.key, b.key);
 }
 
-// A line of the list; key is the line as ToDisplay shows it.
+// A line of the list, key its LineKey. It shows all of its text, or in a
+// list with tab stops its text up to the first tab.
 QListWidgetItem* MakeItem(const QListWidget* list, std::string_view text, const QString& key) {
-  auto* item = new QListWidgetItem(Shown(list, key));
+  auto* item = new QListWidgetItem(
+      HasTabStops(list) ? VisibleDisplay(text.substr(0, text.find('\t'))) : key);
   item->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   return item;
 }
@@ -73,7 +84,7 @@ int UiDialog::ListAddString(int id, std::string_view text) {
   auto* list = List(id);
   if (list == nullptr) return -1;
   int row = list->count();
-  const QString key = ToDisplay(text);
+  const QString key = LineKey(list, text);
   if (IsSorted(list)) {
     // First line that sorts after the new one, without regard to case.
     int lo = 0, hi = list->count();
@@ -99,7 +110,7 @@ void UiDialog::ListAddStrings(int id, const std::vector<std::string>& texts) {
   listNotify_ = false;
   list->setUpdatesEnabled(false);
   if (!IsSorted(list)) {
-    for (const std::string& text : texts) list->addItem(MakeItem(list, text, ToDisplay(text)));
+    for (const std::string& text : texts) list->addItem(MakeItem(list, text, LineKey(list, text)));
   } else {
     // The new lines in order, equal ones as they came; then merged behind
     // the held lines they equal, as one insertion after the other would.
@@ -109,7 +120,7 @@ void UiDialog::ListAddStrings(int id, const std::vector<std::string>& texts) {
     };
     std::vector<Line> added;
     added.reserve(texts.size());
-    for (const std::string& text : texts) added.push_back({SortLine(ToDisplay(text)), &text});
+    for (const std::string& text : texts) added.push_back({SortLine(LineKey(list, text)), &text});
     std::stable_sort(added.begin(), added.end(),
                      [](const Line& a, const Line& b) { return SortsBefore(a.sort, b.sort); });
 
@@ -217,7 +228,7 @@ void UiDialog::ListSetSel(int id, int index, bool selected) {
 int UiDialog::ListFindExact(int id, std::string_view text) const {
   auto* list = List(id);
   if (list == nullptr) return -1;
-  const QString key = ToDisplay(text);
+  const QString key = LineKey(list, text);
   for (int i = 0; i < list->count(); ++i) {
     if (QString::compare(SortKey(list, list->item(i)), key, Qt::CaseInsensitive) == 0) return i;
   }

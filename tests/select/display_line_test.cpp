@@ -70,8 +70,8 @@ TEST(DisplayLine, SizesAndNamesReadBackWhateverTheyHold) {
     EXPECT_EQ(size, c.size) << c.shown;
     EXPECT_EQ(LinePath(line), full) << c.shown;
   }
-  // The tab of a name shows as "?" in front of the full path.
-  EXPECT_EQ(DisplayLine("tab\there", 9, "/x").substr(0, 8), "tab?here");
+  // The tab of a name shows visibly in front of the full path.
+  EXPECT_EQ(DisplayLine("tab\there", 9, "/x").substr(0, 9), "tab^Ihere");
 }
 
 TEST(RelativeToStart, CutsTheStartDirectory) {

@@ -296,9 +296,9 @@ TEST_F(SelectionTree, NamesOfAnyBytesAreShownReadablyAndSelectedByTheirBytes) {
     AddFiles(d, {kLatin1Name, "A.TXT"});
     AddRecursively(d, "[" + directory + "]");
     // In the order of what is shown: "D" before "\xC3\xA4".
-    EXPECT_EQ(SelectedPaths(d), (std::vector<std::string>{Path("A.TXT"),
-                                                          Path(directory + "/" + kUtf8Name),
-                                                          Path(kLatin1Name)}));
+    EXPECT_EQ(SelectedPaths(d),
+              (std::vector<std::string>{Path("A.TXT"), Path(directory + "/" + kUtf8Name),
+                                        Path(kLatin1Name)}));
     const std::vector<QString> selected = ShownLines(d, 312);
     ASSERT_EQ(selected.size(), 3u);
     EXPECT_TRUE(selected[1].startsWith(QString::fromUtf8("D\xC3\xA4^A/") + kUtf8Shown));
