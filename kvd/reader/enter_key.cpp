@@ -6,18 +6,12 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "core/hex_digit.h"
 #include "platform/console/console.h"
 #include "platform/fs/file_ops.h"
 #include "triciph/wipe_bytes.h"
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 void SetText(EnteredKey* key, const char* text) {
   size_t length = strlen(text);
@@ -32,12 +26,12 @@ Status SetHex(EnteredKey* key, const char* text) {
   const size_t digits = strlen(text);
   if (digits % 2 != 0 || digits > kMaxHexDigits) return Status::FailedUnframed("Invalid hex key\n");
   for (size_t i = 0; i < digits; ++i) {
-    if (HexValue(text[i]) < 0) return Status::FailedUnframed("Non-hex character in key\n");
+    if (HexDigitValue(text[i]) < 0) return Status::FailedUnframed("Non-hex character in key\n");
   }
   size_t length = digits / 2;
   for (size_t i = 0; i < length; ++i) {
-    key->bytes[i] =
-        static_cast<unsigned char>(HexValue(text[2 * i]) << 4 | HexValue(text[2 * i + 1]));
+    key->bytes[i] = static_cast<unsigned char>(HexDigitValue(text[2 * i]) << 4 |
+                                               HexDigitValue(text[2 * i + 1]));
   }
   key->bytes[length] = 0;
   // A 00 byte ends the key.

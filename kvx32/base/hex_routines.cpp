@@ -1,15 +1,10 @@
 #include "kvx32/base/hex_routines.h"
 
+#include "core/hex_digit.h"
+
 namespace {
 
 constexpr char kDigits[] = "0123456789abcdef";
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -32,7 +27,7 @@ void HexToBytes(std::string_view text, uint8_t* bytes, size_t n) {
   for (size_t i = 0; i < n; ++i) {
     unsigned value = 0;
     for (size_t k = 2 * i; k < 2 * i + 2 && k < text.size(); ++k) {
-      int digit = HexValue(text[k]);
+      int digit = HexDigitValue(text[k]);
       if (digit < 0) break;
       value = value * 16 + static_cast<unsigned>(digit);
     }
