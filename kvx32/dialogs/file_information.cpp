@@ -12,6 +12,7 @@
 #include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 #include "select/display_line.h"
+#include "select/visible_name.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ bool DATEIINFODLGPROC::OnInitDialog() {
   // input status belong to the main dialog's input, not to this file.
   const ArchiveCheck check = DetectArchive(path_);
   if (check.openFailed) {
-    ReportError(string_ids::kOpenFailed, path_);
+    ReportError(string_ids::kOpenFailed, VisibleName(path_));
     return true;
   }
   if (check.method) {

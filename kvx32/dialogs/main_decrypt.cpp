@@ -19,6 +19,7 @@
 #include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
 #include "select/selection_list.h"
+#include "select/visible_name.h"
 
 using namespace main_ids;
 
@@ -28,7 +29,7 @@ void MAINDLGPROC::Decrypt() {
   if (!op.inputIsArchive) return Reset();
   op.inputName = ItemText(kInputField);
   if (FileSizeOf(op.inputName) < 0) {
-    ReportError(string_ids::kOpenFailed, op.inputName);
+    ReportError(string_ids::kOpenFailed, VisibleName(op.inputName));
     ListFiles(*this, kFileList, op.currentMask);
     return;
   }

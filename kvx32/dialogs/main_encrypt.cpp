@@ -27,6 +27,7 @@
 #include "resources/strings/string_table.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
+#include "select/visible_name.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void MAINDLGPROC::Encrypt() {
     if (!TakeOutputName(*this, " !")) return;
     const std::int64_t size = FileSizeOf(op.inputName);
     if (size < 0) {
-      ReportError(string_ids::kOpenFailed, op.inputName);
+      ReportError(string_ids::kOpenFailed, VisibleName(op.inputName));
       ListFiles(*this, kFileList, op.currentMask);
       return;
     }

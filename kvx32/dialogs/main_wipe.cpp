@@ -38,7 +38,7 @@ bool TakeSingleFile(MAINDLGPROC& dialog) {
   OperationState& op = Operation();
   op.inputName = dialog.ItemText(kInputField);
   if (FileSizeOf(op.inputName) < 0) {
-    ReportError(string_ids::kOpenFailed, op.inputName);
+    ReportError(string_ids::kOpenFailed, VisibleName(op.inputName));
     ListFiles(dialog, kFileList, op.currentMask);
     return false;
   }

@@ -182,14 +182,29 @@ TEST_F(DecryptWipeCommandsTest, MemberNamesOfAnyBytesAreShownReadablyAndDecrypte
     dialog.ClickItem(kMarkedDown);
     dialog.ClickItem(kOk);
   };
+  // The file is there already: the question names it readably.
+  WriteFile(Path(kLatin1Name), "old");
+  answers_ = {question_ids::kYes};
   Pick("ARCH.KX3");
   main_->ClickItem(main_ids::kDecrypt);
   EXPECT_EQ(outcomes_, std::vector<std::string>{"Erfolgreich beendet"});
   EXPECT_EQ(ReadFile(Path(kLatin1Name)), "plain " + kLatin1Name);
   EXPECT_EQ(ListDir(Root()), (std::vector<std::string>{"ARCH.KX3", kLatin1Name}));
+  EXPECT_EQ(asked_,
+            std::vector<std::string>{"Die Datei mit dem Namen " + kLatin1Shown.toStdString() +
+                                     " existiert schon!  \xC3\x9C"
+                                     "berschreiben ?"});
 }
 
 TEST_F(DecryptWipeCommandsTest, FilesOfAnyBytesAreWipedByTheirBytes) {
+  // A picked file that has gone is named readably.
+  WriteFile(Path(kLatin1Name), "a");
+  Pick(kLatin1Name);
+  fs::remove(Path(kLatin1Name));
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_EQ(information_, std::vector<std::string>{"Fehler beim \xC3\x96"
+                                                   "ffnen der Datei \xE4rger\xFF^[[1m.TXT"});
+
   WriteFile(Path(kLatin1Name), "a");
   WriteFile(Path(kUtf8Name), "b");
   onWipeList_ = [](UiDialog& dialog) {
