@@ -39,14 +39,17 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter) {
   return previous;
 }
 
+std::optional<std::string_view> LoadStringOrReport(int stringId) {
+  const auto text = LoadString(stringId);
+  if (!text) ReportError(string_ids::kNoString, " !");
+  return text;
+}
+
 int ReportError(int messageId, std::string_view detail) {
   std::string text;
   if (std::find(std::begin(kTableIds), std::end(kTableIds), messageId) != std::end(kTableIds)) {
-    const auto loaded = LoadString(messageId);
-    if (!loaded) {
-      ReportError(string_ids::kNoString, " !");
-      return 1;
-    }
+    const auto loaded = LoadStringOrReport(messageId);
+    if (!loaded) return 1;
     text = *loaded;
   } else if (!BuiltInText(messageId).empty()) {
     text = BuiltInText(messageId);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@
 // texts, 201 to 203 built-in ones. Returns 1 when reported, 0 for an id that
 // names no message.
 int ReportError(int messageId, std::string_view detail);
+
+// A string-table text; one the table does not hold is reported as message
+// 203 (kNoString) and none is returned.
+std::optional<std::string_view> LoadStringOrReport(int stringId);
 
 // Where composed messages go. Without one installed they are written to
 // standard error, one line each.

@@ -10,21 +10,13 @@
 #include "resources/dialogs/about_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 
 namespace {
 
 using namespace about_ids;
 
 // A string-table text; one that cannot be loaded is reported and left out.
-std::string Text(int stringId) {
-  const auto text = LoadString(stringId);
-  if (!text) {
-    ReportError(string_ids::kNoString, " !");
-    return {};
-  }
-  return std::string(*text);
-}
+std::string Text(int stringId) { return std::string(LoadStringOrReport(stringId).value_or("")); }
 
 std::string Version(int stringId, int major, int minor) {
   char text[160];

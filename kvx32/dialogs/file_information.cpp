@@ -10,7 +10,6 @@
 #include "resources/dialogs/file_info_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 #include "select/display_line.h"
 #include "select/visible_name.h"
 
@@ -64,12 +63,7 @@ DATEIINFODLGPROC::DATEIINFODLGPROC(std::string path, QWidget* parent)
     : UiDialog(kDialog10FileInformation, parent), path_(std::move(path)) {}
 
 void DATEIINFODLGPROC::ShowDescription(int stringId) {
-  const auto text = LoadString(stringId);
-  if (!text) {
-    ReportError(string_ids::kNoString, " !");
-    return;
-  }
-  SetItemText(kDescription, *text);
+  if (const auto text = LoadStringOrReport(stringId)) SetItemText(kDescription, *text);
 }
 
 bool DATEIINFODLGPROC::OnInitDialog() {

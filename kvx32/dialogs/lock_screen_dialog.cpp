@@ -11,7 +11,6 @@
 #include "resources/dialogs/lock_screen_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 #include "triciph/wipe_bytes.h"
 
 namespace ids = lock_screen_ids;
@@ -105,10 +104,7 @@ void LOCKSCREENDLGPROC::Ok() {
     EndDialog(0);
     return;
   }
-  const auto text = LoadString(string_ids::kWrongDes1Password);
-  if (!text) {
-    ReportError(string_ids::kNoString, " !");
-  } else {
+  if (const auto text = LoadStringOrReport(string_ids::kWrongDes1Password)) {
     setWindowTitle(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
   }
   LockState().ticks = 0;

@@ -27,7 +27,6 @@
 #include "resources/dialogs/templates.h"
 #include "resources/help/help_contexts.h"
 #include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 
 namespace {
 
@@ -102,12 +101,7 @@ bool MAINDLGPROC::OnInitDialog() {
 }
 
 void MAINDLGPROC::ShowHint(int stringId) {
-  const auto text = LoadString(stringId);
-  if (!text) {
-    ReportError(string_ids::kNoString, " !");
-    return;
-  }
-  SetItemText(kHintLine, *text);
+  if (const auto text = LoadStringOrReport(stringId)) SetItemText(kHintLine, *text);
 }
 
 void MAINDLGPROC::OnHover(int id) { ShowHint(ControlHintFor(id)); }

@@ -24,7 +24,6 @@
 #include "resources/dialogs/output_directory_ids.h"
 #include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
 #include "select/visible_name.h"
@@ -65,11 +64,8 @@ bool ConfirmExistingOutput(MAINDLGPROC& dialog) {
     return false;
   }
   const int textId = check.method ? string_ids::kAddToArchive : string_ids::kOverwriteAfterName;
-  const auto text = LoadString(textId);
-  if (!text) {
-    ReportError(string_ids::kNoString, " !");
-    return false;
-  }
+  const auto text = LoadStringOrReport(textId);
+  if (!text) return false;
   if (check.method) {
     op.inputIsArchive = false;
     op.appendMode = true;

@@ -19,7 +19,6 @@
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 #include "select/selection_list.h"
 #include "select/visible_name.h"
 
@@ -43,11 +42,8 @@ bool TakeSingleFile(MAINDLGPROC& dialog) {
     return false;
   }
   if (Settings().PBW) {
-    const auto text = LoadString(string_ids::kWipeSingleQuestion);
-    if (!text) {
-      ReportError(string_ids::kNoString, " !");
-      return false;
-    }
+    const auto text = LoadStringOrReport(string_ids::kWipeSingleQuestion);
+    if (!text) return false;
     if (ShowWarning(VisibleName(op.inputName) + " " + std::string(*text), &dialog) != kWarningYes) {
       return false;
     }

@@ -20,7 +20,6 @@
 #include "resources/dialogs/templates.h"
 #include "resources/help/help_contexts.h"
 #include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
 
@@ -99,12 +98,7 @@ void ARCHIVDLGPROC::ShowClock() {
 }
 
 void ARCHIVDLGPROC::OnHover(int id) {
-  const auto text = LoadString(SelectionHintFor(id));
-  if (!text) {
-    ReportError(string_ids::kNoString, " !");
-    return;
-  }
-  SetItemText(kHintLine, *text);
+  if (const auto text = LoadStringOrReport(SelectionHintFor(id))) SetItemText(kHintLine, *text);
 }
 
 void ARCHIVDLGPROC::OnCommand(int id, int notification) {

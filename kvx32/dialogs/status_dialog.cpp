@@ -19,7 +19,6 @@
 #include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 
 namespace {
 
@@ -99,10 +98,9 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
       AnimationStep();
       break;
     case kFinished: {
-      const auto text =
-          LoadString(::ErrorsOccurred() ? string_ids::kErrorsOccurred : string_ids::kSucceeded);
+      const auto text = LoadStringOrReport(::ErrorsOccurred() ? string_ids::kErrorsOccurred
+                                                              : string_ids::kSucceeded);
       if (!text) {
-        ReportError(string_ids::kNoString, " !");
         ::SetCancelRequested(true);
         break;
       }
@@ -111,11 +109,8 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
       break;
     }
     case kCancelled: {
-      const auto text = LoadString(string_ids::kCancelled);
-      if (!text) {
-        ReportError(string_ids::kNoString, " !");
-        break;
-      }
+      const auto text = LoadStringOrReport(string_ids::kCancelled);
+      if (!text) break;
       SetItemText(kPhase, *text);
       ShowPictures(pictures_[8], pictures_[8]);
       break;
@@ -275,9 +270,8 @@ void STATUSDLGPROC::AnimationStep() {
 }
 
 void STATUSDLGPROC::ConfirmCancel() {
-  const auto text = LoadString(string_ids::kConfirmCancel);
+  const auto text = LoadStringOrReport(string_ids::kConfirmCancel);
   if (!text) {
-    ReportError(string_ids::kNoString, " !");
     ::SetCancelRequested(true);
     return;
   }

@@ -9,11 +9,8 @@
 #include "resources/strings/string_table.h"
 
 bool DialogOverwritePrompt::ShowSkipped(int stringId) {
-  const auto text = LoadString(stringId);
-  if (!text) {
-    ReportError(string_ids::kNoString, " !");
-    return false;
-  }
+  const auto text = LoadStringOrReport(stringId);
+  if (!text) return false;
   ShowInformation(*text, parent_);
   return true;
 }

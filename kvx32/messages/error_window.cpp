@@ -5,8 +5,6 @@
 
 #include "kvx32/base/report_error.h"
 #include "kvx32/messages/message_dialogs.h"
-#include "resources/strings/string_ids.h"
-#include "resources/strings/string_table.h"
 
 namespace {
 
@@ -19,10 +17,5 @@ void ShowOverActiveWindow(const std::string& text) {
 void InstallWindowErrorReporter() { SetErrorReporter(ShowOverActiveWindow); }
 
 void ShowStringInformation(int stringId, QWidget* parent) {
-  const auto text = LoadString(stringId);
-  if (!text) {
-    ReportError(string_ids::kNoString, " !");
-    return;
-  }
-  ShowInformation(*text, parent);
+  if (const auto text = LoadStringOrReport(stringId)) ShowInformation(*text, parent);
 }

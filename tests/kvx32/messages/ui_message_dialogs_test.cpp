@@ -126,6 +126,15 @@ TEST_F(MessageDialogsTest, ReportErrorIgnoresIdsOutsideItsTable) {
   EXPECT_TRUE(shown_.empty());
 }
 
+TEST_F(MessageDialogsTest, AStringTheTableDoesNotHoldIsReported) {
+  Answer(info::kDialog, info::kText, info::kOk);
+  EXPECT_EQ(LoadStringOrReport(3), "Fehler beim Öffnen der Datei ");
+  EXPECT_TRUE(shown_.empty());
+  EXPECT_EQ(LoadStringOrReport(99999), std::nullopt);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].text, "Fehler beim Laden einer StringRessource !");
+}
+
 TEST_F(MessageDialogsTest, PumpMessagesHandsEventsOnUntilCancelled) {
   int delivered = 0;
   QTimer::singleShot(0, [&] { ++delivered; });
