@@ -35,21 +35,12 @@ bool ENCRYPTDLGPROC::OnInitDialog() {
   return true;
 }
 
-void ENCRYPTDLGPROC::OnCommand(int id, int notification) {
-  if (OnListCommand(id, notification)) return;
-  if ((id == kCandidates || id == kChosen) && notification == kLbnDblClk) ShowLineInformation(id);
-}
+void ENCRYPTDLGPROC::OnCommand(int id, int notification) { OnFileListCommand(id, notification); }
 
 void ENCRYPTDLGPROC::Accept() {
-  OperationState& op = Operation();
   {
     WaitCursor wait;
-    const std::vector<std::string> lines = ChosenLines();
-    op.operationTotal = 0;
-    if (!lines.empty()) {
-      Selection().Build(lines, SelectionList::SizeSource::kFile);
-      op.operationTotal = Selection().TotalSize();
-    }
+    HandOverChosenFiles();
   }
   ForgetCounts();
   EndDialog(0);

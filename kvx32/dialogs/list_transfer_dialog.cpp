@@ -6,6 +6,7 @@
 #include "kvx32/messages/help_requests.h"
 #include "resources/dialogs/list_transfer_ids.h"
 #include "select/display_line.h"
+#include "select/selection_list.h"
 
 using namespace list_transfer_ids;
 
@@ -51,6 +52,13 @@ bool ListTransferDialog::OnListCommand(int id, int notification) {
   return true;
 }
 
+void ListTransferDialog::OnFileListCommand(int id, int notification) {
+  if (OnListCommand(id, notification)) return;
+  if ((id == kCandidates || id == chosenList_) && notification == kLbnDblClk) {
+    ShowLineInformation(id);
+  }
+}
+
 void ListTransferDialog::ShowLineInformation(int listId) {
   const int line = ListCaretIndex(listId);
   if (line < 0) return;
@@ -62,6 +70,16 @@ std::vector<std::string> ListTransferDialog::ChosenLines() const {
   std::vector<std::string> lines;
   for (int i = 0; i < ListCount(chosenList_); ++i) lines.push_back(ListText(chosenList_, i));
   return lines;
+}
+
+bool ListTransferDialog::HandOverChosenFiles() {
+  const std::vector<std::string> lines = ChosenLines();
+  OperationState& op = Operation();
+  op.operationTotal = 0;
+  if (lines.empty()) return false;
+  Selection().Build(lines, SelectionList::SizeSource::kFile);
+  op.operationTotal = Selection().TotalSize();
+  return true;
 }
 
 void ListTransferDialog::MoveAllDown() {
@@ -93,39 +111,28 @@ void ListTransferDialog::MoveAllUp() {
   ShowSummary();
 }
 
-void ListTransferDialog::MoveMarkedDown() {
-  const std::vector<int> marked = ListSelItems(kCandidates);
-  if (marked.empty()) return;
-  std::vector<std::string> lines;
-  for (int index : marked) {
-    lines.push_back(ListText(kCandidates, index));
-    ++count_;
-    total_ += LineBytes(lines.back());
-  }
-  ListAddStrings(chosenList_, lines);
-  for (auto it = marked.rbegin(); it != marked.rend(); ++it) ListDeleteString(kCandidates, *it);
-  EnableItem(kMarkedDown, false);
-  EnableItem(kMarkedUp, false);
-  EnableItem(kAllUp, true);
-  if (ListCount(kCandidates) == 0) EnableItem(kAllDown, false);
-  ShowSummary();
-}
+void ListTransferDialog::MoveMarkedDown() { MoveMarked(kCandidates, chosenList_); }
 
-void ListTransferDialog::MoveMarkedUp() {
-  const std::vector<int> marked = ListSelItems(chosenList_);
+void ListTransferDialog::MoveMarkedUp() { MoveMarked(chosenList_, kCandidates); }
+
+void ListTransferDialog::MoveMarked(int from, int to) {
+  const std::vector<int> marked = ListSelItems(from);
   if (marked.empty()) return;
+  const bool down = from == kCandidates;
   std::vector<std::string> lines;
   for (int index : marked) {
-    lines.push_back(ListText(chosenList_, index));
-    --count_;
-    total_ -= LineBytes(lines.back());
+    lines.push_back(ListText(from, index));
+    const std::int64_t bytes = LineBytes(lines.back());
+    count_ += down ? 1 : -1;
+    total_ += down ? bytes : -bytes;
   }
-  ListAddStrings(kCandidates, lines);
-  for (auto it = marked.rbegin(); it != marked.rend(); ++it) ListDeleteString(chosenList_, *it);
+  ListAddStrings(to, lines);
+  for (auto it = marked.rbegin(); it != marked.rend(); ++it) ListDeleteString(from, *it);
   EnableItem(kMarkedDown, false);
   EnableItem(kMarkedUp, false);
-  EnableItem(kAllDown, true);
-  if (ListCount(chosenList_) == 0) EnableItem(kAllUp, false);
+  // All of the receiving list can go back now; the emptied one has none.
+  EnableItem(down ? kAllUp : kAllDown, true);
+  if (ListCount(from) == 0) EnableItem(down ? kAllDown : kAllUp, false);
   ShowSummary();
 }
 

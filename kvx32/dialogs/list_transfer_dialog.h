@@ -20,15 +20,20 @@ class ListTransferDialog : public UiDialog {
   // The transfers, the lists' selection changes, OK (Accept), Cancel (end
   // value 1) and help; false for any other id.
   bool OnListCommand(int id, int notification);
+  // The commands of a list of files (encrypt, wipe): those of
+  // OnListCommand, and a double click in either list showing the file of the
+  // line at the cursor in the file information dialog 10.
+  void OnFileListCommand(int id, int notification);
   // OK: hands the lower list over and ends with 0.
   virtual void Accept() = 0;
   void MoveMarkedDown();
   void MoveMarkedUp();
   // The lines of the lower list, in its order.
   std::vector<std::string> ChosenLines() const;
-  // A double click in a list of files: the file of the line at the cursor
-  // in the file information dialog 10.
-  void ShowLineInformation(int listId);
+  // OK of a list of files: the selection rebuilt from the lower list with
+  // the sizes the files have now, and the operation total from it. False,
+  // the total 0 and the selection as it was, when the lower list is empty.
+  bool HandOverChosenFiles();
   // OK and Cancel forget the counts.
   void ForgetCounts() { count_ = total_ = 0; }
 
@@ -40,6 +45,10 @@ class ListTransferDialog : public UiDialog {
 
  private:
   const int helpContext_;
+  void ShowLineInformation(int listId);
+  // The marked lines of one list into the other; the counts follow the
+  // lower list.
+  void MoveMarked(int from, int to);
   void MoveAllDown();
   void MoveAllUp();
   void ShowSummary();

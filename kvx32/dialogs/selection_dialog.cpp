@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "kvx32/base/app_settings.h"
+#include "kvx32/base/date_text.h"
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/criteria_dialog.h"
@@ -50,19 +51,7 @@ std::string SelectionSummary(std::int64_t files, std::int64_t bytes) {
 }
 
 std::string TodayInDateOrder(int dateOrder) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const int year = local.tm_year + 1900, month = local.tm_mon + 1, day = local.tm_mday;
-  char text[32];
-  if (dateOrder == 2) {
-    std::snprintf(text, sizeof text, "%.4d/%.2d/%.2d", year, month, day);
-  } else if (dateOrder == 1) {
-    std::snprintf(text, sizeof text, "%.2d/%.2d/%.4d", day, month, year);
-  } else {
-    std::snprintf(text, sizeof text, "%.2d/%.2d/%.4d", month, day, year);
-  }
-  return text;
+  return DateInDateOrder(std::time(nullptr), dateOrder);
 }
 
 ARCHIVDLGPROC::ARCHIVDLGPROC(UiDialog& mainDialog, std::int64_t capacity)

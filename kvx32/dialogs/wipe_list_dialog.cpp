@@ -27,22 +27,12 @@ bool WIPEDLGPROC::OnInitDialog() {
   return true;
 }
 
-void WIPEDLGPROC::OnCommand(int id, int notification) {
-  if (OnListCommand(id, notification)) return;
-  if ((id == kCandidates || id == kChosen) && notification == kLbnDblClk) ShowLineInformation(id);
-}
+void WIPEDLGPROC::OnCommand(int id, int notification) { OnFileListCommand(id, notification); }
 
 void WIPEDLGPROC::Accept() {
-  OperationState& op = Operation();
   {
     WaitCursor wait;
-    const std::vector<std::string> lines = ChosenLines();
-    op.operationTotal = 0;
-    handedOver_ = !lines.empty();
-    if (handedOver_) {
-      Selection().Build(lines, SelectionList::SizeSource::kFile);
-      op.operationTotal = Selection().TotalSize();
-    }
+    handedOver_ = HandOverChosenFiles();
     Settings().RED = IsButtonChecked(kRemoveDirectories);
   }
   ForgetCounts();
