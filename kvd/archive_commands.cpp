@@ -38,7 +38,7 @@ Status DecryptCommand(const char* archivePath, char** masks, int maskCount, int*
   DecryptSettings settings;
   settings.force = options.force;
   settings.quiet = options.quiet;
-  Status status = DecryptArchive(archive, options.KeySourceOf(), settings, masks, maskCount);
+  Status status = DecryptArchive(archive, options.keySource, settings, masks, maskCount);
   *skipped = settings.skipped;
   return status;
 }

@@ -215,7 +215,7 @@ Status CreateArchive(EncryptRun& run, const KvdOptions& options) {
 
 Status PrepareKey(EncryptRun& run, const KvdOptions& options) {
   EnteredKey key;
-  if (Status entered = EnterKey(options.KeySourceOf(), &key); !entered.ok()) return entered;
+  if (Status entered = EnterKey(options.keySource, &key); !entered.ok()) return entered;
   run.key = PrepareKeyMaterial(key.bytes, key.length, run.method);
   if (run.method == CipherMethod::kSRotor && !SRotorKeyUsable(run.key)) {
     return Status::Failed(kEmptySRotorKey);

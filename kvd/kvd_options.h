@@ -4,17 +4,13 @@
 // The settings of one kvd run, filled by the driver from the command line.
 struct KvdOptions {
   char command = 0;
-  long method = 1;  // CipherMethod number; checked by the encrypt command
-  const char* key = nullptr;
-  const char* keyFile = nullptr;  // -p: the key is the first line of this file
-  bool hexKey = false;
+  long method = 1;      // CipherMethod number; checked by the encrypt command
+  KeySource keySource;  // -k, -p and -h
   bool force = false;
   bool interactive = false;
   bool quiet = false;
   bool recurse = false;
   bool selfDecrypting = false;
-
-  KeySource KeySourceOf() const { return {key, keyFile, hexKey}; }
 };
 
 // The options of the current run; set by the driver before a command runs.

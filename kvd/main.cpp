@@ -9,6 +9,7 @@
 #include "kvd/file_commands.h"
 #include "kvd/kvd_options.h"
 #include "kvd/kvd_texts.h"
+#include "kvd/reader/enter_key.h"
 #include "kvd/reader/messages.h"
 #include "kvd/reader/option_scanner.h"
 #include "platform/console/console.h"
@@ -60,15 +61,8 @@ int Run(int argc, char** argv) {
   if (command == '?') Help();
 
   for (int option = NextOption(scanner); option != kOptionsEnd; option = NextOption(scanner)) {
+    if (TakeKeySwitch(option, scanner.value, &options.keySource)) continue;
     switch (option) {
-      case 'k':
-        options.key = scanner.value;
-        options.keyFile = nullptr;
-        break;
-      case 'p':
-        options.keyFile = scanner.value;
-        options.key = nullptr;
-        break;
       case 'm':
         options.method = strtol(scanner.value, nullptr, 10);
         break;
@@ -77,9 +71,6 @@ int Run(int argc, char** argv) {
         break;
       case 'f':
         options.force = true;
-        break;
-      case 'h':
-        options.hexKey = true;
         break;
       case 'i':
         options.interactive = true;

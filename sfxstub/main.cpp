@@ -5,6 +5,7 @@
 
 #include "core/fd_file.h"
 #include "kvd/reader/archive_reader.h"
+#include "kvd/reader/enter_key.h"
 #include "kvd/reader/messages.h"
 #include "kvd/reader/option_scanner.h"
 #include "platform/console/console.h"
@@ -16,9 +17,7 @@ namespace {
 // What the command line asks for.
 struct StubOptions {
   char command = 'd';  // 0: an invalid command letter, nothing is run
-  const char* key = nullptr;
-  const char* keyFile = nullptr;
-  bool hex = false;
+  KeySource keySource;
   bool force = false;
   bool quiet = false;
   int firstOperand = 1;
@@ -45,18 +44,8 @@ StubOptions ParseCommandLine(int argc, char** argv) {
     exit(1);
   }
   for (int c; (c = NextOption(scanner)) != kOptionsEnd;) {
+    if (TakeKeySwitch(c, scanner.value, &options.keySource)) continue;
     switch (c) {
-      case 'k':
-        options.key = scanner.value;
-        options.keyFile = nullptr;
-        break;
-      case 'p':
-        options.keyFile = scanner.value;
-        options.key = nullptr;
-        break;
-      case 'h':
-        options.hex = true;
-        break;
       case 'f':
         options.force = true;
         break;
@@ -102,8 +91,7 @@ int Run(int argc, char** argv) {
       DecryptSettings settings;
       settings.force = options.force;
       settings.quiet = options.quiet;
-      const Status status = DecryptArchive(archive, {options.key, options.keyFile, options.hex},
-                                           settings, masks, maskCount);
+      const Status status = DecryptArchive(archive, options.keySource, settings, masks, maskCount);
       if (!status.ok()) EndRun(status);
       break;
     }

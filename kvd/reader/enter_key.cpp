@@ -65,6 +65,24 @@ Status ReadKeyFile(const char* path, char* line) {
 
 EnteredKey::~EnteredKey() { WipeBytes(bytes, sizeof bytes); }
 
+bool TakeKeySwitch(int option, const char* value, KeySource* source) {
+  switch (option) {
+    case 'k':
+      source->text = value;
+      source->file = nullptr;
+      return true;
+    case 'p':
+      source->file = value;
+      source->text = nullptr;
+      return true;
+    case 'h':
+      source->hex = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool ReadKeyLine(const char* prompt, char* buffer) {
   fflush(stdout);
   ConsoleKeepRaw(true);

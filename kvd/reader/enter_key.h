@@ -26,6 +26,10 @@ struct KeySource {
   const char* file = nullptr;  // given with -p: its first line; "-" standard input
   bool hex = false;            // -h: the key is given in hexadecimal digits
 };
+// The key switches of kvd and the stub into source: -k text and -p file,
+// of which the later one given counts, and -h. False for any other switch.
+bool TakeKeySwitch(int option, const char* value, KeySource* source);
+
 // The most characters of a key file's first line that are read.
 inline constexpr size_t kKeyFileChars = 255;
 
