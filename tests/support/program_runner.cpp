@@ -20,16 +20,6 @@ namespace {
 
 int gSerial = 0;
 
-[[noreturn]] void ExecChild(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& cwd) {
-  if (chdir(cwd.c_str()) != 0) _exit(126);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
-  _exit(127);
-}
-
 void Reap(pid_t pid, RunResult& result) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
@@ -81,6 +71,16 @@ bool Ended(pid_t pid) {
 
 }  // namespace
 
+void ExecInDirectory(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& cwd) {
+  if (chdir(cwd.c_str()) != 0) _exit(126);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
 RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
                             const std::string& cwd, const RunOptions& options) {
   const std::string base =
@@ -117,7 +117,7 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
       _exit(125);
     }
     if (!options.refused.empty() && !RefuseCalls(options.refused)) _exit(124);
-    ExecChild(program, args, cwd);
+    ExecInDirectory(program, args, cwd);
   }
   if (heldEnd >= 0) close(heldEnd);
   if (child.pid < 0) unlink(inPath.c_str());
@@ -210,7 +210,7 @@ RunResult RunOnTerminal(const std::string& program, const std::vector<std::strin
   int master = -1;
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
   if (pid < 0) return {};
-  if (pid == 0) ExecChild(program, args, cwd);
+  if (pid == 0) ExecInDirectory(program, args, cwd);
   RunResult result;
   size_t typed = 0;
   // A child that still waits for keys after this long is stopped.

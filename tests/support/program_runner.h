@@ -82,6 +82,12 @@ RunResult RunAndAct(const std::string& program, const std::vector<std::string>& 
 RunResult RunAndSignal(const std::string& program, const std::vector<std::string>& args,
                        const std::string& cwd, const std::string& marker, int signalNumber);
 
+// In a child after fork: enters cwd and runs program with args as its
+// argument vector. Never returns: exit status 126 when cwd cannot be
+// entered, 127 when the program cannot be run.
+[[noreturn]] void ExecInDirectory(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& cwd);
+
 // Runs the program on a pseudo-terminal that is its controlling terminal;
 // input is typed on it, a line at a time. Standard output and the terminal
 // output both arrive in out (err stays empty).

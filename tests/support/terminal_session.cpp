@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "tests/support/file_helpers.h"
+#include "tests/support/program_runner.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ namespace {
     char byte;
     close(go[1]);
     if (read(go[0], &byte, 1) != 1) _exit(126);
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+    ExecInDirectory(program, args, cwd);
   }
   setpgid(child, child);
   tcsetpgrp(STDIN_FILENO, child);

@@ -7,7 +7,10 @@
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
+#include "kvx32/base/password_slots.h"
+#include "platform/drives/drive_table.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/main_ids.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
 #include "tests/support/file_helpers.h"
@@ -29,6 +32,8 @@ void SelectionDialogTest::SetUp() {
 }
 
 void SelectionDialogTest::TearDown() {
+  Slots().Clear();
+  InstallDriveTable(nullptr);
   main_.reset();
   QCoreApplication::processEvents();
   ClearDialogAnswers();
@@ -52,6 +57,23 @@ void SelectionDialogTest::SelectFiles(std::function<void(UiDialog&)> steps) {
   });
   main_->Command(207);
   EXPECT_TRUE(ran) << "dialog 9 did not open";
+}
+
+void SelectionDialogTest::Pick(const std::string& name) {
+  main_->Command(1);
+  main_->PickListLine(main_ids::kFileList, LineOf(*main_, main_ids::kFileList, name));
+}
+
+void SelectionDialogTest::Select(const std::vector<std::string>& names) {
+  std::vector<std::string> lines;
+  for (const std::string& name : names) lines.push_back(DisplayLine(name, 0, Path(name)));
+  Selection().Build(lines, SelectionList::SizeSource::kFile);
+  Operation().selectionPresent = true;
+  Operation().startDirectory = root_ + "/";
+  Operation().operationTotal = Selection().TotalSize();
+  main_->Command(main_ids::kSelection);
+  main_->SetItemText(main_ids::kInputField, ">> Auswahl Liste <<");
+  main_->Command(main_ids::kOriginal);
 }
 
 std::vector<std::string> ListLines(const UiDialog& dialog, int listId) {

@@ -11,7 +11,9 @@
 #include "tests/support/config_home.h"
 
 // The main dialog in a scratch directory tree with a scratch configuration,
-// and helpers that drive the selection dialog it opens (dialog 9) by id.
+// and helpers that drive the selection dialog it opens (dialog 9) by id or
+// give it a file or a selection. Passwords and an installed drive table go
+// at the end.
 class SelectionDialogTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -23,6 +25,12 @@ class SelectionDialogTest : public ::testing::Test {
 
   // Command 207 with `steps` run in the opened dialog 9, which they end.
   void SelectFiles(std::function<void(UiDialog&)> steps);
+  // Picks the file in the main dialog's file list, which lists the current
+  // directory again first.
+  void Pick(const std::string& name);
+  // The named files below the root as the selection, as dialog 9 leaves it,
+  // and the main dialog switched to it.
+  void Select(const std::vector<std::string>& names);
 
   // The text of KVX32.INI in the scratch configuration.
   std::string IniText() const;

@@ -10,7 +10,6 @@
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
-#include "kvx32/base/password_slots.h"
 #include "kvx32/dialogs/decrypt_list_dialog.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/messages/error_window.h"
@@ -27,7 +26,6 @@
 #include "resources/dialogs/warning_ids.h"
 #include "resources/dialogs/wipe_list_ids.h"
 #include "select/display_line.h"
-#include "select/selection_list.h"
 #include "tests/kvd/kvd_runner.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
 #include "tests/kvx32/dialogs/status_fixture.h"
@@ -67,16 +65,6 @@ class DecryptWipeCommandsTest : public SelectionDialogTest {
     main_ = std::make_unique<MAINDLGPROC>(nullptr);
     main_->CreateModeless();
   }
-  void TearDown() override {
-    Slots().Clear();
-    InstallDriveTable(nullptr);
-    SelectionDialogTest::TearDown();
-  }
-
-  void Pick(const std::string& name) {
-    main_->Command(1);
-    main_->PickListLine(main_ids::kFileList, LineOf(*main_, main_ids::kFileList, name));
-  }
   // An archive written by kvd from files of a directory beside the tree.
   void KvdArchive(const std::string& archive, const std::vector<std::string>& names, int method) {
     const std::string source = fs::path(Root()).parent_path() / "source";
@@ -88,19 +76,6 @@ class DecryptWipeCommandsTest : public SelectionDialogTest {
                   .exitCode,
               0);
   }
-  // A selection of files below the root, as dialog 9 leaves it.
-  void Select(const std::vector<std::string>& names) {
-    std::vector<std::string> lines;
-    for (const std::string& name : names) lines.push_back(DisplayLine(name, 0, Path(name)));
-    Selection().Build(lines, SelectionList::SizeSource::kFile);
-    Operation().selectionPresent = true;
-    Operation().startDirectory = Root() + "/";
-    Operation().operationTotal = Selection().TotalSize();
-    main_->Command(main_ids::kSelection);
-    main_->SetItemText(main_ids::kInputField, ">> Auswahl Liste <<");
-    main_->Command(main_ids::kOriginal);
-  }
-
   std::function<void(UiDialog&)> onDecryptList_ = [](UiDialog& dialog) {
     dialog.ClickItem(decrypt_list_ids::kAllDown);
     dialog.ClickItem(decrypt_list_ids::kOk);

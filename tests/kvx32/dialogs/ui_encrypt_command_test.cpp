@@ -12,7 +12,6 @@
 #include "core/sfx_layout.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
-#include "kvx32/base/password_slots.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/messages/error_window.h"
 #include "platform/drives/drive_table.h"
@@ -23,7 +22,6 @@
 #include "resources/dialogs/output_directory_ids.h"
 #include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/warning_ids.h"
-#include "select/display_line.h"
 #include "select/selection_list.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
 #include "tests/kvx32/dialogs/status_fixture.h"
@@ -70,12 +68,6 @@ class EncryptCommandTest : public SelectionDialogTest {
     main_ = std::make_unique<MAINDLGPROC>(nullptr);
     main_->CreateModeless();
   }
-  void TearDown() override {
-    Slots().Clear();
-    InstallDriveTable(nullptr);
-    SelectionDialogTest::TearDown();
-  }
-
   void UseFreeSpace(std::int64_t bytes) {
     UseOneDrive(fs::path(Root()).parent_path().string(), bytes);
   }
@@ -83,25 +75,9 @@ class EncryptCommandTest : public SelectionDialogTest {
   // The status dialog's outcome is read once its close button is there.
   void CloseWhenDone(UiDialog& dialog) { CloseStatusWhenDone(dialog, outcomes_); }
 
-  // Picks the file in the main dialog's file list.
-  void Pick(const std::string& name) {
-    main_->Command(1);  // lists the current directory again
-    main_->PickListLine(main_ids::kFileList, LineOf(*main_, main_ids::kFileList, name));
-  }
-
-  // A selection of files below the root, as dialog 9 leaves it.
+  // A selection of files below the root, to be encrypted into output.
   void Select(const std::vector<std::string>& names, const std::string& output) {
-    std::vector<std::string> lines;
-    for (const std::string& name : names) {
-      lines.push_back(DisplayLine(name, 0, Path(name)));
-    }
-    Selection().Build(lines, SelectionList::SizeSource::kFile);
-    Operation().selectionPresent = true;
-    Operation().startDirectory = Root() + "/";
-    Operation().operationTotal = Selection().TotalSize();
-    main_->Command(main_ids::kSelection);
-    main_->SetItemText(main_ids::kInputField, ">> Auswahl Liste <<");
-    main_->Command(main_ids::kOriginal);
+    SelectionDialogTest::Select(names);
     main_->SetItemText(main_ids::kOutputField, output);
   }
 
