@@ -50,10 +50,6 @@ std::string SelectionSummary(std::int64_t files, std::int64_t bytes) {
   return text;
 }
 
-std::string TodayInDateOrder(int dateOrder) {
-  return DateInDateOrder(std::time(nullptr), dateOrder);
-}
-
 ARCHIVDLGPROC::ARCHIVDLGPROC(UiDialog& mainDialog, std::int64_t capacity)
     : UiDialog(kDialog9Selection, &mainDialog), mainDialog_(mainDialog), capacity_(capacity) {}
 
@@ -241,5 +237,6 @@ void ARCHIVDLGPROC::Finish() {
   op.operationTotal = op.selectionPresent ? selection.TotalSize() : 0;
   if (!op.selectionPresent) return;
   mainDialog_.SetItemText(main_ids::kSizeField, std::to_string(op.operationTotal));
-  mainDialog_.SetItemText(main_ids::kDateField, TodayInDateOrder(Settings().dateOrder));
+  mainDialog_.SetItemText(main_ids::kDateField,
+                          DateInDateOrder(std::time(nullptr), Settings().dateOrder));
 }

@@ -57,7 +57,3 @@ class ARCHIVDLGPROC : public UiDialog {
 // The summary line: "%d Datei%c%c,     %ld KByte" with "en" for more than one
 // file, two blanks otherwise, and the total in whole KByte.
 std::string SelectionSummary(std::int64_t files, std::int64_t bytes);
-
-// Today's date in the date order (0 month/day/year, 1 day/month/year,
-// 2 year/month/day), as the main dialog shows an accepted selection's date.
-std::string TodayInDateOrder(int dateOrder);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
+#include <ctime>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "kvx32/dialogs/selection_dialog.h"
 #include "platform/drives/drive_table.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/main_ids.h"
+#include "resources/dialogs/selection_ids.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
@@ -258,7 +261,6 @@ TEST_F(SelectionTree, DoubleClickOnASelectedLineNamesItsFile) {
 }
 
 TEST_F(SelectionTree, AcceptedSelectionBecomesTheProgramsList) {
-  Settings().dateOrder = 2;
   SelectFiles([&](UiDialog& d) {
     AddFiles(d, {"A.TXT"});
     AddRecursively(d, "[SUB]");
@@ -274,13 +276,44 @@ TEST_F(SelectionTree, AcceptedSelectionBecomesTheProgramsList) {
   EXPECT_EQ(main_->ItemText(240), ">> Auswahl Liste <<");
   EXPECT_EQ(main_->ItemText(241), "ARCHIV00.EXE");
   EXPECT_EQ(main_->ItemText(243), "5005");
-  EXPECT_EQ(main_->ItemText(244), TodayInDateOrder(2));
-  EXPECT_TRUE(std::regex_match(main_->ItemText(244), std::regex("\\d{4}/\\d\\d/\\d\\d")));
   EXPECT_TRUE(main_->IsButtonChecked(379));
   EXPECT_TRUE(main_->IsButtonChecked(377));
   EXPECT_FALSE(main_->IsItemEnabled(207));
   EXPECT_TRUE(main_->IsItemEnabled(201));
   EXPECT_EQ(std::filesystem::current_path().string(), Root()) << "the directory is restored";
+}
+
+// Today as strftime writes it in `format`.
+std::string Today(const char* format) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
+TEST_F(SelectionTree, TheDateFieldShowsTodayInTheDateOrderAndTheOutputNameTakesTheFocus) {
+  const std::pair<int, const char*> orders[] = {
+      {0, "%m/%d/%Y"},  // month/day/year
+      {1, "%d/%m/%Y"},  // day/month/year
+      {2, "%Y/%m/%d"},  // year/month/day
+  };
+  for (const auto& [order, format] : orders) {
+    SCOPED_TRACE(format);
+    Settings().dateOrder = order;
+    const std::string before = Today(format);
+    SelectFiles([&](UiDialog& d) {
+      main_->SetFocusItem(main_ids::kInputField);
+      AddFiles(d, {"A.TXT"});
+      PressOk(d);
+    });
+    const std::string shown = main_->ItemText(main_ids::kDateField);
+    if (shown != before) {
+      EXPECT_EQ(shown, Today(format)) << "neither the day the command began nor the day it ended";
+    }
+    EXPECT_EQ(main_->FocusItem(), main_ids::kOutputField);
+  }
 }
 
 TEST_F(SelectionTree, NamesOfAnyBytesAreShownReadablyAndSelectedByTheirBytes) {
@@ -364,22 +397,46 @@ TEST_F(SelectionTree, CriteriaDecideWhatAnUpdateTakes) {
   });
 }
 
-TEST_F(SelectionTree, HintLineNamesTheControlUnderThePointer) {
+TEST_F(SelectionTree, HintLineNamesEveryControlUnderThePointer) {
+  namespace dlg = selection_ids;
+  constexpr const char* kPressF1 = "Betätigen Sie die Taste F1 um weitere Hilfe zu erhalten !";
+  const std::pair<int, const char*> hints[] = {
+      {dlg::kExpert, "Anzeigen bzw. Ändern der Datei - Suchkriterien"},
+      {dlg::kFileList, "Dateien im ausgewählten Verzeichnis"},
+      {dlg::kDirList, "Directories im ausgewählten Verzeichnis"},
+      {dlg::kSetStart, "Start Verzeichnis für Auswahl setzen"},
+      {dlg::kSelectAll, "Alle Dateien markieren"},
+      {dlg::kDeselectAll, "Markierung zurücknehmen"},
+      {dlg::kUpdate, "Dateiliste mit markierten Dateien aktualisieren"},
+      {dlg::kRemove, "Markierte Dateien aus Liste entfernen"},
+      {dlg::kRemoveAll, "Alle Dateien aus Liste entfernen"},
+      {dlg::kSelectionList, "Liste der ausgewählten Dateien"},
+      {dlg::kOk, "Auswahl Dialog verlassen und Auswahl übernehmen"},
+      {dlg::kCancel, "Auswahl Dialog abbrechen"},
+      {dlg::kHelp, "Hilfe zum Thema Dateiauswahl anzeigen"},
+      {dlg::kSummary, "Information zur aktuellen Auswahl"},
+      {dlg::kRecursive, "Dateien im markierten Verzeichnis rekursiv auswählen"},
+      // Controls without a hint of their own, and the dialog's surface (0).
+      {dlg::kStartDirectory, kPressF1},
+      {dlg::kClock, kPressF1},
+      {dlg::kHintLine, kPressF1},
+      {0, kPressF1},
+  };
   SelectFiles([&](UiDialog& d) {
-    const std::pair<int, const char*> hints[] = {
-        {215, "Dateien im markierten Verzeichnis rekursiv auswählen"},
-        {312, "Liste der ausgewählten Dateien"},
-        {233, "Anzeigen bzw. Ändern der Datei - Suchkriterien"},
-        {269, "Information zur aktuellen Auswahl"},
-        {268, "Betätigen Sie die Taste F1 um weitere Hilfe zu erhalten !"},
-    };
     for (const auto& [id, text] : hints) {
+      // The dialog reports only a change of place: each row names another one.
       QEvent enter(QEvent::Enter);
-      QCoreApplication::sendEvent(d.Item(id), &enter);
-      EXPECT_EQ(d.ItemText(245), text) << id;
+      QCoreApplication::sendEvent(id == 0 ? static_cast<QWidget*>(&d) : d.Item(id), &enter);
+      EXPECT_EQ(d.ItemText(dlg::kHintLine), text) << id;
     }
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
+  // Every control of the dialog is in the table.
+  for (int id : dlg::kControls) {
+    bool listed = false;
+    for (const auto& row : hints) listed |= row.first == id;
+    EXPECT_TRUE(listed) << id;
+  }
 }
 
 // The dialog with a selection list of room for three lines.
