@@ -1,9 +1,8 @@
 #include "install/engine/inf_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "platform/fs/whole_file.h"
 #include "select/ascii_case.h"
 
 namespace {
@@ -78,11 +77,10 @@ InfFile InfFile::FromBytes(std::string_view in) {
 }
 
 std::optional<InfFile> InfFile::Load(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return FromBytes(bytes);
+  // A file that opens but cannot be read whole is not loaded.
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return FromBytes(*bytes);
 }
 
 bool InfFile::IsLine(std::size_t offset) const {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/fs/whole_file.h"
 #include "platform/profile/profile_file.h"
 
 namespace {
@@ -81,7 +82,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   // A file that exists but cannot be read is left alone rather than
   // replaced by one holding only this key.
   std::error_code ec;
-  std::optional<std::string> text = ReadProfileText(path);
+  std::optional<std::string> text = ReadWholeFile(path);
   if (!text && std::filesystem::exists(path, ec)) return false;
   ProfileFile profile = ProfileFile::Parse(text.value_or(""));
   profile.Set(section, key, Stored(value));

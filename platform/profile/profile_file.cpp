@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/fs/whole_file.h"
 #include "select/ascii_case.h"
 
 namespace {
@@ -53,28 +54,8 @@ bool WriteAll(int fd, const std::string& data) {
 
 }  // namespace
 
-std::optional<std::string> ReadProfileText(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  std::optional<std::string> text;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    text.emplace();
-    char buffer[4096];
-    for (;;) {
-      ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) text.reset();
-      if (n <= 0) break;
-      text->append(buffer, static_cast<size_t>(n));
-    }
-  }
-  ::close(fd);
-  return text;
-}
-
 ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
-  return Parse(ReadProfileText(path).value_or(""));
+  return Parse(ReadWholeFile(path).value_or(""));
 }
 
 ProfileFile ProfileFile::Parse(std::string_view text) {

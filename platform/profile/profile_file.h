@@ -6,10 +6,6 @@
 #include <string_view>
 #include <vector>
 
-// The whole text of a regular file; nullopt when it is missing, not a
-// regular file or cannot be read.
-std::optional<std::string> ReadProfileText(const std::filesystem::path& path);
-
 // One INI file held as its lines, so that a write changes only the line of
 // its key and keeps comments, blank lines, other sections and line ends as
 // they were. Section and key names compare without regard to ASCII case.

@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/fs/temp_file.h"
+#include "platform/fs/whole_file.h"
 
 namespace {
 
@@ -144,12 +143,6 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view text) {
     return false;
   }
   return true;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 std::string ExecQuoted(std::string_view path) {

@@ -34,7 +34,6 @@ std::optional<std::vector<std::string>> ReadMenuItems(const std::filesystem::pat
 // Replaces the file with text (temporary file, then rename), making its
 // directories first. False when it cannot.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text);
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // A value for a desktop entry's Exec key: the path quoted and escaped so
 // that it reaches the program as one argument.

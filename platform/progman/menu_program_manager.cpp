@@ -2,6 +2,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/fs/whole_file.h"
 #include "platform/progman/dde_commands.h"
 #include "platform/progman/menu_files.h"
 #include "platform/progman/mime_registration.h"

@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "platform/fs/whole_file.h"
 #include "platform/progman/menu_files.h"
 
 extern char** environ;

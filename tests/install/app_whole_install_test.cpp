@@ -10,8 +10,10 @@
 #include <QMimeDatabase>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
+#include "core/sfx_layout.h"
 #include "install/program/installer.h"
 #include "platform/progman/program_manager.h"
 #include "platform/ui/ui_dialog.h"
@@ -37,7 +39,7 @@ class WholeInstallTest : public ::testing::Test {
   void SetUp() override {
     TestApplication();
     start = fs::current_path();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "PATH"}) {
       const char* value = getenv(name);
       saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
     }
@@ -147,13 +149,37 @@ TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
   // contents and opens it in kvx32.
   EXPECT_THAT(ReadFile(dir / "config/mimeapps.list"),
               HasSubstr("application/x-kryvox-archive=" + kGroupId + "-kryvox-32.desktop"));
-  fs::copy_file(dir / "work/a.kx3", dir / "work/backup");
+  const fs::path work = dir / "work";
+  fs::copy_file(work / "a.kx3", work / "backup");
+  WriteFile(work / "notes.kx2", "not an archive inside");
+  ASSERT_EQ(
+      RunProgram(dest + "/kvd", {"kvd", "e", "-m0", "-k", "key", "rotor", "a.txt"}, work).exitCode,
+      0);
+  struct Typed {
+    const char* file;
+    const char* type;
+  };
+  const Typed typed[] = {
+      {"a.kx3", "application/x-kryvox-archive"},   // a DES archive by its name
+      {"backup", "application/x-kryvox-archive"},  // and by its contents
+      {"notes.kx2", "application/x-kryvox-archive"},
+      {"rotor", "application/x-kryvox-archive"},  // the -SRT- signature
+      {"a.txt", "text/plain"},
+  };
   const QMimeDatabase types;
-  EXPECT_EQ(types.mimeTypeForFile(QString::fromStdString(dir / "work/a.kx3")).name(),
-            "application/x-kryvox-archive");
-  EXPECT_EQ(types.mimeTypeForFile(QString::fromStdString(dir / "work/backup")).name(),
-            "application/x-kryvox-archive");
-
+  for (const Typed& t : typed) {
+    EXPECT_EQ(types.mimeTypeForFile(QString::fromStdString(work / t.file)).name().toStdString(),
+              t.type)
+        << t.file;
+  }
+  // A self-decrypting program is known by the signature of the archive
+  // behind the stub, wherever the stub now ends.
+  const std::string package = ReadFile(dir / ("data/mime/packages/" + kGroupId + "-kryvox-32.xml"));
+  const std::string behindStub = std::to_string(kSfxArchiveOffset + 2);
+  for (const char* signature : {"-DES-", "-DE2-", "-DE3-", "-SRT-"}) {
+    EXPECT_THAT(package, HasSubstr("<match type=\"string\" offset=\"" + behindStub + "\" value=\"" +
+                                   signature + "\"/>"));
+  }
   // Installing again, started from elsewhere with the disk on $PATH,
   // replaces the files and the group, with nothing twice.
   const auto before = ListDir(apps);
@@ -172,18 +198,44 @@ TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
   EXPECT_THAT(ReadFile(dir / "config/mimeapps.list"), ::testing::Not(HasSubstr(kGroupId)));
 }
 
-TEST_F(WholeInstallTest, WithoutTheInfTheInstallerSaysSoAndEnds) {
-  fs::current_path(dir.path());
+// Without an INF it can load, the installer says why and ends.
+TEST_F(WholeInstallTest, WithoutALoadableInfTheInstallerSaysSoAndEnds) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;  // puts a KVX32G.INF, or none, there
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no INF", [](const fs::path&) {},
+       "Kann die Datei KVX32G.INF nicht finden; Stellen Sie sicher', daß sich diese Datei im "
+       "Path befindet !"},
+      // A regular file that opens but whose reading fails.
+      {"an INF that cannot be read",
+       [](const fs::path& at) { fs::create_symlink("/proc/self/mem", at / "KVX32G.INF"); },
+       "Zu wenig Speicher für die Installation. Schließen Sie einige Windows Programme und "
+       "versuchen Sie es nochmal !"},
+  };
   setenv("PATH", "/nonexistent", 1);
-  std::string shown;
-  SetDialogAnswer(message_box_ids::kWarningDialog, [&shown](UiDialog& dialog) {
-    shown = dialog.ItemText(message_box_ids::kText) + "|" + dialog.windowTitle().toStdString();
-    dialog.ClickItem(message_box_ids::kOk);
-  });
-  EXPECT_EQ(RunInstaller(), 1);
-  EXPECT_EQ(shown,
-            "Kann die Datei KVX32G.INF nicht finden; Stellen Sie sicher', daß sich diese Datei im "
-            "Path befindet !|Kryvox 3.2 Installation");
+  for (const Case& c : cases) {
+    const ScratchDir place;
+    c.make(place.path());
+    fs::current_path(place.path());
+    std::vector<std::string> shown;
+    SetDialogAnswer(message_box_ids::kWarningDialog, [&shown](UiDialog& dialog) {
+      shown.push_back(dialog.ItemText(message_box_ids::kText) + "|" +
+                      dialog.windowTitle().toStdString());
+      dialog.ClickItem(message_box_ids::kOk);
+    });
+    SetDialogAnswer(0, [this](UiDialog& dialog) {
+      unexpected.push_back(dialog.Number());
+      dialog.EndDialog(0);
+    });
+    EXPECT_EQ(RunInstaller(), 1) << c.what;
+    EXPECT_EQ(shown, std::vector<std::string>{std::string(c.text) + "|Kryvox 3.2 Installation"})
+        << c.what;
+    EXPECT_TRUE(unexpected.empty()) << c.what;
+    fs::current_path(start);
+  }
 }
 
 }  // namespace
