@@ -4,7 +4,7 @@
 // the chosen directory or its disk's directory.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,11 +85,7 @@ void CheckLine(const InfFile& inf, const InstallContext& context, std::string_vi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzScratch& scratch = FuzzScratch::Enter();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string path = scratch.work() + "/KVX32G.INF";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  const std::string path = scratch.WriteFile("KVX32G.INF", data, size);
   {
     GuardedRun guard;
     const auto loaded = InfFile::Load(path);
@@ -99,13 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FuzzFailure("the loaded form lacks its end mark", "");
     }
     const InstallContext context{inf, "/disks/DISK1", "/home/user/kryvox"};
-    for (const std::string& name : SectionNames(bytes)) {
+    // A header given twice is walked once, and a line text met before (in
+    // another section, or a section found under two spellings) is not checked
+    // again: the check depends on nothing but the file and the text.
+    const std::vector<std::string> names = SectionNames(bytes);
+    const std::set<std::string> distinctNames(names.begin(), names.end());
+    std::set<std::string_view> checked;
+    for (const std::string& name : distinctNames) {
       const InfFile::Line first = inf.FindSection(name);
       int walked = 0;
       for (InfFile::Line line = first; line; line = inf.NextLine(*line)) {
         if (++walked > static_cast<int>(inf.Data().size()))
           FuzzFailure("a section never ends", name);
-        CheckLine(inf, context, inf.LineText(*line));
+        const std::string_view text = inf.LineText(*line);
+        if (checked.insert(text).second) CheckLine(inf, context, text);
       }
       if (inf.CountLines(first) != walked) FuzzFailure("CountLines disagrees with the walk", name);
     }

@@ -4,7 +4,6 @@
 // their stored paths (setting CDR), else under their last component.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "fuzz/support/archive_image.h"
 #include "fuzz/support/fuzz_scratch.h"
 #include "fuzz/support/path_guard.h"
+#include "fuzz/support/recycled_buffers.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/report_error.h"
@@ -26,11 +26,7 @@ void IgnoreError(const std::string&) {}
 
 void RunOnce(const std::uint8_t* archive, std::size_t size, bool storedPaths) {
   FuzzScratch& scratch = FuzzScratch::Enter();
-  const std::string path = scratch.work() + "/IN.KX3";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(archive), static_cast<std::streamsize>(size));
-  }
+  const std::string path = scratch.WriteFile("IN.KX3", archive, size);
   FileTable table;
   for (const std::string& name : MemberNames(archive, size, 0)) table.entries.push_back({name, 0});
   {
@@ -56,6 +52,7 @@ void RunOnce(const std::uint8_t* archive, std::size_t size, bool storedPaths) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetErrorReporter(IgnoreError);
+  RecycleTransferBuffers();
   return 0;
 }
 

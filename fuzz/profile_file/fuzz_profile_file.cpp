@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -28,12 +27,6 @@ std::string NextField(std::string_view& input) {
 bool PlainName(const std::string& name) {
   return !name.empty() && name.find_first_of("[]=;\r\n") == std::string::npos &&
          name.front() != ' ' && name.front() != '\t' && name.back() != ' ' && name.back() != '\t';
-}
-
-void WriteText(const std::string& path, std::string_view text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out) FuzzFailure("cannot write", path);
 }
 
 // Reads the key, writes it and reads it back; another key must keep its value.
@@ -71,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (ProfileFile::Parse(input).Text() != input) FuzzFailure("the text changed on its way", "");
 
-  const std::string path = scratch.work() + "/KVX32.INI";
-  WriteText(path, input);
+  const std::string path = scratch.WriteFile("KVX32.INI", input.data(), input.size());
   {
     GuardedRun guard;
     ReadAndWrite(path, section, key, value, bufferSize);

@@ -73,13 +73,19 @@ std::set<std::string> MemberFileNames(const std::uint8_t* data, std::size_t size
 
 int MemoryFile(const std::uint8_t* data, std::size_t size, std::size_t start) {
   static const int fd = memfd_create("archive", MFD_CLOEXEC);
-  if (fd < 0 || ftruncate(fd, 0) != 0) return -1;
+  // The bytes before start were never written while start stays the same, so
+  // they still read as zeros; the file is emptied only when it moves.
+  static std::size_t lastStart = 0;
+  if (fd < 0 || (start != lastStart && ftruncate(fd, 0) != 0)) return -1;
+  lastStart = start;
   std::size_t done = 0;
   while (done < size) {
     const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(start + done));
     if (n <= 0) return -1;
     done += static_cast<std::size_t>(n);
   }
+  // Writing over the last archive keeps its pages; only its longer tail goes.
+  if (ftruncate(fd, static_cast<off_t>(start + size)) != 0) return -1;
   if (lseek(fd, static_cast<off_t>(start), SEEK_SET) < 0) return -1;
   return fd;
 }

@@ -1,12 +1,14 @@
 #include "fuzz/support/fuzz_scratch.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -14,14 +16,18 @@
 
 namespace {
 
+void AddEntries(DIR* d, std::vector<std::string>& names) {
+  while (const dirent* e = readdir(d)) {
+    const char* name = e->d_name;
+    if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) names.emplace_back(name);
+  }
+}
+
 std::vector<std::string> Entries(const std::string& dir) {
   std::vector<std::string> names;
   DIR* d = opendir(dir.c_str());
   if (d == nullptr) FuzzFailure("cannot read directory", dir);
-  while (const dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
+  AddEntries(d, names);
   closedir(d);
   return names;
 }
@@ -33,18 +39,28 @@ void ExpectOnly(const std::string& dir, const std::string& child) {
   }
 }
 
-// Checks what the run left below dir, then removes it. Directories may stay
-// (decryption creates a member's directories); of the files only the ones
-// named like a member.
-void CheckTree(const std::string& dir, const std::set<std::string>& allowed) {
-  for (const std::string& name : Entries(dir)) {
+// Checks what the run left in dir (open as fd), whose entries are names, and
+// removes it. Directories may stay (decryption creates a member's
+// directories); of the files only the ones named like a member.
+void CheckAndRemove(const std::string& dir, int fd, const std::vector<std::string>& names,
+                    const std::set<std::string>& allowed) {
+  for (const std::string& name : names) {
     const std::string path = dir + "/" + name;
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0) FuzzFailure("cannot stat", path);
+    if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) FuzzFailure("cannot stat", path);
     if (S_ISDIR(st.st_mode)) {
-      CheckTree(path, allowed);
+      const int inner = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      DIR* stream = inner >= 0 ? fdopendir(inner) : nullptr;
+      if (stream == nullptr) FuzzFailure("cannot read directory", path);
+      std::vector<std::string> innerNames;
+      AddEntries(stream, innerNames);
+      CheckAndRemove(path, inner, innerNames, allowed);
+      closedir(stream);
+      if (unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0) FuzzFailure("cannot clear", path);
     } else if (allowed.count(name) == 0) {
       FuzzFailure("a file was left behind", path);
+    } else if (unlinkat(fd, name.c_str(), 0) != 0) {
+      FuzzFailure("cannot clear", path);
     }
   }
 }
@@ -104,6 +120,10 @@ FuzzScratch::FuzzScratch() {
   }
   rootTime_ = ModificationTime(root_);
   fenceTime_ = ModificationTime(fence_);
+  // Kept open: listing the scratch directory after every input then costs
+  // no allocation of a directory stream.
+  workStream_ = opendir(work_.c_str());
+  if (workStream_ == nullptr) FuzzFailure("cannot read directory", work_);
   RootForExit() = root_;
   atexit(RemoveTree);
   GuardWritesBelow(work_);
@@ -112,12 +132,23 @@ FuzzScratch::FuzzScratch() {
 void FuzzScratch::CheckAndClear(const std::set<std::string>& allowedNames) {
   ExpectUnchanged(root_, "fence", rootTime_);
   ExpectUnchanged(fence_, "work", fenceTime_);
-  CheckTree(work_, allowedNames);
-  for (const std::string& name : Entries(work_)) {
-    std::error_code error;
-    std::filesystem::remove_all(work_ + "/" + name, error);
-    if (error) FuzzFailure("cannot clear", work_ + "/" + name);
+  left_.clear();
+  rewinddir(workStream_);
+  AddEntries(workStream_, left_);
+  CheckAndRemove(work_, dirfd(workStream_), left_, allowedNames);
+}
+
+std::string FuzzScratch::WriteFile(const char* name, const void* data, std::size_t size) {
+  std::string path = work_ + "/" + name;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) FuzzFailure("cannot create", path);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = write(fd, static_cast<const char*>(data) + done, size - done);
+    if (n <= 0) FuzzFailure("cannot write", path);
+    done += static_cast<std::size_t>(n);
   }
+  if (close(fd) != 0) FuzzFailure("cannot write", path);
+  return path;
 }
 
 void FuzzScratch::CheckNowAndThen() {

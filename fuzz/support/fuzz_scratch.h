@@ -1,8 +1,11 @@
 #pragma once
+#include <dirent.h>
 #include <time.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 // The scratch directory a harness runs in. The first call creates
 // $TMPDIR/kryvox-fuzz.XXXXXX/fence/work (TMPDIR unset: /tmp) and makes work
@@ -15,6 +18,10 @@ class FuzzScratch {
 
   // The scratch directory, absolute.
   const std::string& work() const { return work_; }
+
+  // Writes the bytes as the file name in the scratch directory, replacing
+  // what stood there; returns its absolute path.
+  std::string WriteFile(const char* name, const void* data, std::size_t size);
 
   // Aborts when anything appeared or went beside the scratch directory or
   // above it (seen in the modification times of the directories above),
@@ -37,6 +44,8 @@ class FuzzScratch {
   std::string root_;
   std::string fence_;
   std::string work_;
+  DIR* workStream_ = nullptr;
+  std::vector<std::string> left_;  // what the last run left, kept for its memory
 };
 
 // Writes the message to the error stream and aborts, so that libFuzzer keeps

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
-#include <vector>
 
 #include "fuzz/support/fuzz_scratch.h"
 
@@ -28,24 +28,32 @@ std::string DirectoryOf(int dirfd) {
   return target;
 }
 
-// The absolute path with "." and ".." components worked out.
+// The absolute path with "." and ".." components worked out, built in one
+// string: each component is appended, a ".." cuts back to the last slash.
 std::string Resolve(int dirfd, const char* path) {
-  std::string full = path[0] == '/' ? path : DirectoryOf(dirfd) + "/" + path;
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= full.size()) {
-    size_t end = full.find('/', start);
-    if (end == std::string::npos) end = full.size();
-    const std::string part = full.substr(start, end - start);
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
   std::string out;
-  for (const std::string& part : parts) out += "/" + part;
+  const std::string base = path[0] == '/' ? std::string() : DirectoryOf(dirfd);
+  out.reserve(base.size() + std::strlen(path) + 1);
+  auto add = [&out](const char* part, std::size_t length) {
+    if (length == 0 || (length == 1 && part[0] == '.')) return;
+    if (length == 2 && part[0] == '.' && part[1] == '.') {
+      out.resize(out.empty() ? 0 : out.rfind('/'));
+      return;
+    }
+    out.push_back('/');
+    out.append(part, length);
+  };
+  auto addAll = [&add](const char* text) {
+    for (const char* start = text;;) {
+      const char* end = std::strchr(start, '/');
+      if (end == nullptr) end = start + std::strlen(start);
+      add(start, static_cast<std::size_t>(end - start));
+      if (*end == '\0') return;
+      start = end + 1;
+    }
+  };
+  addAll(base.c_str());
+  addAll(path);
   return out.empty() ? "/" : out;
 }
 
@@ -55,7 +63,8 @@ void Check(int dirfd, const char* path, const char* call, bool orItself = false)
   if (!gActive || gAllowed.empty() || path == nullptr) return;
   const std::string resolved = Resolve(dirfd, path);
   if (orItself && resolved == gAllowed) return;
-  if (resolved.compare(0, gAllowed.size() + 1, gAllowed + "/") != 0) {
+  if (resolved.size() <= gAllowed.size() || resolved.compare(0, gAllowed.size(), gAllowed) != 0 ||
+      resolved[gAllowed.size()] != '/') {
     FuzzFailure(
         call, std::string("writes outside the scratch directory: ") + path + " (" + resolved + ")");
   }

@@ -6,6 +6,7 @@
 #include "fuzz/support/archive_image.h"
 #include "fuzz/support/fuzz_scratch.h"
 #include "fuzz/support/path_guard.h"
+#include "fuzz/support/recycled_buffers.h"
 #include "kvd/reader/archive_reader.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr const char kHexKey[] = "0123456789abcdefFEDCBA987654321000112233445566
 void RunOnce(ReaderCommand command, const ReaderInput& input, const std::uint8_t* archive,
              std::size_t size, std::size_t start) {
   FuzzScratch& scratch = FuzzScratch::Enter();
+  RecycleTransferBuffers();
   // The masks are upper-cased in place, so each run gets fresh copies.
   std::string first = "*.txt";
   std::string second = "d[a-m]*\\*";

@@ -1,0 +1,10 @@
+#pragma once
+
+// Makes the transforms' transfer buffers (up to 4 MiB each, taken and given
+// back for every member) come from blocks the process keeps, instead of
+// fresh sanitizer-allocator memory each time: that costs a mapping, page
+// faults and poisoning megabytes of shadow per member, most of a small
+// archive's run. A kept block is poisoned while nobody holds it, so a use
+// after release still aborts (as a use after poison); its ends are the
+// redzones of the heap block it lies in, so an overflow does too.
+void RecycleTransferBuffers();
