@@ -24,8 +24,11 @@ __m128i Fold(__m128i x, __m128i k) {
 std::size_t FoldPclmul(std::uint16_t crc, const unsigned char* data, std::size_t count,
                        unsigned char folded[16]) {
   // Four blocks in flight hide the multiplier's latency.
-  const __m128i k512 = Constants(FoldBy(512));
-  const __m128i k128 = Constants(FoldBy(128));
+  // constexpr, so that no compiler works the powers out at run time.
+  constexpr FoldConstants kBy512 = FoldBy(512);
+  constexpr FoldConstants kBy128 = FoldBy(128);
+  const __m128i k512 = Constants(kBy512);
+  const __m128i k128 = Constants(kBy128);
   __m128i x0 = _mm_xor_si128(Load(data), _mm_cvtsi32_si128(crc));
   __m128i x1 = Load(data + 16);
   __m128i x2 = Load(data + 32);

@@ -33,8 +33,12 @@ std::size_t FoldVpclmul(std::uint16_t crc, const unsigned char* data, std::size_
                         unsigned char folded[16]) {
   if (count < 256) return FoldPclmul(crc, data, count, folded);
   // Eight registers of two blocks in flight: 256 bytes per round.
-  const __m256i k2048 = Constants(FoldBy(2048));
-  const __m256i k256 = Constants(FoldBy(256));
+  // constexpr, so that no compiler works the powers out at run time.
+  constexpr FoldConstants kBy2048 = FoldBy(2048);
+  constexpr FoldConstants kBy256 = FoldBy(256);
+  constexpr FoldConstants kBy128 = FoldBy(128);
+  const __m256i k2048 = Constants(kBy2048);
+  const __m256i k256 = Constants(kBy256);
   __m256i y[8];
   y[0] = _mm256_xor_si256(Load(data), _mm256_set_epi64x(0, 0, 0, crc));
   for (int i = 1; i < 8; ++i) y[i] = Load(data + 32 * i);
@@ -45,7 +49,7 @@ std::size_t FoldVpclmul(std::uint16_t crc, const unsigned char* data, std::size_
   }
   __m256i v = y[0];
   for (int i = 1; i < 8; ++i) v = _mm256_xor_si256(Fold(v, k256), y[i]);
-  const __m128i k128 = _mm256_castsi256_si128(Constants(FoldBy(128)));
+  const __m128i k128 = _mm256_castsi256_si128(Constants(kBy128));
   __m128i x = _mm_xor_si128(Fold(_mm256_castsi256_si128(v), k128), _mm256_extracti128_si256(v, 1));
   for (; count - at >= 16; at += 16) {
     x = _mm_xor_si128(Fold(x, k128), _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)));

@@ -6,6 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  RunReader(ReaderCommand::kList, SplitReaderInput(data, size), 0);
+  RunReader({ReaderCommand::kList}, SplitReaderInput(data, size), 0);
   return 0;
 }

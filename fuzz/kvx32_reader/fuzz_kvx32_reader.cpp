@@ -43,9 +43,11 @@ void RunOnce(const std::uint8_t* archive, std::size_t size, bool storedPaths) {
     RunArchiveOperation(ArchiveOperation::kList, path, table, context);
     RunArchiveOperation(ArchiveOperation::kDecrypt, path, table, context);
   }
-  std::set<std::string> allowed = MemberFileNames(archive, size, 0);
-  allowed.insert("IN.KX3");
-  scratch.CheckAndClear(allowed);
+  scratch.CheckAndClearWith([=] {
+    std::set<std::string> allowed = MemberFileNames(archive, size, 0);
+    allowed.insert("IN.KX3");
+    return allowed;
+  });
 }
 
 }  // namespace

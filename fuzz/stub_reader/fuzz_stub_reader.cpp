@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)styled;
-  const ReaderInput input = SplitReaderInput(data, size);
-  RunReader(ReaderCommand::kList, input, kSfxArchiveOffset);
-  RunReader(ReaderCommand::kDecrypt, input, kSfxArchiveOffset);
+  RunReader({ReaderCommand::kList, ReaderCommand::kDecrypt}, SplitReaderInput(data, size),
+            kSfxArchiveOffset);
   return 0;
 }

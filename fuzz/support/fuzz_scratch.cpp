@@ -65,15 +65,24 @@ void CheckAndRemove(const std::string& dir, int fd, const std::vector<std::strin
   }
 }
 
-struct timespec ModificationTime(const std::string& dir) {
+// Directories kept open, so that a look at their times needs no path lookup.
+int OpenDirectory(const std::string& dir) {
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) FuzzFailure("cannot open", dir);
+  return fd;
+}
+
+struct timespec ModificationTime(int fd, const std::string& dir) {
   struct stat st;
-  if (stat(dir.c_str(), &st) != 0) FuzzFailure("cannot stat", dir);
+  if (fstat(fd, &st) != 0) FuzzFailure("cannot stat", dir);
   return st.st_mtim;
 }
 
-// Nothing may stand in dir but child, and nothing may have come or gone.
-void ExpectUnchanged(const std::string& dir, const std::string& child, const timespec& then) {
-  const timespec now = ModificationTime(dir);
+// Nothing may stand in dir (open as fd) but child, and nothing may have come
+// or gone.
+void ExpectUnchanged(int fd, const std::string& dir, const std::string& child,
+                     const timespec& then) {
+  const timespec now = ModificationTime(fd, dir);
   if (now.tv_sec != then.tv_sec || now.tv_nsec != then.tv_nsec) ExpectOnly(dir, child);
   if (now.tv_sec != then.tv_sec || now.tv_nsec != then.tv_nsec) {
     FuzzFailure("an entry came and went outside the scratch directory", dir);
@@ -118,8 +127,10 @@ FuzzScratch::FuzzScratch() {
       chdir(work_.c_str()) != 0) {
     FuzzFailure("cannot enter", work_);
   }
-  rootTime_ = ModificationTime(root_);
-  fenceTime_ = ModificationTime(fence_);
+  rootFd_ = OpenDirectory(root_);
+  fenceFd_ = OpenDirectory(fence_);
+  rootTime_ = ModificationTime(rootFd_, root_);
+  fenceTime_ = ModificationTime(fenceFd_, fence_);
   // Kept open: listing the scratch directory after every input then costs
   // no allocation of a directory stream.
   workStream_ = opendir(work_.c_str());
@@ -129,13 +140,21 @@ FuzzScratch::FuzzScratch() {
   GuardWritesBelow(work_);
 }
 
-void FuzzScratch::CheckAndClear(const std::set<std::string>& allowedNames) {
-  ExpectUnchanged(root_, "fence", rootTime_);
-  ExpectUnchanged(fence_, "work", fenceTime_);
+bool FuzzScratch::CheckAndList() {
+  ExpectUnchanged(rootFd_, root_, "fence", rootTime_);
+  ExpectUnchanged(fenceFd_, fence_, "work", fenceTime_);
   left_.clear();
   rewinddir(workStream_);
   AddEntries(workStream_, left_);
+  return !left_.empty();
+}
+
+void FuzzScratch::CheckAndClearListed(const std::set<std::string>& allowedNames) {
   CheckAndRemove(work_, dirfd(workStream_), left_, allowedNames);
+}
+
+void FuzzScratch::CheckAndClear(const std::set<std::string>& allowedNames) {
+  if (CheckAndList()) CheckAndClearListed(allowedNames);
 }
 
 std::string FuzzScratch::WriteFile(const char* name, const void* data, std::size_t size) {

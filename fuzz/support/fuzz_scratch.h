@@ -29,6 +29,12 @@ class FuzzScratch {
   // the last path components that the run may leave as files (the member
   // names it decrypted); any other file left is reported as left behind.
   void CheckAndClear(const std::set<std::string>& allowedNames);
+  // The same, with the allowed names worked out by allowedNames() only when
+  // the run left anything.
+  template <typename Names>
+  void CheckAndClearWith(Names allowedNames) {
+    if (CheckAndList()) CheckAndClearListed(allowedNames());
+  }
   // The same check for harnesses whose code under test touches no file: at
   // every 4096th call, so that it costs them little; the write guard sees
   // each call as it happens.
@@ -36,6 +42,11 @@ class FuzzScratch {
 
  private:
   FuzzScratch();
+  // Checks the directories above and lists what the run left; true when it
+  // left anything.
+  bool CheckAndList();
+  // Checks and removes what CheckAndList listed.
+  void CheckAndClearListed(const std::set<std::string>& allowedNames);
   // The modification times of root_ and fence_ when they were made: they
   // change when anything is added or removed there.
   struct timespec rootTime_ = {};
@@ -44,6 +55,8 @@ class FuzzScratch {
   std::string root_;
   std::string fence_;
   std::string work_;
+  int rootFd_ = -1;
+  int fenceFd_ = -1;
   DIR* workStream_ = nullptr;
   std::vector<std::string> left_;  // what the last run left, kept for its memory
 };

@@ -42,7 +42,7 @@ void RunOnce(ReaderCommand command, const ReaderInput& input, const std::uint8_t
     }
     file.Release();  // the in-memory file serves the next run
   }
-  scratch.CheckAndClear(MemberFileNames(archive, size, 0));
+  scratch.CheckAndClearWith([=] { return MemberFileNames(archive, size, 0); });
 }
 
 }  // namespace
@@ -58,10 +58,13 @@ ReaderInput SplitReaderInput(const std::uint8_t* data, std::size_t size) {
   return input;
 }
 
-void RunReader(ReaderCommand command, const ReaderInput& input, std::size_t start) {
-  RunOnce(command, input, input.archive, input.size, start);
+void RunReader(std::initializer_list<ReaderCommand> commands, const ReaderInput& input,
+               std::size_t start) {
+  for (ReaderCommand command : commands) RunOnce(command, input, input.archive, input.size, start);
   const std::vector<std::uint8_t> fixed = WithSumsRecomputed(input.archive, input.size, 0);
   if (!std::equal(fixed.begin(), fixed.end(), input.archive)) {
-    RunOnce(command, input, fixed.data(), fixed.size(), start);
+    for (ReaderCommand command : commands) {
+      RunOnce(command, input, fixed.data(), fixed.size(), start);
+    }
   }
 }
