@@ -25,12 +25,12 @@ std::string_view Trim(std::string_view text, std::string_view drop) {
 }
 
 // Offsets of the commas and equal signs outside quotes.
-std::vector<std::size_t> Separators(std::string_view text, bool commasOnly = false) {
+std::vector<std::size_t> Separators(std::string_view text) {
   std::vector<std::size_t> found;
   bool quoted = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '"') quoted = !quoted;
-    if (!quoted && (text[i] == ',' || (!commasOnly && text[i] == '='))) found.push_back(i);
+    if (!quoted && (text[i] == ',' || text[i] == '=')) found.push_back(i);
   }
   return found;
 }
@@ -150,9 +150,8 @@ std::optional<std::string> InfFile::GetByName(std::string_view name) const {
 std::optional<std::string> InfFile::GetField(std::string_view line, int n) {
   if (n < 0) return std::nullopt;
   const std::vector<std::size_t> separators = Separators(line);
-  const std::vector<std::size_t> commas = Separators(line, true);
-  const bool keyed = !separators.empty() && line[separators.front()] == '=' &&
-                     (commas.empty() || separators.front() < commas.front());
+  // Keyed when the first separator outside quotes is "=", not a comma.
+  const bool keyed = !separators.empty() && line[separators.front()] == '=';
   // Part i of the line lies between separator i - 1 and separator i.
   const std::size_t part = keyed ? static_cast<std::size_t>(n) : static_cast<std::size_t>(n) - 1;
   if (!keyed && n == 0) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -61,6 +62,7 @@ ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
 ProfileFile ProfileFile::Parse(std::string_view text) {
   ProfileFile file;
   file.finalNewline_ = text.empty() || text.back() == '\n';
+  file.lines_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
