@@ -74,12 +74,18 @@ SaveFailure SaveUserPasswords(const std::array<const PasswordBuffer*, 3>& passwo
   for (std::size_t i = 0; i < 3; ++i) users.inEffect[i] = *passwords[i];
   const std::optional<KeyMaterial> key = LoadStorageKey();
   if (!key) return {3, SettingsDefaultsPath().string()};
+  const SaveFailure writeError{10, ProfilePath(kSettingsFile).string()};
+  // The three keys go into the file in one rewrite, so that it never holds
+  // a new DES I password beside old DES II and III ones.
+  std::array<std::string, 3> values;
+  std::array<ProfileEntry, 3> entries;
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::optional<std::string> value = EncodeStoredPassword(*passwords[i], *key);
-    if (!value || !WriteSettingText(UserPasswordKey(i), *value)) {
-      return {10, ProfilePath(kSettingsFile).string()};
-    }
-    users.saved[i] = *passwords[i];
+    std::optional<std::string> value = EncodeStoredPassword(*passwords[i], *key);
+    if (!value) return writeError;
+    values[i] = std::move(*value);
+    entries[i] = {UserPasswordKey(i), values[i]};
   }
+  if (!WritePrivateProfileStrings(kSettingsSection, entries, kSettingsFile)) return writeError;
+  for (std::size_t i = 0; i < 3; ++i) users.saved[i] = *passwords[i];
   return {};
 }

@@ -39,6 +39,7 @@ struct SaveFailure {
 };
 
 // "&Save": stores the three passwords (DES I, II, III in this order) and
-// makes each the one in effect and saved. A password that cannot be stored
-// still takes effect, but the saved one stays, so "&Default" goes on warning.
+// makes each the one in effect and saved. The file takes all three or, when
+// it cannot be written, none; the passwords then still take effect, but the
+// saved ones stay, so "&Default" goes on warning.
 SaveFailure SaveUserPasswords(const std::array<const PasswordBuffer*, 3>& passwords);

@@ -77,15 +77,24 @@ long GetPrivateProfileInt(std::string_view section, std::string_view key, long d
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file) {
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+  const ProfileEntry entry{key, value};
+  return WritePrivateProfileStrings(section, {&entry, 1}, file);
+}
+
+bool WritePrivateProfileStrings(std::string_view section, std::span<const ProfileEntry> entries,
+                                const std::filesystem::path& file) {
+  if (HasLineBreak(section)) return false;
+  for (const ProfileEntry& entry : entries) {
+    if (HasLineBreak(entry.key) || HasLineBreak(entry.value)) return false;
+  }
   std::filesystem::path path = ProfilePath(file);
   // A file that exists but cannot be read is left alone rather than
-  // replaced by one holding only this key.
+  // replaced by one holding only these keys.
   std::error_code ec;
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text && std::filesystem::exists(path, ec)) return false;
   ProfileFile profile = ProfileFile::Parse(text.value_or(""));
-  profile.Set(section, key, Stored(value));
+  for (const ProfileEntry& entry : entries) profile.Set(section, entry.key, Stored(entry.value));
   return profile.Save(path);
 }
 

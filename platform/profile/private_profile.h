@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,17 @@ long GetPrivateProfileInt(std::string_view section, std::string_view key, long d
 // and for a text with a line break, which would add entries of its own.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
+
+// One key and its value for WritePrivateProfileStrings.
+struct ProfileEntry {
+  std::string_view key;
+  std::string_view value;
+};
+
+// Writes several keys of one section in a single replacement of the file:
+// either all of them are written or, when the file cannot be replaced, none.
+bool WritePrivateProfileStrings(std::string_view section, std::span<const ProfileEntry> entries,
+                                const std::filesystem::path& file);
 
 // The same for the window system's user settings, WIN.INI.
 std::string GetProfileString(std::string_view section, std::string_view key,

@@ -2,6 +2,7 @@
 // start-up see them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "kvx32/base/operation_state.h"
@@ -12,7 +13,10 @@
 #include "kvx32/dialogs/user_passwords_dialog.h"
 #include "platform/profile/private_profile.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/user_passwords_ids.h"
 #include "tests/kvx32/dialogs/password_dialog_fixture.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -177,6 +181,29 @@ TEST_F(UserPasswordsTest, ASaveThatFailsIsReported) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0],
             "Fehler beim Schreiben der Datei " + (home_.ProfileDir() / "KVX32.INI").string());
+}
+
+// A settings file that takes the new DES I password but not the other two
+// keeps all three old values.
+TEST_F(UserPasswordsTest, ASaveTheFileCannotTakeWholeChangesNoStoredPassword) {
+  namespace ids = user_passwords_ids;
+  const std::filesystem::path ini = home_.ProfileDir() / "KVX32.INI";
+  const std::string old = "[KVX32]\nDUK=11\nDU2=22\nDU3=33\n";
+  WriteFile(ini.string(), old);
+  SetDialogAnswer(ids::kDialog, [&](UiDialog& d) {
+    TypeAll(d);
+    {
+      // Room for the 16 digits of DUK, not for DU2's 32 as well.
+      FileSizeLimit limit(old.size() + 16);
+      d.ClickItem(ids::kSave);
+    }
+    d.ClickItem(ids::kCancel);
+  });
+  RunUserPasswordsDialog(nullptr);
+  EXPECT_EQ(ReadFile(ini.string()), old);
+  EXPECT_EQ(messages_, std::vector<std::string>{"Fehler beim Schreiben der Datei " + ini.string()});
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(Users().saved[i].empty()) << i;
+  EXPECT_EQ(Text(Users().inEffect[1]), kDouble);
 }
 
 }  // namespace
