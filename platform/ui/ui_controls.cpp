@@ -48,10 +48,11 @@ class UiRadio : public QRadioButton {
   }
 
  protected:
-  // An indicator still sees the mouse (for the hint line) but is never hit.
-  bool hitButton(const QPoint& pos) const override {
-    return !indicator_ && QRadioButton::hitButton(pos);
-  }
+  // The whole control takes the click, blank space beside a short text
+  // included, as the window system's buttons do and as the place reported
+  // to the accessibility bridge promises. An indicator still sees the mouse
+  // (for the hint line) but is never hit.
+  bool hitButton(const QPoint& pos) const override { return !indicator_ && rect().contains(pos); }
   void nextCheckState() override {
     if (!automatic_ || isChecked()) return;
     setChecked(true);
@@ -102,6 +103,8 @@ class UiCheck : public QCheckBox {
       : QCheckBox(text, parent), automatic_(automatic) {}
 
  protected:
+  // The whole control takes the click, as a radio button does.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override {
     if (automatic_) QCheckBox::nextCheckState();
   }

@@ -27,10 +27,10 @@ void Key(QWidget* widget, int key) {
   QApplication::sendEvent(widget, &press);
 }
 
-// A press and release of the left button on the widget's left part, where
-// a radio button has its mark.
-void MouseClick(QWidget* widget) {
-  const QPointF at(6, widget->height() / 2.0);
+// A press and release of the left button, by default on the widget's left
+// part, where a radio button has its mark.
+void MouseClick(QWidget* widget, QPointF at = {}) {
+  if (at.isNull()) at = QPointF(6, widget->height() / 2.0);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
@@ -68,6 +68,7 @@ constexpr ControlTemplate kControls[] = {
     {33, K::kRadio, "Indicator", 4, 1, 1, 1, kStyleGroupStart | kStyleIndicator},
     {40, K::kButton, "&Los", 5, 0},
     {41, K::kButton, "&Anders", 5, 1},
+    {34, K::kCheck, "C", 6, 0, 1, 1, kStyleAutoRadio},
 };
 constexpr GroupTemplate kGroups[] = {{"Gruppe", 0, 0, 1, 1, kControls}};
 constexpr DialogTemplate kTemplate{77, "Probe", kGroups, 0};
@@ -288,6 +289,24 @@ TEST_F(UiDialogTest, RadioButtonsChangeOnlyAsTheirStyleSays) {
   EXPECT_TRUE(dialog.commands.empty());
   EXPECT_FALSE(dialog.IsButtonChecked(33));
   EXPECT_EQ(dialog.Item(33)->focusPolicy(), Qt::NoFocus);
+}
+
+// A control as wide as its column takes a click on its blank right part as
+// well, as the window system's buttons do and as the place the
+// accessibility bridge reports for it promises.
+TEST_F(UiDialogTest, AClickBesideTheTextOfARadioButtonOrCheckBoxHitsIt) {
+  RecordingDialog dialog;
+  dialog.show();
+  for (int id : {30, 34}) {
+    QWidget* button = dialog.Item(id);
+    ASSERT_GT(button->width(), button->sizeHint().width() + 4) << id;
+    MouseClick(button, QPointF(button->width() - 3, button->height() / 2.0));
+    EXPECT_TRUE(dialog.IsButtonChecked(id)) << id;
+  }
+  dialog.commands.clear();
+  QWidget* indicator = dialog.Item(33);
+  MouseClick(indicator, QPointF(indicator->width() - 3, indicator->height() / 2.0));
+  EXPECT_TRUE(dialog.commands.empty());
 }
 
 TEST_F(UiDialogTest, ArrowKeysChooseWithinTheRadioGroup) {
