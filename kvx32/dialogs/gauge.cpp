@@ -44,9 +44,24 @@ bool RegisterGaugeClass() {
 void UnregisterGaugeClass() { UnregisterControlClass(kGaugeClassName); }
 
 GAUGEWNDPROC::GAUGEWNDPROC(QWidget* parent)
-    : QWidget(parent), barColor_(defaultBar), backColor_(defaultBack) {
+    : QProgressBar(parent), barColor_(defaultBar), backColor_(defaultBack) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  setTextVisible(true);
   setMinimumHeight(QFontMetrics(QApplication::font()).height() + 6);
+  ShowValue();
+}
+
+void GAUGEWNDPROC::ShowValue() {
+  setRange(0, static_cast<int>(ShownRange()));
+  setValue(static_cast<int>(ShownPosition()));
+}
+
+QString GAUGEWNDPROC::PercentText() const {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%3d%%",
+                static_cast<int>(ShownPosition() * 100 / ShownRange()));
+  return QString::fromLatin1(buffer);
 }
 
 QSize GAUGEWNDPROC::sizeHint() const {
@@ -98,6 +113,7 @@ std::uint32_t GAUGEWNDPROC::Message(unsigned message, std::uint32_t value) {
     default:
       return 0;
   }
+  ShowValue();
   repaint();
   return 0;
 }
@@ -120,8 +136,8 @@ void GAUGEWNDPROC::paintEvent(QPaintEvent*) {
   const int w = r.width();
   const int h = r.height();
 
-  const unsigned range = range_ == 0 ? 1u : range_;
-  const unsigned p = position_ > range ? range : position_;
+  const unsigned range = ShownRange();
+  const unsigned p = ShownPosition();
   const int dx = static_cast<int>(p * static_cast<unsigned>(w) / range);
   const int dy = static_cast<int>(p * static_cast<unsigned>(h) / range);
 
@@ -147,9 +163,7 @@ void GAUGEWNDPROC::paintEvent(QPaintEvent*) {
   }
 
   painter.setFont(font_.value_or(QApplication::font()));
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%3d%%", static_cast<int>(p * 100 / range));
-  const QString text = QString::fromLatin1(buffer);
+  const QString text = PercentText();
   const QFontMetrics metrics = painter.fontMetrics();
   const int x = 1 + (w - metrics.horizontalAdvance(text)) / 2;
   const int y = 1 + (h - metrics.height()) / 2 + metrics.ascent();

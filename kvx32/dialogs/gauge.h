@@ -1,12 +1,13 @@
 #pragma once
 #include <QFont>
-#include <QWidget>
+#include <QProgressBar>
 #include <cstdint>
 #include <optional>
 
 // The progress bar control of class "ZRKGauge": a bar for position / range
 // with the percentage centred on it; the part of the text over the bar is
-// drawn in the inverse colours.
+// drawn in the inverse colours. It stays a Qt progress bar, so that the
+// accessibility bridge reports a progress bar with its value and percentage.
 
 // Gauge messages, counted from the first user message number.
 inline constexpr unsigned kWmUser = 1024;
@@ -44,7 +45,7 @@ bool RegisterGaugeClass();
 bool RegisterGaugeClass(int bitsPerPixel, int planes);
 void UnregisterGaugeClass();
 
-class GAUGEWNDPROC : public QWidget {
+class GAUGEWNDPROC : public QProgressBar {
  public:
   explicit GAUGEWNDPROC(QWidget* parent);
 
@@ -55,12 +56,22 @@ class GAUGEWNDPROC : public QWidget {
   void SetFont(std::optional<QFont> font, bool redraw);
   std::optional<QFont> GetFont() const { return font_; }
 
+  // "%3d%%" of the shown position in the shown range.
+  QString PercentText() const;
+
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return QWidget::minimumSizeHint(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The range of 0 counts as 1 and the position never beyond the range.
+  unsigned ShownRange() const { return range_ == 0 ? 1u : range_; }
+  unsigned ShownPosition() const { return position_ > ShownRange() ? ShownRange() : position_; }
+  // Hands range and position on to the progress bar underneath.
+  void ShowValue();
+
   std::uint16_t range_ = 100;
   std::uint16_t position_ = 0;
   std::int16_t orientation_ = 0;

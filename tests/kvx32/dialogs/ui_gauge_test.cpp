@@ -1,6 +1,7 @@
 // The gauge control "ZRKGauge", checked on rendered images.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -185,6 +186,27 @@ TEST_F(GaugeTest, TemplatesCreateGaugesByClassName) {
   UnregisterGaugeClass();
   UiDialog without(withGauge, nullptr);
   EXPECT_EQ(without.Item(265), nullptr);
+}
+
+// The accessibility bridge reads a progress bar with the value and range the
+// bar shows: a position beyond the range as the full range, a range of 0 as 1.
+TEST_F(GaugeTest, TheBridgeReadsAProgressBarWithItsValueAndRange) {
+  GAUGEWNDPROC gauge(nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&gauge);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::ProgressBar);
+  ASSERT_NE(accessible->valueInterface(), nullptr);
+  struct Case {
+    unsigned range, position, shown, maximum;
+  };
+  const Case cases[] = {{400, 100, 100, 400}, {100, 250, 100, 100}, {0, 0, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    gauge.Message(kGaugeSetRange, c.range);
+    gauge.Message(kGaugeSetPosition, c.position);
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toUInt(), c.shown);
+    EXPECT_EQ(accessible->valueInterface()->maximumValue().toUInt(), c.maximum);
+  }
 }
 
 TEST_F(GaugeTest, MessagesStoreAndReportTheirValues) {
