@@ -4,6 +4,7 @@ the pointer and keyboard through xdotool. Run inside tests/outside/session."""
 
 import os
 import subprocess
+import sys
 import time
 
 import gi
@@ -236,3 +237,125 @@ def screenshot(name, win=None):
         args += ["-crop", f"{w + 8}x{h + 30}+{max(x - 4, 0)}+{max(y - 26, 0)}"]
     subprocess.run(args + [path], check=True)
     return path
+
+
+def text(acc):
+    """What the control shows: its text, or its name when it has none."""
+    iface = acc.get_text_iface()
+    if iface is not None:
+        return Atspi.Text.get_text(iface, 0, Atspi.Text.get_character_count(iface))
+    return acc.get_name()
+
+
+def beside(win, label):
+    """The control right of the static text label in its row: the value a
+    status field shows beside its caption."""
+    caption = control(win, label, roles={"label"})
+    cx, cy, cw, ch = extents(caption)
+    best = None
+    for acc in descendants(win):
+        place = extents(acc) if acc != caption and has_state(acc, Atspi.StateType.SHOWING) \
+            else None
+        if not place or place[0] < cx + cw or not (place[1] < cy + ch and cy < place[1] + place[3]):
+            continue
+        if best is None or place[0] < extents(best)[0]:
+            best = acc
+    if best is None:
+        raise LookupError(f"nothing beside {label!r} in {win.get_name()!r}")
+    return best
+
+
+def enabled(acc):
+    return has_state(acc, Atspi.StateType.ENABLED)
+
+
+def checked(acc):
+    return has_state(acc, Atspi.StateType.CHECKED)
+
+
+def double_click(acc):
+    x, y = center(acc)
+    xdotool("mousemove", "--sync", x, y)
+    xdotool("click", "--repeat", 2, "--delay", 80, 1)
+    time.sleep(0.3)
+
+
+def items(list_acc):
+    """The lines of a list, top to bottom."""
+    return [i for i in children(list_acc) if role(i) == "list item"]
+
+
+def item(list_acc, predicate, seconds=5.0):
+    """The first line of the list whose text passes predicate (or equals it)."""
+    test = predicate if callable(predicate) else (lambda name: name == predicate)
+    found = wait(lambda: next((i for i in items(list_acc) if test(i.get_name())), None), seconds)
+    if not found:
+        shown = [i.get_name() for i in items(list_acc)]
+        raise LookupError(f"no line {predicate!r} in {list_acc.get_name()!r}; it shows {shown}")
+    return found
+
+
+def captions(app):
+    return {w.get_name() for w in windows(app) if has_state(w, Atspi.StateType.SHOWING)}
+
+
+def next_window(app, before, seconds=10.0):
+    """The window that opened with a caption not among before."""
+    found = wait(lambda: [w for w in windows(app) if w.get_name() not in before and
+                          has_state(w, Atspi.StateType.SHOWING)], seconds)
+    if not found:
+        raise LookupError(f"no window opened; there are {sorted(captions(app))}")
+    return found[0]
+
+
+def closed(app, caption, seconds=10.0):
+    """Waits until no window with that caption shows; False if one still does."""
+    return wait(lambda: caption not in captions(app), seconds)
+
+
+def press_and_wait(app, win, label, caption, seconds=10.0):
+    """Presses a button and returns the window it opens with that caption."""
+    press(win, label)
+    return window(app, caption, seconds)
+
+
+def start(program, args=(), cwd=None, seconds=20.0):
+    """Starts a program and returns it with its application on the bus."""
+    process = subprocess.Popen([program, *args], cwd=cwd)
+    app = application(os.path.basename(program), seconds)
+    if not app:
+        process.terminate()
+        sys.exit(f"{program} did not appear on the accessibility bus")
+    return process, app
+
+
+class Walk:
+    """Runs the steps of a walk one after the other; a step that fails is
+    reported with a screenshot, and the walk goes on with the next one.
+    Checks count as failures; the exit status says whether any failed."""
+
+    def __init__(self):
+        self.failures = []
+
+    def step(self, title, action):
+        print(f"\n### {title}", flush=True)
+        try:
+            action()
+        except Exception as error:  # noqa: BLE001 - the walk goes on past one failing step
+            print("FAILED", type(error).__name__, error, flush=True)
+            self.failures.append(f"{title}: {error}")
+            screenshot("failed-" + title.replace(" ", "-").replace("/", "-"))
+            key("Escape")
+
+    def expect(self, what, condition, detail=""):
+        print(("ok   " if condition else "FAIL ") + what + (f" ({detail})" if detail else ""),
+              flush=True)
+        if not condition:
+            self.failures.append(what + (f" ({detail})" if detail else ""))
+        return condition
+
+    def finish(self):
+        print("\n== " + (f"{len(self.failures)} failed:" if self.failures else "all steps passed"))
+        for failure in self.failures:
+            print("  -", failure)
+        return 1 if self.failures else 0
