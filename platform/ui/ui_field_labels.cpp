@@ -13,6 +13,12 @@ bool IsStaticText(const ControlTemplate& c) {
          (c.style & kStyleFrame) == 0;
 }
 
+// A check box with text in front of a field: it switches what the field
+// holds on or off, and its text is all a person sees of the field's name.
+bool IsNamingCheckBox(const ControlTemplate& c) {
+  return c.kind == ControlKind::kCheck && c.text != nullptr && c.text[0] != '\0';
+}
+
 bool IsField(const ControlTemplate& c) {
   return c.kind == ControlKind::kEdit || c.kind == ControlKind::kList ||
          c.kind == ControlKind::kCustom;
@@ -20,9 +26,8 @@ bool IsField(const ControlTemplate& c) {
 
 bool Covers(int start, int span, int at) { return start <= at && at < start + span; }
 
-// The label to the field's left in its row, nearest first; nullptr when
-// another control stands nearer.
-const Placed* LabelLeft(const std::vector<Placed>& group, const ControlTemplate& field) {
+// The control to the field's left in its row, nearest first.
+const Placed* NearestLeft(const std::vector<Placed>& group, const ControlTemplate& field) {
   const Placed* best = nullptr;
   int bestEnd = -1;
   for (const Placed& placed : group) {
@@ -34,7 +39,14 @@ const Placed* LabelLeft(const std::vector<Placed>& group, const ControlTemplate&
       best = &placed;
     }
   }
-  return best != nullptr && IsStaticText(*best->first) ? best : nullptr;
+  return best;
+}
+
+// The label to the field's left in its row; nullptr when another control
+// stands nearer.
+const Placed* LabelLeft(const std::vector<Placed>& group, const ControlTemplate& field) {
+  const Placed* left = NearestLeft(group, field);
+  return left != nullptr && IsStaticText(*left->first) ? left : nullptr;
 }
 
 // The label above the field in its column, nearest first; nullptr when
@@ -69,6 +81,12 @@ QString WithoutMnemonic(const QString& text) {
 void NameFieldsByLabels(const std::vector<Placed>& group) {
   for (const Placed& placed : group) {
     if (!IsField(*placed.first)) continue;
+    const Placed* left = NearestLeft(group, *placed.first);
+    if (left != nullptr && IsNamingCheckBox(*left->first)) {
+      if (placed.second->accessibleName().isEmpty())
+        placed.second->setAccessibleName(WithoutMnemonic(QString::fromUtf8(left->first->text)));
+      continue;
+    }
     const Placed* label = LabelLeft(group, *placed.first);
     if (label == nullptr) label = LabelAbove(group, *placed.first);
     auto* text = label != nullptr ? qobject_cast<QLabel*>(label->second) : nullptr;

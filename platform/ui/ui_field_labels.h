@@ -18,7 +18,8 @@ QString WithoutMnemonic(const QString& text);
 // label's "&" letter moves the focus into the field and the accessibility
 // bridge reads the label as the field's name and its labelling relation.
 // Fields are edit fields, lists and registered controls; static text is a
-// label with text that is not a framed value field.
+// label with text that is not a framed value field. A field with a check box
+// right in front of it (one that switches it on) is named by the box's text.
 void NameFieldsByLabels(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& group);
 
 // A label named its field and has a new text: the field is named anew.

@@ -36,6 +36,9 @@ constexpr ControlTemplate kFields[] = {
     // A label the program changes names its field by what it shows now.
     {31, K::kLabel, "Pfad", 5, 0},
     {13, K::kEdit, "", 5, 1},
+    // A check box that switches the field behind it on names it too.
+    {43, K::kCheck, "Ex&tension", 6, 0, 1, 1, kStyleAutoRadio},
+    {14, K::kEdit, "", 6, 1},
 };
 constexpr ControlTemplate kChoices[] = {
     {40, K::kRadio, "&XOR", 0, 0, 1, 1, kStyleGroupStart | kStyleAutoRadio},
@@ -78,6 +81,8 @@ TEST_F(UiAccessibleTest, EveryControlIsNamedByItsVisibleTextOrTheLabelInFrontOfI
       {21, "Verzeichnisse:", QAccessible::List, false},
       {12, "", QAccessible::EditableText, false},
       {13, "Pfad", QAccessible::EditableText, false},
+      {14, "Extension", QAccessible::EditableText, false},
+      {43, "Extension", QAccessible::CheckBox, false},
       {40, "XOR", QAccessible::RadioButton, false},
       {41, "DES I", QAccessible::RadioButton, true},
       {42, "Rekursiv", QAccessible::CheckBox, false},
