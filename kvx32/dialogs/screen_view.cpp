@@ -1,5 +1,6 @@
 #include "kvx32/dialogs/screen_view.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "platform/ui/dialog_template.h"
@@ -10,6 +11,12 @@ namespace {
 
 constexpr int kFrame = 3;  // outline and strips
 constexpr QSize kViewSize(420, 240);
+
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+  auto* view =
+      className == QLatin1String("ScreenView") ? qobject_cast<ScreenView*>(object) : nullptr;
+  return view != nullptr ? new QAccessibleWidget(view, QAccessible::Graphic) : nullptr;
+}
 
 }  // namespace
 
@@ -53,5 +60,6 @@ bool RegisterScreenViewClass() {
         view->setAccessibleName(QString::fromUtf8(c.text));
         return view;
       });
-  return registered;
+  static const bool reported = (QAccessible::installFactory(&PictureAccessible), true);
+  return registered && reported;
 }

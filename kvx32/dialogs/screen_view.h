@@ -4,8 +4,11 @@
 
 // The screen lock's view: a copy of part of the screen inside a
 // three-dimensional frame (a black outline, white strips along the top and
-// left, grey lines along the right and bottom).
+// left, grey lines along the right and bottom). The accessibility bridge
+// reports it as a picture.
 class ScreenView : public QWidget {
+  Q_OBJECT
+
  public:
   explicit ScreenView(QWidget* parent);
 

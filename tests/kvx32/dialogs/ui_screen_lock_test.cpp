@@ -2,6 +2,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -13,6 +14,7 @@
 #include "kvx32/dialogs/lock_screen_dialog.h"
 #include "platform/ui/screen_lock_services.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/lock_screen_ids.h"
 #include "tests/kvx32/dialogs/password_dialog_fixture.h"
 
 namespace {
@@ -100,6 +102,11 @@ TEST_F(ScreenLockTest, AWrongPasswordKeepsItLockedAndShowsTheCaptionForFourSecon
     EXPECT_EQ(Caption(d), kCaption);
     EXPECT_TRUE(d.IsButtonChecked(kAscii));
     EXPECT_FALSE(ConfinementArea().isEmpty());
+    QAccessibleInterface* view =
+        QAccessible::queryAccessibleInterface(d.Item(lock_screen_ids::kScreenView));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->role(), QAccessible::Graphic);
+    EXPECT_EQ(view->text(QAccessible::Name), "Bildschirm");
 
     Type(d, kPassword, "geheim12");
     d.ClickItem(kOk);
