@@ -44,7 +44,10 @@ def tab_order(win, count=25):
 
 
 def report(app, caption, shot, tab=True):
-    win = ui.window(app, caption)
+    """Lists and checks the window with that caption, or the window given
+    (where two windows share a caption)."""
+    win = ui.window(app, caption) if isinstance(caption, str) else caption
+    caption = win.get_name()
     print(f"== {ui.role(win)} {caption!r}")
     print("\n".join(ui.describe(win, 1)))
     for line in problems(win):
