@@ -4,7 +4,6 @@ open, each listed with its controls and checked (see check.py).
   tests/outside/session /usr/bin/python3 tests/outside/walk_kvx32.py [build/bin/kvx32]"""
 
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -16,17 +15,7 @@ program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/bin/kvx32
 work = tempfile.mkdtemp(prefix="kvx-walk.")
 with open(os.path.join(work, "BRIEF.TXT"), "w") as f:
     f.write("Ein Brief\n" * 100)
-process = subprocess.Popen([program], cwd=work)
-
-
-def step(title, action):
-    print(f"\n### {title}")
-    try:
-        action()
-    except Exception as error:  # noqa: BLE001 - the walk goes on past one failing step
-        print("FAILED", type(error).__name__, error)
-        ui.screenshot("failed-" + title.replace(" ", "-").replace("/", "-"))
-        ui.key("Escape")
+walk = ui.Walk()
 
 
 def menu_dialog(path, caption, shot, leave=("key", "Escape")):
@@ -41,12 +30,10 @@ def menu_dialog(path, caption, shot, leave=("key", "Escape")):
     return run
 
 
+process, app = ui.start(program, cwd=work)
 try:
-    app = ui.application("kvx32")
-    if not app:
-        sys.exit("kvx32 did not appear on the accessibility bus")
     main = ui.window(app, MAIN, 20)
-    step("main window", lambda: check.report(app, MAIN, "main"))
+    walk.step("main window", lambda: check.report(app, MAIN, "main"))
     for menu in ("Datei", "Bearbeiten", "Optionen", "F1=Hilfe"):
         def open_menu(menu=menu):
             ui.click(ui.control(main, menu, roles={"menu item", "menu"}))
@@ -54,13 +41,13 @@ try:
                             and "showing" in line))
             ui.screenshot("menu-" + menu.replace("=", ""))
             ui.key("Escape")
-        step("menu " + menu, open_menu)
-    step("about", menu_dialog(("F1=Hilfe", "Info..."), "Info", "about"))
-    step("select files", menu_dialog(("Datei", "Auswählen..."), "Dateien auswählen", "selection"))
-    step("user passwords", menu_dialog(("Optionen", "Benutzer Passwörter..."),
+        walk.step("menu " + menu, open_menu)
+    walk.step("about", menu_dialog(("F1=Hilfe", "Info..."), "Info", "about"))
+    walk.step("select files", menu_dialog(("Datei", "Auswählen..."), "Dateien auswählen", "selection"))
+    walk.step("user passwords", menu_dialog(("Optionen", "Benutzer Passwörter..."),
                                        "Benutzer Passwörter", "user-passwords"))
-    step("setup", menu_dialog(("Optionen", "Setup..."), "Setup", "setup"))
-    step("help", menu_dialog(("F1=Hilfe", "Inhalt"), "Hilfe - KVX32G.HLP", "help"))
+    walk.step("setup", menu_dialog(("Optionen", "Setup..."), "Setup", "setup"))
+    walk.step("help", menu_dialog(("F1=Hilfe", "Inhalt"), "Hilfe - KVX32G.HLP", "help"))
 
     def encrypt():
         files = ui.control(main, "Dateien in:", roles={"list"})
@@ -73,7 +60,8 @@ try:
         for w in shown or []:
             check.report(app, w.get_name(), "encrypt-first")
         ui.key("Escape")
-    step("encrypt password", encrypt)
+    walk.step("encrypt password", encrypt)
 finally:
     process.terminate()
     process.wait()
+sys.exit(walk.finish())
