@@ -9,8 +9,11 @@
 
 #include "bench/file_tree.h"
 #include "kvx32/dialogs/selection_dialog.h"
+#include "resources/dialogs/selection_ids.h"
 
 namespace {
+
+using namespace selection_ids;
 
 constexpr int kFiles = 100000;
 
@@ -22,9 +25,9 @@ struct OpenDialog {
   }
   // "[ALL]" marked, "&Rekursiv", "&update".
   void ScanAll() {
-    dialog.PickListLine(311, dialog.ListFindExact(311, "[ALL]"));
-    dialog.ClickItem(215);
-    dialog.ClickItem(212);
+    dialog.PickListLine(kDirList, dialog.ListFindExact(kDirList, "[ALL]"));
+    dialog.ClickItem(kRecursive);
+    dialog.ClickItem(kUpdate);
   }
   UiDialog parent{kEmptyTemplate, nullptr};
   ARCHIVDLGPROC dialog{parent};
@@ -36,10 +39,11 @@ void BM_UpdateIntoEmptyList(benchmark::State& state) {
   OpenDialog open;
   for (auto _ : state) {
     state.PauseTiming();
-    open.dialog.ClickItem(208);
+    open.dialog.ClickItem(kRemoveAll);
     state.ResumeTiming();
     open.ScanAll();
-    if (open.dialog.ListCount(312) != kFiles) state.SkipWithError("wrong number of lines");
+    if (open.dialog.ListCount(kSelectionList) != kFiles)
+      state.SkipWithError("wrong number of lines");
   }
   state.counters["files"] = kFiles;
 }
@@ -50,7 +54,8 @@ void BM_UpdateEveryLineADuplicate(benchmark::State& state) {
   open.ScanAll();
   for (auto _ : state) {
     open.ScanAll();
-    if (open.dialog.ListCount(312) != kFiles) state.SkipWithError("a duplicate was added");
+    if (open.dialog.ListCount(kSelectionList) != kFiles)
+      state.SkipWithError("a duplicate was added");
   }
   state.counters["files"] = kFiles;
 }

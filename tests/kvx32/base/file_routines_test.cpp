@@ -12,6 +12,7 @@
 #include "core/transfer_buffer.h"
 #include "kvx32/base/output_file.h"
 #include "platform/drives/drive_table.h"
+#include "resources/strings/string_ids.h"
 #include "tests/support/config_home.h"
 #include "tests/support/file_helpers.h"
 
@@ -77,16 +78,16 @@ TEST_F(FileRoutinesTest, CopyKeepsBytesAndTime) {
 
 TEST_F(FileRoutinesTest, CopyFailuresReturnTheirMessageIds) {
   Write("c/A.DAT", "data");
-  EXPECT_EQ(CopyFileKeepTime(P("c/NONE.DAT"), P("d/X.DAT")), 3);
-  EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), P("d/NO/DIR/X.DAT")), 4);
+  EXPECT_EQ(CopyFileKeepTime(P("c/NONE.DAT"), P("d/X.DAT")), string_ids::kOpenFailed);
+  EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), P("d/NO/DIR/X.DAT")), string_ids::kCreateFailed);
   // Copying a file onto itself would empty it; it is refused instead.
-  EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), "A.DAT"), 4);
+  EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), "A.DAT"), string_ids::kCreateFailed);
   EXPECT_EQ(Read("c/A.DAT"), "data");
 
   // Not even the smallest transfer buffer: nothing is opened or created.
   const TransferAllocator none = {[](size_t) -> void* { return nullptr; }, [](void*) {}};
   const TransferAllocator old = SetTransferAllocator(&none);
-  EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), P("d/X.DAT")), 201);
+  EXPECT_EQ(CopyFileKeepTime(P("c/A.DAT"), P("d/X.DAT")), string_ids::kNoMemory);
   SetTransferAllocator(&old);
   EXPECT_FALSE(fs::exists(root_ / "d/X.DAT"));
 }
@@ -126,7 +127,7 @@ TEST_F(FileRoutinesTest, MoveRenamesOnOneDriveAndCopiesAcrossDrives) {
   EXPECT_FALSE(fs::exists(root_ / "c/B.DAT"));
 
   // A failed copy keeps the source.
-  EXPECT_EQ(MoveFile(P("d/A.DAT"), P("c/NO/DIR/A.DAT")), 4);
+  EXPECT_EQ(MoveFile(P("d/A.DAT"), P("c/NO/DIR/A.DAT")), string_ids::kCreateFailed);
   EXPECT_TRUE(fs::exists(root_ / "d/A.DAT"));
   EXPECT_EQ(MoveFile(P("c/NONE"), P("c/OTHER")), -1);
 }
@@ -271,7 +272,9 @@ TEST_F(OutputFileTest, TheProgramAndTheArchiveBeingReadAreNeverReplaced) {
   EXPECT_EQ(Create("IN.KX3"), kOutputSkipped);
   EXPECT_EQ(Read("c/IN.KX3"), "archive");
   EXPECT_EQ(Read("c/KVX32"), "program");
-  EXPECT_EQ(prompt_.shown, (std::vector<int>{125, 124, 125}));
+  EXPECT_EQ(prompt_.shown,
+            (std::vector<int>{string_ids::kArchiveSkipped, string_ids::kProgramSkipped,
+                              string_ids::kArchiveSkipped}));
   EXPECT_TRUE(prompt_.asked.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "kvx32/base/user_passwords.h"
 #include "kvx32/messages/error_window.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/templates.h"
 #include "tests/support/qt_app.h"
 
@@ -25,9 +26,9 @@ void PasswordDialogTest::SetUp() {
   Slots().Clear();
   Users() = UserPasswords();
   InstallWindowErrorReporter();
-  SetDialogAnswer(5, [this](UiDialog& d) {
-    messages_.push_back(d.ItemText(256));
-    d.ClickItem(1);
+  SetDialogAnswer(information_ids::kDialog, [this](UiDialog& d) {
+    messages_.push_back(d.ItemText(information_ids::kText));
+    d.ClickItem(information_ids::kOk);
   });
 }
 

@@ -10,7 +10,9 @@
 #include "kvx32/base/password_slots.h"
 #include "platform/drives/drive_table.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/main_ids.h"
+#include "resources/dialogs/selection_ids.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
 #include "tests/support/file_helpers.h"
@@ -25,9 +27,9 @@ void SelectionDialogTest::SetUp() {
   Settings() = AppSettings{};
   Operation() = OperationState{};
   Selection().Clear();
-  SetDialogAnswer(5, [this](UiDialog& d) {
-    information_.push_back(d.ItemText(256));
-    d.ClickItem(1);
+  SetDialogAnswer(information_ids::kDialog, [this](UiDialog& d) {
+    information_.push_back(d.ItemText(information_ids::kText));
+    d.ClickItem(information_ids::kOk);
   });
 }
 
@@ -50,17 +52,17 @@ void SelectionDialogTest::SelectFiles(std::function<void(UiDialog&)> steps) {
     main_->CreateModeless();
   }
   bool ran = false;
-  SetDialogAnswer(9, [&](UiDialog& d) {
+  SetDialogAnswer(selection_ids::kDialog, [&](UiDialog& d) {
     ran = true;
     steps(d);
-    if (!d.Ended()) d.Command(2);  // a failed step leaves the dialog by Cancel
+    if (!d.Ended()) d.Command(selection_ids::kCancel);  // a failed step leaves the dialog by Cancel
   });
-  main_->Command(207);
+  main_->Command(main_ids::kSelectFiles);
   EXPECT_TRUE(ran) << "dialog 9 did not open";
 }
 
 void SelectionDialogTest::Pick(const std::string& name) {
-  main_->Command(1);
+  main_->Command(command_ids::kNavigate);
   main_->PickListLine(main_ids::kFileList, LineOf(*main_, main_ids::kFileList, name));
 }
 
@@ -97,29 +99,30 @@ int LineOf(const UiDialog& dialog, int listId, const std::string& text) {
 
 std::vector<std::string> SelectedPaths(const UiDialog& dialog) {
   std::vector<std::string> paths;
-  for (const std::string& line : ListLines(dialog, 312)) paths.emplace_back(LinePath(line));
+  for (const std::string& line : ListLines(dialog, selection_ids::kSelectionList))
+    paths.emplace_back(LinePath(line));
   return paths;
 }
 
 void AddFiles(UiDialog& dialog, const std::vector<std::string>& names) {
-  dialog.ListSetSel(310, -1, false);
+  dialog.ListSetSel(selection_ids::kFileList, -1, false);
   for (const std::string& name : names) {
-    const int line = LineOf(dialog, 310, name);
-    if (line >= 0) dialog.ListSetSel(310, line, true);
+    const int line = LineOf(dialog, selection_ids::kFileList, name);
+    if (line >= 0) dialog.ListSetSel(selection_ids::kFileList, line, true);
   }
-  dialog.Command(310, kLbnSelChange);
-  dialog.ClickItem(212);
+  dialog.Command(selection_ids::kFileList, kLbnSelChange);
+  dialog.ClickItem(selection_ids::kUpdate);
 }
 
 void AddRecursively(UiDialog& dialog, const std::string& directoryLine) {
-  const int line = LineOf(dialog, 311, directoryLine);
+  const int line = LineOf(dialog, selection_ids::kDirList, directoryLine);
   if (line < 0) return;
-  dialog.PickListLine(311, line);
-  dialog.ClickItem(215);
-  dialog.ClickItem(212);
+  dialog.PickListLine(selection_ids::kDirList, line);
+  dialog.ClickItem(selection_ids::kRecursive);
+  dialog.ClickItem(selection_ids::kUpdate);
 }
 
 void PressOk(UiDialog& dialog) {
-  dialog.SetFocusItem(1);
-  dialog.ClickItem(1);
+  dialog.SetFocusItem(kIdOk);
+  dialog.ClickItem(kIdOk);
 }

@@ -6,10 +6,13 @@
 #include "kvx32/dialogs/about_dialog.h"
 #include "platform/ui/system_figures.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/about_ids.h"
+#include "resources/menus/command_ids.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
 
 namespace {
 
+namespace dlg = about_ids;
 using AboutDialogTest = SelectionDialogTest;
 
 TEST_F(AboutDialogTest, CommandFiftySevenShowsTheSystemOfThisMachine) {
@@ -17,20 +20,23 @@ TEST_F(AboutDialogTest, CommandFiftySevenShowsTheSystemOfThisMachine) {
   main_->CreateModeless();
   const SystemFigures figures = QuerySystemFigures();
   bool ran = false;
-  SetDialogAnswer(3, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     ran = true;
-    EXPECT_EQ(d.ItemText(249), "MS Windows " + std::to_string(figures.windowsMajor) + "." +
-                                   std::to_string(figures.windowsMinor));
-    EXPECT_EQ(d.ItemText(250), "Erweiterter Modus");
-    EXPECT_EQ(d.ItemText(251), "MS DOS " + std::to_string(figures.dosMajor) + "." +
-                                   std::to_string(figures.dosMinor));
-    EXPECT_EQ(d.ItemText(252), "CPU 80486");
-    EXPECT_EQ(d.ItemText(253).rfind("Freier Speicher ", 0), 0u) << d.ItemText(253);
-    EXPECT_EQ(d.ItemText(254).rfind("Freie Ressourcen ", 0), 0u) << d.ItemText(254);
-    d.ClickItem(1);
+    EXPECT_EQ(d.ItemText(dlg::kWindowsVersion), "MS Windows " +
+                                                    std::to_string(figures.windowsMajor) + "." +
+                                                    std::to_string(figures.windowsMinor));
+    EXPECT_EQ(d.ItemText(dlg::kMode), "Erweiterter Modus");
+    EXPECT_EQ(d.ItemText(dlg::kDosVersion), "MS DOS " + std::to_string(figures.dosMajor) + "." +
+                                                std::to_string(figures.dosMinor));
+    EXPECT_EQ(d.ItemText(dlg::kProcessor), "CPU 80486");
+    EXPECT_EQ(d.ItemText(dlg::kFreeMemory).rfind("Freier Speicher ", 0), 0u)
+        << d.ItemText(dlg::kFreeMemory);
+    EXPECT_EQ(d.ItemText(dlg::kFreeResources).rfind("Freie Ressourcen ", 0), 0u)
+        << d.ItemText(dlg::kFreeResources);
+    d.ClickItem(dlg::kOk);
     EXPECT_TRUE(d.Ended());
   });
-  main_->Command(57);
+  main_->Command(command_ids::kAbout);
   EXPECT_TRUE(ran) << "dialog 3 did not open";
 }
 
@@ -46,17 +52,17 @@ TEST_F(AboutDialogTest, TheLinesOfGivenFigures) {
   figures.freeMemory = 5 * 1024 * 1024 + 1023;
   figures.freeResources = 73;
   about.ShowFigures(figures);
-  EXPECT_EQ(about.ItemText(249), "MS Windows 3.10");
-  EXPECT_EQ(about.ItemText(250), "Standard Modus");
-  EXPECT_EQ(about.ItemText(251), "MS DOS 6.22");
-  EXPECT_EQ(about.ItemText(252), "CPU 80286");
-  EXPECT_EQ(about.ItemText(253), "Freier Speicher 5120 KB");
-  EXPECT_EQ(about.ItemText(254), "Freie Ressourcen 73%");
+  EXPECT_EQ(about.ItemText(dlg::kWindowsVersion), "MS Windows 3.10");
+  EXPECT_EQ(about.ItemText(dlg::kMode), "Standard Modus");
+  EXPECT_EQ(about.ItemText(dlg::kDosVersion), "MS DOS 6.22");
+  EXPECT_EQ(about.ItemText(dlg::kProcessor), "CPU 80286");
+  EXPECT_EQ(about.ItemText(dlg::kFreeMemory), "Freier Speicher 5120 KB");
+  EXPECT_EQ(about.ItemText(dlg::kFreeResources), "Freie Ressourcen 73%");
   figures.mode = WindowMode::kReal;
   figures.processor = 86;
   about.ShowFigures(figures);
-  EXPECT_EQ(about.ItemText(250), "Real Modus");
-  EXPECT_EQ(about.ItemText(252), "CPU 8086");
+  EXPECT_EQ(about.ItemText(dlg::kMode), "Real Modus");
+  EXPECT_EQ(about.ItemText(dlg::kProcessor), "CPU 8086");
 }
 
 }  // namespace

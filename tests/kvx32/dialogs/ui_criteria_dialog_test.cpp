@@ -8,21 +8,26 @@
 
 #include "kvx32/base/app_settings.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/criteria_ids.h"
+#include "resources/dialogs/selection_ids.h"
+#include "resources/help/help_contexts.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
 
 namespace {
+
+namespace dlg = criteria_ids;
 
 class CriteriaDialogTest : public SelectionDialogTest {
  protected:
   // Opens dialog 23 from dialog 9 and runs `steps` in it.
   void Criteria(std::function<void(UiDialog&)> steps) {
-    SetDialogAnswer(23, [&](UiDialog& d) {
+    SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
       steps(d);
-      if (!d.Ended()) d.Command(2);
+      if (!d.Ended()) d.Command(dlg::kCancel);
     });
     SelectFiles([](UiDialog& d) {
-      d.ClickItem(233);
-      d.ClickItem(2);
+      d.ClickItem(selection_ids::kExpert);
+      d.ClickItem(selection_ids::kCancel);
     });
   }
 
@@ -30,35 +35,36 @@ class CriteriaDialogTest : public SelectionDialogTest {
   // types the mask and the four numbers.
   static void Fill(UiDialog& d, const char* older, const char* younger, const char* larger,
                    const char* smaller) {
-    d.ClickItem(405);
-    d.ClickItem(403);
-    for (int id : {382, 384, 383}) d.ClickItem(id);
-    d.SetItemText(267, "*.TXT");
-    d.SetItemText(299, older);
-    d.SetItemText(300, younger);
-    d.SetItemText(301, larger);
-    d.SetItemText(302, smaller);
+    d.ClickItem(dlg::kAllFiles);
+    d.ClickItem(dlg::kExact);
+    for (int id : {dlg::kSystem, dlg::kReadOnly, dlg::kHidden}) d.ClickItem(id);
+    d.SetItemText(dlg::kMask, "*.TXT");
+    d.SetItemText(dlg::kOlderThan, older);
+    d.SetItemText(dlg::kYoungerThan, younger);
+    d.SetItemText(dlg::kLargerThan, larger);
+    d.SetItemText(dlg::kSmallerThan, smaller);
   }
 };
 
 TEST_F(CriteriaDialogTest, OpensWithTheSettingsCriteria) {
   Criteria([](UiDialog& d) {
-    EXPECT_TRUE(d.IsButtonChecked(405));
-    EXPECT_FALSE(d.IsButtonChecked(403));
-    for (int id : {381, 382, 383, 384}) EXPECT_TRUE(d.IsButtonChecked(id)) << id;
-    EXPECT_EQ(d.ItemText(267), "*");
-    EXPECT_EQ(d.ItemText(299), "0");
-    EXPECT_EQ(d.ItemText(300), "99999");
-    EXPECT_EQ(d.ItemText(301), "0");
-    EXPECT_EQ(d.ItemText(302), "99999");
-    d.ClickItem(2);
+    EXPECT_TRUE(d.IsButtonChecked(dlg::kAllFiles));
+    EXPECT_FALSE(d.IsButtonChecked(dlg::kExact));
+    for (int id : {dlg::kArchive, dlg::kSystem, dlg::kHidden, dlg::kReadOnly})
+      EXPECT_TRUE(d.IsButtonChecked(id)) << id;
+    EXPECT_EQ(d.ItemText(dlg::kMask), "*");
+    EXPECT_EQ(d.ItemText(dlg::kOlderThan), "0");
+    EXPECT_EQ(d.ItemText(dlg::kYoungerThan), "99999");
+    EXPECT_EQ(d.ItemText(dlg::kLargerThan), "0");
+    EXPECT_EQ(d.ItemText(dlg::kSmallerThan), "99999");
+    d.ClickItem(dlg::kCancel);
   });
 }
 
 TEST_F(CriteriaDialogTest, OkAppliesForTheRunAndZeroMeansNoLimit) {
   Criteria([](UiDialog& d) {
     Fill(d, "2", "0", "7", "0");
-    d.ClickItem(1);
+    d.ClickItem(dlg::kOk);
   });
   const AppSettings& s = Settings();
   EXPECT_FALSE(s.FAF);
@@ -75,7 +81,7 @@ TEST_F(CriteriaDialogTest, OkAppliesForTheRunAndZeroMeansNoLimit) {
 TEST_F(CriteriaDialogTest, CancelChangesNothing) {
   Criteria([](UiDialog& d) {
     Fill(d, "2", "3", "4", "5");
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
   EXPECT_TRUE(Settings().FAF);
   EXPECT_EQ(Settings().DFA, 39);
@@ -85,9 +91,9 @@ TEST_F(CriteriaDialogTest, CancelChangesNothing) {
 TEST_F(CriteriaDialogTest, SaveWritesTheKeysInOrderAndStaysOpen) {
   Criteria([](UiDialog& d) {
     Fill(d, "0", "0", "", "12");
-    d.ClickItem(227);
+    d.ClickItem(dlg::kSave);
     EXPECT_FALSE(d.Ended());
-    d.ClickItem(2);  // what Save applied stays
+    d.ClickItem(dlg::kCancel);  // what Save applied stays
   });
   EXPECT_FALSE(Settings().FAF);
   EXPECT_EQ(Settings().FST, 12);
@@ -110,17 +116,18 @@ TEST_F(CriteriaDialogTest, F1OpensTheHelpOfEachDialog) {
     ASSERT_NE(f1, nullptr);
     emit f1->activated();
   };
-  SetDialogAnswer(23, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     pressF1(d);
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
   SelectFiles([&](UiDialog& d) {
     pressF1(d);
-    d.ClickItem(233);
-    d.ClickItem(2);
+    d.ClickItem(selection_ids::kExpert);
+    d.ClickItem(selection_ids::kCancel);
   });
   SetHelpHandler(nullptr);
-  EXPECT_EQ(asked, (std::vector<int>{107, 144}));
+  EXPECT_EQ(asked,
+            (std::vector<int>{help_contexts::kSelectFiles, help_contexts::kSelectionCriteria}));
 }
 
 }  // namespace

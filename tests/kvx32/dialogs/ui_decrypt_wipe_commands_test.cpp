@@ -19,6 +19,7 @@
 #include "resources/dialogs/decrypt_password_ids.h"
 #include "resources/dialogs/encrypt_list_ids.h"
 #include "resources/dialogs/encrypt_password_ids.h"
+#include "resources/dialogs/file_info_ids.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/output_directory_ids.h"
 #include "resources/dialogs/question_ids.h"
@@ -261,9 +262,9 @@ TEST_F(DecryptWipeCommandsTest, ASelectionIsWipedThroughItsListWithItsEmptyDirec
 TEST_F(DecryptWipeCommandsTest, ADoubleClickInTheWipeListShowsTheFileAndWipesNothing) {
   WriteFile(Path("DIR/A.TXT"), "a");
   std::vector<std::string> shown;
-  SetDialogAnswer(10, [&shown](UiDialog& info) {
-    shown.push_back(info.ItemText(240));
-    info.ClickItem(1);
+  SetDialogAnswer(file_info_ids::kDialog, [&shown](UiDialog& info) {
+    shown.push_back(info.ItemText(file_info_ids::kPath));
+    info.ClickItem(file_info_ids::kOk);
   });
   onWipeList_ = [](UiDialog& dialog) {
     dialog.DoubleClickListLine(wipe_list_ids::kCandidates, 0);

@@ -18,6 +18,7 @@
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/encrypt_list_ids.h"
 #include "resources/dialogs/encrypt_password_ids.h"
+#include "resources/dialogs/file_info_ids.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/output_directory_ids.h"
 #include "resources/dialogs/status_ids.h"
@@ -251,9 +252,9 @@ TEST_F(EncryptCommandTest, ADoubleClickInTheEncryptListShowsTheFile) {
   Put("A.TXT", 1000, 9);
   Select({"A.TXT"}, "OUT.KX3");
   std::vector<std::string> shown;
-  SetDialogAnswer(10, [&shown](UiDialog& info) {
-    shown.push_back(info.ItemText(243));
-    info.ClickItem(1);
+  SetDialogAnswer(file_info_ids::kDialog, [&shown](UiDialog& info) {
+    shown.push_back(info.ItemText(file_info_ids::kSize));
+    info.ClickItem(file_info_ids::kOk);
   });
   SetDialogAnswer(encrypt_list_ids::kDialog, [](UiDialog& d) {
     d.DoubleClickListLine(encrypt_list_ids::kCandidates, 0);
@@ -367,7 +368,7 @@ TEST_F(EncryptCommandTest, FilesOfAnyBytesKeepTheirNamesInTheArchive) {
 
   // The same file picked in the main dialog's file list, where it shows
   // readably too.
-  main_->Command(1);
+  main_->Command(command_ids::kNavigate);
   const std::vector<QString> files = ShownLines(*main_, main_ids::kFileList);
   EXPECT_NE(std::find(files.begin(), files.end(), kLatin1Shown), files.end());
   Pick(kLatin1Name);

@@ -12,6 +12,8 @@
 #include "kvx32/dialogs/file_information.h"
 #include "kvx32/messages/error_window.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/file_info_ids.h"
+#include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 #include "select/display_line.h"
 #include "tests/kvx32/base/program_fixtures.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using namespace program_fixtures;
+namespace dlg = file_info_ids;
 
 // What dialog 10 showed.
 struct Shown {
@@ -40,20 +43,20 @@ class FileInformationTest : public SelectionDialogTest {
   Shown Show(const std::string& path) {
     Shown shown;
     bool ran = false;
-    SetDialogAnswer(10, [&](UiDialog& d) {
+    SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
       ran = true;
-      shown.path = d.ItemText(240);
-      shown.size = d.ItemText(243);
-      shown.date = d.ItemText(244);
-      shown.description = d.ItemText(245);
-      shown.archive = d.IsButtonChecked(381);
-      shown.system = d.IsButtonChecked(382);
-      shown.hidden = d.IsButtonChecked(383);
-      shown.readOnly = d.IsButtonChecked(384);
-      for (int id : {373, 374, 375, 376}) {
+      shown.path = d.ItemText(dlg::kPath);
+      shown.size = d.ItemText(dlg::kSize);
+      shown.date = d.ItemText(dlg::kDate);
+      shown.description = d.ItemText(dlg::kDescription);
+      shown.archive = d.IsButtonChecked(dlg::kArchive);
+      shown.system = d.IsButtonChecked(dlg::kSystem);
+      shown.hidden = d.IsButtonChecked(dlg::kHidden);
+      shown.readOnly = d.IsButtonChecked(dlg::kReadOnly);
+      for (int id : {dlg::kDes1, dlg::kDes2, dlg::kDes3, dlg::kXor}) {
         if (d.IsButtonChecked(id)) shown.method = id;
       }
-      d.ClickItem(1);
+      d.ClickItem(dlg::kOk);
     });
     OpenFileInformation(*main_, path);
     EXPECT_TRUE(ran) << "dialog 10 did not open";
@@ -95,7 +98,7 @@ TEST_F(FileInformationTest, SizeDateAndAttributes) {
     EXPECT_TRUE(shown.readOnly);
     EXPECT_FALSE(shown.system);
     EXPECT_EQ(shown.method, 0);
-    EXPECT_EQ(shown.description, Text(110)) << "a text file";
+    EXPECT_EQ(shown.description, Text(string_ids::kNotExecutable)) << "a text file";
   }
 }
 
@@ -110,33 +113,36 @@ TEST_F(FileInformationTest, TheDescriptionByWhatTheFileIs) {
       {"UMLAUT.EXE",
        WindowsProgram("Gr\xfc\xdf"
                       "e"),
-       Text(111)},
-      {"DOS.EXE", DosProgram(), Text(109)},
-      {"CUT.EXE", Truncated(WindowsProgram("Kryvox Werkzeug"), 120), Text(111)},
+       Text(string_ids::kWindowsNoDescription)},
+      {"DOS.EXE", DosProgram(), Text(string_ids::kDosProgram)},
+      {"CUT.EXE", Truncated(WindowsProgram("Kryvox Werkzeug"), 120),
+       Text(string_ids::kWindowsNoDescription)},
       {"HOSTILE.EXE",
        [] {
          Bytes b = WindowsProgram("x");
          PutDword(b, kTableOffset, 0xFFFFFFF0u);
          return b;
        }(),
-       Text(111)},
-      {"README.TXT", Of("Mz: only an upper-case MZ starts a program"), Text(110)},
+       Text(string_ids::kWindowsNoDescription)},
+      {"README.TXT", Of("Mz: only an upper-case MZ starts a program"),
+       Text(string_ids::kNotExecutable)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Show(Write(c.name, c.bytes)).description, c.description);
   }
   // A Linux program, such as a self-decrypting file, has no description.
-  EXPECT_EQ(Show(Path("SELF.EXE")).description, Text(109));
+  EXPECT_EQ(Show(Path("SELF.EXE")).description, Text(string_ids::kDosProgram));
 }
 
 TEST_F(FileInformationTest, AnArchiveShowsItsMethodAndLeavesTheMainDialogsInput) {
   Operation().currentMethod = CipherMethod::kDes2;
   Operation().inputIsArchive = false;
-  for (const auto& [signature, button] : {std::pair{"-SRT-", 376}, std::pair{"-DE3-", 375}}) {
+  for (const auto& [signature, button] :
+       {std::pair{"-SRT-", dlg::kXor}, std::pair{"-DE3-", dlg::kDes3}}) {
     const Shown shown = Show(Write("A.KX3", Of(std::string("\x1a\x01") + signature + "rest")));
     EXPECT_EQ(shown.method, button);
-    EXPECT_EQ(shown.description, Text(136));
+    EXPECT_EQ(shown.description, Text(string_ids::kEncryptedByKryvox));
   }
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes2);
   EXPECT_FALSE(Operation().inputIsArchive);
@@ -144,7 +150,7 @@ TEST_F(FileInformationTest, AnArchiveShowsItsMethodAndLeavesTheMainDialogsInput)
 
 TEST_F(FileInformationTest, AVanishedFile) {
   const Shown shown = Show(Path("GONE.TXT"));
-  EXPECT_EQ(shown.description, Text(3));
+  EXPECT_EQ(shown.description, Text(string_ids::kOpenFailed));
   EXPECT_EQ(shown.size, "");
   EXPECT_EQ(shown.date, "");
   EXPECT_TRUE(information_.empty());
@@ -159,7 +165,7 @@ TEST_F(FileInformationTest, AFileThatCannotBeOpenedIsReportedAndKeepsThePlacehol
   EXPECT_EQ(shown.description, "Beschreibung");
   EXPECT_TRUE(shown.system);
   EXPECT_FALSE(shown.archive);
-  EXPECT_EQ(information_, std::vector<std::string>{Text(3) + path});
+  EXPECT_EQ(information_, std::vector<std::string>{Text(string_ids::kOpenFailed) + path});
 }
 
 TEST_F(FileInformationTest, ALongPathIsShortened) {

@@ -11,6 +11,7 @@
 
 #include "kvx32/dialogs/gauge.h"
 #include "platform/ui/ui_dialog.h"
+#include "resources/dialogs/status_ids.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -172,20 +173,20 @@ TEST_F(GaugeTest, OneBitDisplayGetsWhiteBarOnBlack) {
 
 TEST_F(GaugeTest, TemplatesCreateGaugesByClassName) {
   static constexpr ControlTemplate controls[] = {
-      {265, ControlKind::kCustom, "STATUS1", 0, 0, 1, 1, kStyleNone, 0, PictureKind::kInformation,
-       kGaugeClassName},
+      {status_ids::kGaugeFile, ControlKind::kCustom, "STATUS1", 0, 0, 1, 1, kStyleNone, 0,
+       PictureKind::kInformation, kGaugeClassName},
   };
   static constexpr GroupTemplate groups[] = {{"", 0, 0, 1, 1, controls}};
-  static constexpr DialogTemplate withGauge{7, "Status", groups};
+  static constexpr DialogTemplate withGauge{status_ids::kDialog, "Status", groups};
   UiDialog dialog(withGauge, nullptr);
-  auto* gauge = dynamic_cast<GAUGEWNDPROC*>(dialog.Item(265));
+  auto* gauge = dynamic_cast<GAUGEWNDPROC*>(dialog.Item(status_ids::kGaugeFile));
   ASSERT_NE(gauge, nullptr);
   EXPECT_EQ(gauge->Message(kGaugeGetRange), 100u);
 
   // Without the class the template's control is left out.
   UnregisterGaugeClass();
   UiDialog without(withGauge, nullptr);
-  EXPECT_EQ(without.Item(265), nullptr);
+  EXPECT_EQ(without.Item(status_ids::kGaugeFile), nullptr);
 }
 
 // The accessibility bridge reads a progress bar with the value and range the

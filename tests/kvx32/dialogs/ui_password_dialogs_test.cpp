@@ -15,31 +15,17 @@
 #include "kvx32/dialogs/hex_key_dialog.h"
 #include "kvx32/dialogs/main_dialog.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/decrypt_password_ids.h"
+#include "resources/dialogs/encrypt_password_ids.h"
+#include "resources/dialogs/hex_key_ids.h"
+#include "resources/menus/command_ids.h"
 #include "tests/kvx32/dialogs/password_dialog_fixture.h"
 
 namespace {
 
-enum : int {
-  kOk = 1,
-  kCancel = 2,
-  kMakeKey = 205,
-  kDefault = 226,
-  kHex = 229,
-  kPassword = 246,
-  kConfirmation = 247,
-  kAuto = 248,
-  kDes1 = 373,
-  kDes2 = 374,
-  kDes3 = 375,
-  kXor = 376,
-  kDigit0 = 100,
-  kDelete = 116,
-  kClear = 117,
-  kRow0 = 288,
-  kRow1 = 289,
-  kRow2 = 290,
-  kCount = 291,
-};
+namespace enc = encrypt_password_ids;
+namespace dec = decrypt_password_ids;
+namespace keypad = hex_key_ids;
 
 const std::string kTwenty = "twenty-characters-20";
 const std::string kThirty = "a password of thirty character";
@@ -48,7 +34,7 @@ const std::string kThirty = "a password of thirty character";
 void PressDigits(UiDialog& pad, const std::string& digits) {
   for (char c : digits) {
     const int value = c <= '9' ? c - '0' : c - 'A' + 10;
-    pad.ClickItem(kDigit0 + value);
+    pad.ClickItem(keypad::kDigit0 + value);
   }
 }
 
@@ -70,34 +56,34 @@ TEST_F(EncryptPasswordTest, TypedPasswordsAreCutToTheMethodsSlot) {
     SCOPED_TRACE(c.typed);
     Operation().currentMethod = c.method;
     CommandRecorder main;
-    SetDialogAnswer(2, [&](UiDialog& d) {
+    SetDialogAnswer(enc::kDialog, [&](UiDialog& d) {
       EXPECT_TRUE(d.IsButtonChecked(MethodButtonId(c.method)));
-      Type(d, kPassword, c.typed);
-      Type(d, kConfirmation, c.typed);
-      d.ClickItem(kOk);
+      Type(d, enc::kPassword, c.typed);
+      Type(d, enc::kConfirmation, c.typed);
+      d.ClickItem(enc::kOk);
     });
     EXPECT_EQ(RunEncryptPasswordDialog(&main), 0);
     EXPECT_EQ(Text(Slots().ForMethod(c.method)), c.expected);
-    EXPECT_EQ(main.commands, std::vector<int>{341});
+    EXPECT_EQ(main.commands, std::vector<int>{command_ids::kCheckMethod});
   }
   EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(EncryptPasswordTest, EnterLeadsToTheConfirmationAndMismatchesAreReported) {
   CommandRecorder main;
-  SetDialogAnswer(2, [&](UiDialog& d) {
-    d.ClickItem(kOk);  // nothing typed
-    EXPECT_EQ(d.FocusItem(), kPassword);
-    Type(d, kPassword, "secret");
-    PressEnter(d, kPassword);
+  SetDialogAnswer(enc::kDialog, [&](UiDialog& d) {
+    d.ClickItem(enc::kOk);  // nothing typed
+    EXPECT_EQ(d.FocusItem(), enc::kPassword);
+    Type(d, enc::kPassword, "secret");
+    PressEnter(d, enc::kPassword);
     EXPECT_FALSE(d.Ended());
-    EXPECT_EQ(d.FocusItem(), kConfirmation);
-    Type(d, kConfirmation, "secreT");
-    PressEnter(d, kConfirmation);
+    EXPECT_EQ(d.FocusItem(), enc::kConfirmation);
+    Type(d, enc::kConfirmation, "secreT");
+    PressEnter(d, enc::kConfirmation);
     EXPECT_FALSE(d.Ended());
-    EXPECT_EQ(d.FocusItem(), kPassword);
-    Type(d, kConfirmation, "secret");
-    d.ClickItem(kOk);
+    EXPECT_EQ(d.FocusItem(), enc::kPassword);
+    Type(d, enc::kConfirmation, "secret");
+    d.ClickItem(enc::kOk);
   });
   EXPECT_EQ(RunEncryptPasswordDialog(&main), 0);
   ASSERT_EQ(messages_.size(), 2u);
@@ -109,26 +95,26 @@ TEST_F(EncryptPasswordTest, EnterLeadsToTheConfirmationAndMismatchesAreReported)
 
 TEST_F(EncryptPasswordTest, AMethodClickEmptiesFieldsAndSlots) {
   CommandRecorder main;
-  SetDialogAnswer(2, [&](UiDialog& d) {
-    Type(d, kPassword, "first");
-    Type(d, kConfirmation, "first");
-    d.ClickItem(kMakeKey);
+  SetDialogAnswer(enc::kDialog, [&](UiDialog& d) {
+    Type(d, enc::kPassword, "first");
+    Type(d, enc::kConfirmation, "first");
+    d.ClickItem(enc::kMakeKey);
     ASSERT_FALSE(Slots().slot24.empty());
-    d.ClickItem(kDes2);
-    EXPECT_EQ(d.ItemText(kPassword), "");
-    EXPECT_EQ(d.ItemText(kConfirmation), "");
-    EXPECT_EQ(d.ItemText(kAuto), "");
+    d.ClickItem(enc::kDes2);
+    EXPECT_EQ(d.ItemText(enc::kPassword), "");
+    EXPECT_EQ(d.ItemText(enc::kConfirmation), "");
+    EXPECT_EQ(d.ItemText(enc::kAuto), "");
     EXPECT_TRUE(Slots().slot8.empty() && Slots().slot16.empty() && Slots().slot24.empty());
-    EXPECT_TRUE(d.IsButtonChecked(kDes2));
-    d.ClickItem(kCancel);
+    EXPECT_TRUE(d.IsButtonChecked(enc::kDes2));
+    d.ClickItem(enc::kCancel);
   });
   EXPECT_EQ(RunEncryptPasswordDialog(&main), 1);
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes2);
   EXPECT_TRUE(main.commands.empty());
   // Cancel leaves no key behind.
-  SetDialogAnswer(2, [](UiDialog& d) {
-    d.ClickItem(kMakeKey);
-    d.ClickItem(kCancel);
+  SetDialogAnswer(enc::kDialog, [](UiDialog& d) {
+    d.ClickItem(enc::kMakeKey);
+    d.ClickItem(enc::kCancel);
   });
   EXPECT_EQ(RunEncryptPasswordDialog(&main), 1);
   EXPECT_TRUE(Slots().slot16.empty());
@@ -142,15 +128,15 @@ TEST_F(EncryptPasswordTest, MakeKeyGivesExactlyTheGeneratedBytes) {
       Operation().currentMethod = method;
       CommandRecorder main;
       std::string generated;
-      SetDialogAnswer(2, [&](UiDialog& d) {
-        d.ClickItem(kMakeKey);
+      SetDialogAnswer(enc::kDialog, [&](UiDialog& d) {
+        d.ClickItem(enc::kMakeKey);
         generated = Text(Slots().ForMethod(method));
-        EXPECT_EQ(d.FocusItem(), kOk);
-        std::string shown = d.ItemText(kAuto);
+        EXPECT_EQ(d.FocusItem(), enc::kOk);
+        std::string shown = d.ItemText(enc::kAuto);
         shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
         EXPECT_EQ(shown,
                   BytesToHex(reinterpret_cast<const uint8_t*>(generated.data()), generated.size()));
-        d.ClickItem(kOk);
+        d.ClickItem(enc::kOk);
       });
       ASSERT_EQ(RunEncryptPasswordDialog(&main), 0);
       const PasswordBuffer& slot = Slots().ForMethod(method);
@@ -173,13 +159,13 @@ TEST_F(EncryptPasswordTest, DefaultTakesTheUserPasswordAndWarnsWhenNotSaved) {
   for (CipherMethod method : {CipherMethod::kDes2, CipherMethod::kSRotor}) {
     Operation().currentMethod = method;
     CommandRecorder main;
-    SetDialogAnswer(2, [&](UiDialog& d) {
-      d.ClickItem(kDefault);
-      EXPECT_TRUE(d.IsItemReadOnly(kPassword));
-      EXPECT_TRUE(d.IsItemReadOnly(kConfirmation));
-      EXPECT_FALSE(d.IsItemEnabled(kHex));
-      EXPECT_EQ(d.FocusItem(), kOk);
-      d.ClickItem(kOk);
+    SetDialogAnswer(enc::kDialog, [&](UiDialog& d) {
+      d.ClickItem(enc::kDefault);
+      EXPECT_TRUE(d.IsItemReadOnly(enc::kPassword));
+      EXPECT_TRUE(d.IsItemReadOnly(enc::kConfirmation));
+      EXPECT_FALSE(d.IsItemEnabled(enc::kHex));
+      EXPECT_EQ(d.FocusItem(), enc::kOk);
+      d.ClickItem(enc::kOk);
     });
     EXPECT_EQ(RunEncryptPasswordDialog(&main), 0);
   }
@@ -195,13 +181,13 @@ TEST_F(EncryptPasswordTest, DefaultTakesTheUserPasswordAndWarnsWhenNotSaved) {
 TEST_F(EncryptPasswordTest, AnEmptyDefaultIsNoPassword) {
   Operation().currentMethod = CipherMethod::kDes3;
   CommandRecorder main;
-  SetDialogAnswer(2, [&](UiDialog& d) {
-    d.ClickItem(kDefault);
-    d.ClickItem(kOk);
+  SetDialogAnswer(enc::kDialog, [&](UiDialog& d) {
+    d.ClickItem(enc::kDefault);
+    d.ClickItem(enc::kOk);
     EXPECT_FALSE(d.Ended());
-    EXPECT_FALSE(d.IsItemReadOnly(kPassword));
-    EXPECT_TRUE(d.IsItemEnabled(kHex));
-    d.ClickItem(kCancel);
+    EXPECT_FALSE(d.IsItemReadOnly(enc::kPassword));
+    EXPECT_TRUE(d.IsItemEnabled(enc::kHex));
+    d.ClickItem(enc::kCancel);
   });
   EXPECT_EQ(RunEncryptPasswordDialog(&main), 1);
   EXPECT_EQ(messages_, std::vector<std::string>{"Geben Sie Ihr Passwort ein !"});
@@ -210,29 +196,29 @@ TEST_F(EncryptPasswordTest, AnEmptyDefaultIsNoPassword) {
 TEST_F(EncryptPasswordTest, HexStartsFromTheTypedTextAndItsCancelResets) {
   Operation().currentMethod = CipherMethod::kDes1;
   CommandRecorder main;
-  SetDialogAnswer(22, [&](UiDialog& pad) {
-    EXPECT_EQ(pad.ItemText(kRow0), "61 62 ");
-    EXPECT_EQ(pad.ItemText(kCount), "2");
+  SetDialogAnswer(keypad::kDialog, [&](UiDialog& pad) {
+    EXPECT_EQ(pad.ItemText(keypad::kRow0), "61 62 ");
+    EXPECT_EQ(pad.ItemText(keypad::kCount), "2");
     PressDigits(pad, "7F");
-    pad.ClickItem(kOk);
+    pad.ClickItem(keypad::kOk);
   });
-  SetDialogAnswer(2, [&](UiDialog& d) {
-    Type(d, kPassword, "ab");
-    d.ClickItem(kHex);
-    EXPECT_TRUE(d.IsItemReadOnly(kPassword));
+  SetDialogAnswer(enc::kDialog, [&](UiDialog& d) {
+    Type(d, enc::kPassword, "ab");
+    d.ClickItem(enc::kHex);
+    EXPECT_TRUE(d.IsItemReadOnly(enc::kPassword));
     EXPECT_EQ(Text(Slots().slot8), "ab\x7f");
     // A cancelled pad starts the dialog afresh.
-    SetDialogAnswer(22, [](UiDialog& pad) { pad.ClickItem(kCancel); });
-    d.ClickItem(kHex);
-    EXPECT_FALSE(d.IsItemReadOnly(kPassword));
-    EXPECT_EQ(d.ItemText(kPassword), "");
+    SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) { pad.ClickItem(keypad::kCancel); });
+    d.ClickItem(enc::kHex);
+    EXPECT_FALSE(d.IsItemReadOnly(enc::kPassword));
+    EXPECT_EQ(d.ItemText(enc::kPassword), "");
     EXPECT_TRUE(Slots().slot8.empty());
-    SetDialogAnswer(22, [](UiDialog& pad) {
+    SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) {
       PressDigits(pad, "C3");
-      pad.ClickItem(kOk);
+      pad.ClickItem(keypad::kOk);
     });
-    d.ClickItem(kHex);
-    d.ClickItem(kOk);  // taken from the slot, not from the fields
+    d.ClickItem(enc::kHex);
+    d.ClickItem(enc::kOk);  // taken from the slot, not from the fields
   });
   EXPECT_EQ(RunEncryptPasswordDialog(&main), 0);
   EXPECT_EQ(Text(Slots().slot8), "\xc3");
@@ -243,25 +229,25 @@ using HexKeyTest = PasswordDialogTest;
 
 TEST_F(HexKeyTest, NoByteCanBeZeroAndOkWaitsForAWholeByte) {
   PasswordBuffer slot(24);
-  SetDialogAnswer(22, [](UiDialog& pad) {
-    EXPECT_FALSE(pad.IsItemEnabled(kOk));
-    EXPECT_FALSE(pad.IsItemEnabled(kDelete));
-    EXPECT_FALSE(pad.IsItemEnabled(kClear));
-    EXPECT_EQ(pad.ItemText(kCount), "0");
+  SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) {
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kOk));
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kDelete));
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kClear));
+    EXPECT_EQ(pad.ItemText(keypad::kCount), "0");
     PressDigits(pad, "1F0");
-    EXPECT_FALSE(pad.IsItemEnabled(kDigit0));
-    EXPECT_FALSE(pad.IsItemEnabled(kOk));
-    EXPECT_FALSE(pad.IsItemEnabled(kDelete));
-    EXPECT_TRUE(pad.IsItemEnabled(kClear));
-    EXPECT_EQ(pad.ItemText(kRow0), "1F ");
-    EXPECT_EQ(pad.ItemText(kCount), "1");
-    pad.Command(kDigit0);  // even sent, the 0 is refused
-    EXPECT_EQ(pad.ItemText(kCount), "1");
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kDigit0));
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kOk));
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kDelete));
+    EXPECT_TRUE(pad.IsItemEnabled(keypad::kClear));
+    EXPECT_EQ(pad.ItemText(keypad::kRow0), "1F ");
+    EXPECT_EQ(pad.ItemText(keypad::kCount), "1");
+    pad.Command(keypad::kDigit0);  // even sent, the 0 is refused
+    EXPECT_EQ(pad.ItemText(keypad::kCount), "1");
     PressDigits(pad, "A");
-    EXPECT_TRUE(pad.IsItemEnabled(kDigit0));
-    EXPECT_TRUE(pad.IsItemEnabled(kOk));
-    EXPECT_EQ(pad.ItemText(kRow0), "1F 0A ");
-    pad.ClickItem(kOk);
+    EXPECT_TRUE(pad.IsItemEnabled(keypad::kDigit0));
+    EXPECT_TRUE(pad.IsItemEnabled(keypad::kOk));
+    EXPECT_EQ(pad.ItemText(keypad::kRow0), "1F 0A ");
+    pad.ClickItem(keypad::kOk);
   });
   EXPECT_EQ(RunHexKeyDialog(slot, nullptr), 0);
   EXPECT_EQ(Text(slot), "\x1f\x0a");
@@ -269,15 +255,15 @@ TEST_F(HexKeyTest, NoByteCanBeZeroAndOkWaitsForAWholeByte) {
 
 TEST_F(HexKeyTest, RowsFollowTheCapacityAndDigitsBeyondItAreIgnored) {
   PasswordBuffer slot(8);
-  SetDialogAnswer(22, [](UiDialog& pad) {
-    EXPECT_TRUE(pad.IsItemEnabled(kRow0));
-    EXPECT_FALSE(pad.IsItemEnabled(kRow1));
-    EXPECT_FALSE(pad.IsItemEnabled(kRow2));
+  SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) {
+    EXPECT_TRUE(pad.IsItemEnabled(keypad::kRow0));
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kRow1));
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kRow2));
     PressDigits(pad, "0102030405060708F");
-    EXPECT_EQ(pad.ItemText(kCount), "8");
-    EXPECT_EQ(pad.ItemText(kRow0), "01 02 03 04 05 06 07 08 ");
-    EXPECT_TRUE(pad.IsItemEnabled(kOk));
-    pad.ClickItem(kOk);
+    EXPECT_EQ(pad.ItemText(keypad::kCount), "8");
+    EXPECT_EQ(pad.ItemText(keypad::kRow0), "01 02 03 04 05 06 07 08 ");
+    EXPECT_TRUE(pad.IsItemEnabled(keypad::kOk));
+    pad.ClickItem(keypad::kOk);
   });
   EXPECT_EQ(RunHexKeyDialog(slot, nullptr), 0);
   EXPECT_EQ(Text(slot), "\x01\x02\x03\x04\x05\x06\x07\x08");
@@ -285,23 +271,23 @@ TEST_F(HexKeyTest, RowsFollowTheCapacityAndDigitsBeyondItAreIgnored) {
 
 TEST_F(HexKeyTest, DeleteRemovesWholeBytesAndClearAll) {
   PasswordBuffer slot(16);
-  SetDialogAnswer(22, [](UiDialog& pad) {
-    EXPECT_TRUE(pad.IsItemEnabled(kRow1));
-    EXPECT_FALSE(pad.IsItemEnabled(kRow2));
-    pad.ClickItem(kClear);  // the slot's "keep"
+  SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) {
+    EXPECT_TRUE(pad.IsItemEnabled(keypad::kRow1));
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kRow2));
+    pad.ClickItem(keypad::kClear);  // the slot's "keep"
     PressDigits(pad, "111213141516171819");
-    EXPECT_EQ(pad.ItemText(kRow1), "19 ");
-    pad.ClickItem(kDelete);
-    pad.ClickItem(kDelete);
-    EXPECT_EQ(pad.ItemText(kRow1), "");
-    EXPECT_EQ(pad.ItemText(kRow0), "11 12 13 14 15 16 17 ");
-    EXPECT_EQ(pad.ItemText(kCount), "7");
-    pad.ClickItem(kClear);
-    EXPECT_EQ(pad.ItemText(kRow0), "");
-    EXPECT_EQ(pad.ItemText(kCount), "0");
-    EXPECT_FALSE(pad.IsItemEnabled(kOk));
-    EXPECT_FALSE(pad.IsItemEnabled(kClear));
-    pad.ClickItem(kCancel);
+    EXPECT_EQ(pad.ItemText(keypad::kRow1), "19 ");
+    pad.ClickItem(keypad::kDelete);
+    pad.ClickItem(keypad::kDelete);
+    EXPECT_EQ(pad.ItemText(keypad::kRow1), "");
+    EXPECT_EQ(pad.ItemText(keypad::kRow0), "11 12 13 14 15 16 17 ");
+    EXPECT_EQ(pad.ItemText(keypad::kCount), "7");
+    pad.ClickItem(keypad::kClear);
+    EXPECT_EQ(pad.ItemText(keypad::kRow0), "");
+    EXPECT_EQ(pad.ItemText(keypad::kCount), "0");
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kOk));
+    EXPECT_FALSE(pad.IsItemEnabled(keypad::kClear));
+    pad.ClickItem(keypad::kCancel);
   });
   slot.Assign("keep");
   EXPECT_EQ(RunHexKeyDialog(slot, nullptr), 1);
@@ -311,12 +297,12 @@ TEST_F(HexKeyTest, DeleteRemovesWholeBytesAndClearAll) {
 TEST_F(HexKeyTest, TheSlotsBytesAreTheInitialDigits) {
   PasswordBuffer slot(24);
   slot.Assign("Zz\xfe");
-  SetDialogAnswer(22, [](UiDialog& pad) {
-    EXPECT_EQ(pad.ItemText(kRow0), "5a 7a fe ");
-    EXPECT_TRUE(pad.IsItemEnabled(kDelete));
+  SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) {
+    EXPECT_EQ(pad.ItemText(keypad::kRow0), "5a 7a fe ");
+    EXPECT_TRUE(pad.IsItemEnabled(keypad::kDelete));
     PressDigits(pad, "41");
-    EXPECT_EQ(pad.ItemText(kRow0), "5a 7a fe 41 ");
-    pad.ClickItem(kOk);
+    EXPECT_EQ(pad.ItemText(keypad::kRow0), "5a 7a fe 41 ");
+    pad.ClickItem(keypad::kOk);
   });
   EXPECT_EQ(RunHexKeyDialog(slot, nullptr), 0);
   EXPECT_EQ(Text(slot),
@@ -331,16 +317,16 @@ TEST_F(DecryptPasswordTest, HpwChoosesTheMaskedDialogAndTheMethodIsOnlyShown) {
     Settings().HPW = hpw;
     Operation().currentMethod = CipherMethod::kDes2;
     Slots().slot8.Assign("stale");
-    SetDialogAnswer(hpw ? 21 : 19, [&](UiDialog& d) {
-      EXPECT_EQ(d.IsItemMasked(kPassword), hpw);
+    SetDialogAnswer(hpw ? dec::kDialogMasked : dec::kDialogPlain, [&](UiDialog& d) {
+      EXPECT_EQ(d.IsItemMasked(dec::kPassword), hpw);
       EXPECT_TRUE(Slots().slot8.empty());
-      EXPECT_TRUE(d.IsButtonChecked(kDes2));
-      d.ClickItem(kDes3);
-      EXPECT_TRUE(d.IsButtonChecked(kDes2));
-      d.ClickItem(kOk);
+      EXPECT_TRUE(d.IsButtonChecked(dec::kDes2));
+      d.ClickItem(dec::kDes3);
+      EXPECT_TRUE(d.IsButtonChecked(dec::kDes2));
+      d.ClickItem(dec::kOk);
       EXPECT_FALSE(d.Ended());
-      Type(d, kPassword, kThirty);
-      d.ClickItem(kOk);
+      Type(d, dec::kPassword, kThirty);
+      d.ClickItem(dec::kOk);
     });
     EXPECT_EQ(RunDecryptPasswordDialog(nullptr), 0);
     EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes2);
@@ -352,23 +338,23 @@ TEST_F(DecryptPasswordTest, HpwChoosesTheMaskedDialogAndTheMethodIsOnlyShown) {
 TEST_F(DecryptPasswordTest, HexFillsTheSlotAndItsCancelMakesTheFieldEditable) {
   Settings().HPW = false;
   Operation().currentMethod = CipherMethod::kDes1;
-  SetDialogAnswer(19, [&](UiDialog& d) {
-    SetDialogAnswer(22, [](UiDialog& pad) {
+  SetDialogAnswer(dec::kDialogPlain, [&](UiDialog& d) {
+    SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) {
       PressDigits(pad, "0A41");
-      pad.ClickItem(kOk);
+      pad.ClickItem(keypad::kOk);
     });
-    d.ClickItem(kHex);
-    EXPECT_TRUE(d.IsItemReadOnly(kPassword));
-    EXPECT_EQ(d.ItemText(kPassword), "·A");  // the line feed has no character to show
-    SetDialogAnswer(22, [](UiDialog& pad) {
-      EXPECT_EQ(pad.ItemText(kRow0), "0a 41 ");
-      pad.ClickItem(kCancel);
+    d.ClickItem(dec::kHex);
+    EXPECT_TRUE(d.IsItemReadOnly(dec::kPassword));
+    EXPECT_EQ(d.ItemText(dec::kPassword), "·A");  // the line feed has no character to show
+    SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) {
+      EXPECT_EQ(pad.ItemText(keypad::kRow0), "0a 41 ");
+      pad.ClickItem(keypad::kCancel);
     });
-    d.ClickItem(kHex);
-    EXPECT_FALSE(d.IsItemReadOnly(kPassword));
+    d.ClickItem(dec::kHex);
+    EXPECT_FALSE(d.IsItemReadOnly(dec::kPassword));
     EXPECT_EQ(Text(Slots().slot8), "\nA");
-    Type(d, kPassword, "typed");
-    d.ClickItem(kOk);
+    Type(d, dec::kPassword, "typed");
+    d.ClickItem(dec::kOk);
   });
   EXPECT_EQ(RunDecryptPasswordDialog(nullptr), 0);
   EXPECT_EQ(Text(Slots().slot8), "typed");

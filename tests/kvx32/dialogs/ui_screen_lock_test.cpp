@@ -19,7 +19,7 @@
 
 namespace {
 
-enum : int { kOk = 1, kPassword = 246, kAscii = 399, kHexadecimal = 400 };
+namespace dlg = lock_screen_ids;
 
 const char kCaption[] = "Geben Sie Ihr DES I Passwort zur Entriegelung ein !";
 const char kWrong[] = "Falsches DES I Passwort";
@@ -98,9 +98,9 @@ TEST_F(ScreenLockTest, AWrongPasswordKeepsItLockedAndShowsTheCaptionForFourSecon
   QWidget other;
   other.show();
   int ended = -1;
-  SetDialogAnswer(18, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     EXPECT_EQ(Caption(d), kCaption);
-    EXPECT_TRUE(d.IsButtonChecked(kAscii));
+    EXPECT_TRUE(d.IsButtonChecked(dlg::kAscii));
     EXPECT_FALSE(ConfinementArea().isEmpty());
     QAccessibleInterface* view =
         QAccessible::queryAccessibleInterface(d.Item(lock_screen_ids::kScreenView));
@@ -108,11 +108,11 @@ TEST_F(ScreenLockTest, AWrongPasswordKeepsItLockedAndShowsTheCaptionForFourSecon
     EXPECT_EQ(view->role(), QAccessible::Graphic);
     EXPECT_EQ(view->text(QAccessible::Name), "Bildschirm");
 
-    Type(d, kPassword, "geheim12");
-    d.ClickItem(kOk);
+    Type(d, dlg::kPassword, "geheim12");
+    d.ClickItem(dlg::kOk);
     EXPECT_FALSE(d.Ended());
     EXPECT_EQ(Caption(d), kWrong);
-    EXPECT_EQ(d.ItemText(kPassword), "geheim12");  // the typed text stays
+    EXPECT_EQ(d.ItemText(dlg::kPassword), "geheim12");  // the typed text stays
     auto& lock = static_cast<LOCKSCREENDLGPROC&>(d);
     for (int tick = 1; tick < kCaptionTicks; ++tick) lock.Tick();
     EXPECT_EQ(Caption(d), kWrong);
@@ -122,21 +122,21 @@ TEST_F(ScreenLockTest, AWrongPasswordKeepsItLockedAndShowsTheCaptionForFourSecon
     // Nothing else leaves the lock: Escape, the desktop's close requests to
     // the lock or to any other window, Alt combinations.
     QTest::keyClick(&d, Qt::Key_Escape);
-    d.Command(2);
+    d.Command(kIdCancel);
     EXPECT_FALSE(DesktopCloses(d));
     EXPECT_FALSE(DesktopCloses(other));
-    QTest::keyClick(d.Item(kPassword), Qt::Key_H, Qt::AltModifier);
-    EXPECT_TRUE(d.IsButtonChecked(kAscii));
-    QTest::keyClick(d.Item(kPassword), Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(d.Item(dlg::kPassword), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(d.IsButtonChecked(dlg::kAscii));
+    QTest::keyClick(d.Item(dlg::kPassword), Qt::Key_F4, Qt::AltModifier);
     EXPECT_FALSE(d.Ended());
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(other.isVisible());
 
     // The hexadecimal form of the password unlocks.
-    d.ClickItem(kHexadecimal);
-    EXPECT_EQ(d.FocusItem(), kPassword);
-    Type(d, kPassword, "47656865696d3132");
-    d.ClickItem(kOk);
+    d.ClickItem(dlg::kHexadecimal);
+    EXPECT_EQ(d.FocusItem(), dlg::kPassword);
+    Type(d, dlg::kPassword, "47656865696d3132");
+    d.ClickItem(dlg::kOk);
     ended = d.Ended() ? 0 : 1;
     if (!d.Ended()) d.EndDialog(1);  // not to hang when it fails
   });
@@ -151,12 +151,12 @@ TEST_F(ScreenLockTest, AWrongPasswordKeepsItLockedAndShowsTheCaptionForFourSecon
 TEST_F(ScreenLockTest, ExtraCharactersBehindTheAsciiPasswordAreIgnored) {
   Users().inEffect[0].Assign("12345678");
   Users().saved[0].Assign("saved");  // the one in effect counts
-  SetDialogAnswer(18, [&](UiDialog& d) {
-    Type(d, kPassword, "saved");
-    d.ClickItem(kOk);
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
+    Type(d, dlg::kPassword, "saved");
+    d.ClickItem(dlg::kOk);
     EXPECT_FALSE(d.Ended());
-    Type(d, kPassword, "123456789abc");
-    d.ClickItem(kOk);
+    Type(d, dlg::kPassword, "123456789abc");
+    d.ClickItem(dlg::kOk);
     if (!d.Ended()) {
       ADD_FAILURE() << "still locked";
       d.EndDialog(1);

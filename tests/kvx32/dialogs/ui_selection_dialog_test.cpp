@@ -16,6 +16,7 @@
 #include "kvx32/dialogs/selection_dialog.h"
 #include "platform/drives/drive_table.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/file_info_ids.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/selection_ids.h"
 #include "select/display_line.h"
@@ -24,6 +25,8 @@
 #include "tests/support/file_helpers.h"
 
 namespace {
+
+namespace dlg = selection_ids;
 
 // tree/  A.TXT (5 bytes)  .hidden (3)  SUB/{B.TXT (2000), .h2 (1), DEEP/C.TXT (3000)}
 //        .HID/D.TXT  OTHER/E.TXT
@@ -43,16 +46,17 @@ class SelectionTree : public SelectionDialogTest {
 
 TEST_F(SelectionTree, OpensOnTheCurrentDirectoryWithAnEmptySelection) {
   SelectFiles([&](UiDialog& d) {
-    EXPECT_EQ(d.ItemText(242), Root());
-    EXPECT_EQ(ListLines(d, 310), (std::vector<std::string>{".hidden", "A.TXT"}));
-    EXPECT_EQ(d.ListText(311, 0), "[..]");
-    EXPECT_GE(d.ListFindExact(311, "[SUB]"), 0);
-    EXPECT_EQ(d.ListCount(312), 0);
-    EXPECT_TRUE(std::regex_match(d.ItemText(268), std::regex("\\d\\d:\\d\\d:\\d\\d")));
-    EXPECT_FALSE(d.IsItemEnabled(218)) << "the start directory is valid";
-    for (int id : {209, 208, 211, 215, 212}) EXPECT_FALSE(d.IsItemEnabled(id)) << id;
-    EXPECT_TRUE(d.IsItemEnabled(210));
-    d.ClickItem(2);
+    EXPECT_EQ(d.ItemText(dlg::kStartDirectory), Root());
+    EXPECT_EQ(ListLines(d, dlg::kFileList), (std::vector<std::string>{".hidden", "A.TXT"}));
+    EXPECT_EQ(d.ListText(dlg::kDirList, 0), "[..]");
+    EXPECT_GE(d.ListFindExact(dlg::kDirList, "[SUB]"), 0);
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 0);
+    EXPECT_TRUE(std::regex_match(d.ItemText(dlg::kClock), std::regex("\\d\\d:\\d\\d:\\d\\d")));
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kSetStart)) << "the start directory is valid";
+    for (int id : {dlg::kRemove, dlg::kRemoveAll, dlg::kDeselectAll, dlg::kRecursive, dlg::kUpdate})
+      EXPECT_FALSE(d.IsItemEnabled(id)) << id;
+    EXPECT_TRUE(d.IsItemEnabled(dlg::kSelectAll));
+    d.ClickItem(dlg::kCancel);
   });
   EXPECT_FALSE(Operation().selectionPresent);
 }
@@ -62,25 +66,25 @@ TEST_F(SelectionTree, RecursiveScanSkipsHiddenFilesThatAMarkedPickTakes) {
     AddRecursively(d, "[SUB]");
     EXPECT_EQ(SelectedPaths(d),
               (std::vector<std::string>{Path("SUB/B.TXT"), Path("SUB/DEEP/C.TXT")}));
-    EXPECT_FALSE(d.IsItemEnabled(212)) << "the scan disarms itself";
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kUpdate)) << "the scan disarms itself";
     AddFiles(d, {".hidden"});
     EXPECT_EQ(SelectedPaths(d).front(), Path(".hidden"));
-    EXPECT_EQ(d.ItemText(269), "3 Dateien,     4 KByte");
-    d.ClickItem(2);
+    EXPECT_EQ(d.ItemText(dlg::kSummary), "3 Dateien,     4 KByte");
+    d.ClickItem(dlg::kCancel);
   });
 }
 
 TEST_F(SelectionTree, TheParentLineDisarmsAndAFileListClickDisarms) {
   SelectFiles([&](UiDialog& d) {
-    d.PickListLine(311, 0);  // "[..]"
-    d.ClickItem(215);
-    EXPECT_FALSE(d.IsItemEnabled(212));
-    d.PickListLine(311, LineOf(d, 311, "[SUB]"));
-    d.ClickItem(215);
-    EXPECT_TRUE(d.IsItemEnabled(212));
-    d.Command(310, kLbnSelChange);
-    EXPECT_FALSE(d.IsItemEnabled(212));
-    d.ClickItem(2);
+    d.PickListLine(dlg::kDirList, 0);  // "[..]"
+    d.ClickItem(dlg::kRecursive);
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kUpdate));
+    d.PickListLine(dlg::kDirList, LineOf(d, dlg::kDirList, "[SUB]"));
+    d.ClickItem(dlg::kRecursive);
+    EXPECT_TRUE(d.IsItemEnabled(dlg::kUpdate));
+    d.Command(dlg::kFileList, kLbnSelChange);
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kUpdate));
+    d.ClickItem(dlg::kCancel);
   });
 }
 
@@ -88,16 +92,16 @@ TEST_F(SelectionTree, SameFileTwiceIsListedOnceUnlessItsSizeChanged) {
   SelectFiles([&](UiDialog& d) {
     AddFiles(d, {"A.TXT"});
     AddFiles(d, {"A.TXT"});
-    EXPECT_EQ(d.ListCount(312), 1);
-    EXPECT_EQ(d.ItemText(269), "1 Datei  ,     0 KByte");
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 1);
+    EXPECT_EQ(d.ItemText(dlg::kSummary), "1 Datei  ,     0 KByte");
     WriteFile(Path("A.TXT"), "grown larger");
     AddFiles(d, {"A.TXT"});
-    EXPECT_EQ(d.ListCount(312), 2) << "a changed size makes another line";
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 2) << "a changed size makes another line";
     // A second scan of the same tree adds nothing.
     AddRecursively(d, "[SUB]");
     AddRecursively(d, "[SUB]");
-    EXPECT_EQ(d.ListCount(312), 4);
-    d.ClickItem(2);
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 4);
+    d.ClickItem(dlg::kCancel);
   });
 }
 
@@ -107,39 +111,40 @@ TEST_F(SelectionTree, RemovingMarkedLinesTakesExactlyThoseAndTheirSizes) {
     AddFiles(d, {"A.TXT", "F.TXT"});
     AddRecursively(d, "[SUB]");
     // A.TXT 5, F.TXT 1024, SUB/B.TXT 2000, SUB/DEEP/C.TXT 3000
-    ASSERT_EQ(d.ListCount(312), 4);
-    EXPECT_EQ(d.ItemText(269), "4 Dateien,     5 KByte");
-    d.PickListLine(312, 0);
-    d.PickListLine(312, 2);
-    EXPECT_TRUE(d.IsItemEnabled(209));
+    ASSERT_EQ(d.ListCount(dlg::kSelectionList), 4);
+    EXPECT_EQ(d.ItemText(dlg::kSummary), "4 Dateien,     5 KByte");
+    d.PickListLine(dlg::kSelectionList, 0);
+    d.PickListLine(dlg::kSelectionList, 2);
+    EXPECT_TRUE(d.IsItemEnabled(dlg::kRemove));
     // The file on line 2 changes meanwhile: its line still takes its own size.
     WriteFile(Path("SUB/B.TXT"), std::string(9000, 'b'));
-    d.ClickItem(209);
+    d.ClickItem(dlg::kRemove);
     EXPECT_EQ(SelectedPaths(d), (std::vector<std::string>{Path("F.TXT"), Path("SUB/DEEP/C.TXT")}));
-    EXPECT_EQ(d.ItemText(269), "2 Dateien,     3 KByte");  // 4024 bytes
-    EXPECT_FALSE(d.IsItemEnabled(209));
+    EXPECT_EQ(d.ItemText(dlg::kSummary), "2 Dateien,     3 KByte");  // 4024 bytes
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kRemove));
     for (int i = 0; i < 2; ++i) {
-      d.PickListLine(312, 0);
-      d.ClickItem(209);
+      d.PickListLine(dlg::kSelectionList, 0);
+      d.ClickItem(dlg::kRemove);
     }
-    EXPECT_EQ(d.ItemText(269), "0 Datei  ,     0 KByte");
-    EXPECT_FALSE(d.IsItemEnabled(208));
+    EXPECT_EQ(d.ItemText(dlg::kSummary), "0 Datei  ,     0 KByte");
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kRemoveAll));
     AddFiles(d, {"A.TXT"});
-    d.ClickItem(208);
-    EXPECT_EQ(d.ListCount(312), 0);
-    EXPECT_EQ(d.ItemText(269), "");
-    d.ClickItem(2);
+    d.ClickItem(dlg::kRemoveAll);
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 0);
+    EXPECT_EQ(d.ItemText(dlg::kSummary), "");
+    d.ClickItem(dlg::kCancel);
   });
 }
 
 TEST_F(SelectionTree, LeavingTheStartTreeEmptiesTheListUntilANewStart) {
   SelectFiles([&](UiDialog& d) {
     AddFiles(d, {"A.TXT"});
-    d.DoubleClickListLine(311, 0);  // "[..]"
-    EXPECT_EQ(d.ItemText(242), "");
-    EXPECT_EQ(d.ListCount(312), 0);
-    EXPECT_TRUE(d.IsItemEnabled(218));
-    for (int id : {210, 211, 212, 215}) EXPECT_FALSE(d.IsItemEnabled(id)) << id;
+    d.DoubleClickListLine(dlg::kDirList, 0);  // "[..]"
+    EXPECT_EQ(d.ItemText(dlg::kStartDirectory), "");
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 0);
+    EXPECT_TRUE(d.IsItemEnabled(dlg::kSetStart));
+    for (int id : {dlg::kSelectAll, dlg::kDeselectAll, dlg::kUpdate, dlg::kRecursive})
+      EXPECT_FALSE(d.IsItemEnabled(id)) << id;
     PressOk(d);
     ASSERT_EQ(information_.size(), 1u);
     EXPECT_EQ(information_[0],
@@ -147,16 +152,16 @@ TEST_F(SelectionTree, LeavingTheStartTreeEmptiesTheListUntilANewStart) {
               "Betätigen Sie Abbruch um den Dialog abzubrechen !");
     EXPECT_FALSE(d.Ended());
     // Back in and below: the start directory stays invalid until S&tart Dir.
-    d.DoubleClickListLine(311, LineOf(d, 311, "[tree]"));
-    EXPECT_FALSE(d.IsItemEnabled(210));
-    d.ClickItem(218);
-    EXPECT_EQ(d.ItemText(242), Root());
-    EXPECT_TRUE(d.IsItemEnabled(210));
-    d.DoubleClickListLine(311, LineOf(d, 311, "[SUB]"));
-    EXPECT_FALSE(d.IsItemEnabled(218)) << "a subdirectory stays in the tree";
+    d.DoubleClickListLine(dlg::kDirList, LineOf(d, dlg::kDirList, "[tree]"));
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kSelectAll));
+    d.ClickItem(dlg::kSetStart);
+    EXPECT_EQ(d.ItemText(dlg::kStartDirectory), Root());
+    EXPECT_TRUE(d.IsItemEnabled(dlg::kSelectAll));
+    d.DoubleClickListLine(dlg::kDirList, LineOf(d, dlg::kDirList, "[SUB]"));
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kSetStart)) << "a subdirectory stays in the tree";
     AddFiles(d, {"B.TXT"});
     EXPECT_EQ(RelativeToStart(SelectedPaths(d)[0], Root() + "/"), "SUB/B.TXT");
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
 }
 
@@ -165,11 +170,11 @@ TEST_F(SelectionTree, ADriveLineInvalidatesTheStartEvenInsideTheTree) {
   InstallDriveTable(std::make_unique<FakeDriveTable>(std::vector<FakeDriveTable::Entry>{
       {{'C', "/", kDriveFixed}, 1 << 30}, {{'D', Path("SUB"), kDriveFixed}, 1 << 30}}));
   SelectFiles([&](UiDialog& d) {
-    d.DoubleClickListLine(311, LineOf(d, 311, "[-d-]"));
-    EXPECT_EQ(ListLines(d, 310), (std::vector<std::string>{".h2", "B.TXT"}));
-    EXPECT_TRUE(d.IsItemEnabled(218));
-    EXPECT_FALSE(d.IsItemEnabled(210));
-    d.ClickItem(2);
+    d.DoubleClickListLine(dlg::kDirList, LineOf(d, dlg::kDirList, "[-d-]"));
+    EXPECT_EQ(ListLines(d, dlg::kFileList), (std::vector<std::string>{".h2", "B.TXT"}));
+    EXPECT_TRUE(d.IsItemEnabled(dlg::kSetStart));
+    EXPECT_FALSE(d.IsItemEnabled(dlg::kSelectAll));
+    d.ClickItem(dlg::kCancel);
   });
   InstallDriveTable(nullptr);
 }
@@ -184,11 +189,11 @@ TEST_F(SelectionTree, TrueSizesBeyond32BitsAndPathsBeyond255Characters) {
   SelectFiles([&](UiDialog& d) {
     AddRecursively(d, "[L]");
     ASSERT_EQ(SelectedPaths(d), std::vector<std::string>{Path(deep + "/BIG.ISO")});
-    EXPECT_EQ(d.ItemText(269), "1 Datei  ,     5242880 KByte");
+    EXPECT_EQ(d.ItemText(dlg::kSummary), "1 Datei  ,     5242880 KByte");
     PressOk(d);
   });
   EXPECT_EQ(Operation().operationTotal, std::int64_t{5} << 30);
-  EXPECT_EQ(main_->ItemText(243), "5368709120");
+  EXPECT_EQ(main_->ItemText(main_ids::kSizeField), "5368709120");
 }
 
 TEST_F(SelectionTree, AMarkedFileThatIsGoneIsPassedOver) {
@@ -197,7 +202,7 @@ TEST_F(SelectionTree, AMarkedFileThatIsGoneIsPassedOver) {
     AddFiles(d, {"A.TXT", ".hidden"});
     EXPECT_EQ(SelectedPaths(d), std::vector<std::string>{Path(".hidden")});
     EXPECT_TRUE(information_.empty());
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
 }
 
@@ -210,52 +215,52 @@ TEST_F(SelectionTree, PathsOf41CharactersShowWholeAnd42Shortened) {
   WriteFile(Path(name42), "2");
   SelectFiles([&](UiDialog& d) {
     AddRecursively(d, "[D123456789]");
-    ASSERT_EQ(d.ListCount(312), 2);
+    ASSERT_EQ(d.ListCount(dlg::kSelectionList), 2);
     // What the list shows of each line: the part in front of the tab.
-    auto* list = qobject_cast<QListWidget*>(d.Item(312));
-    const bool firstIs41 = LinePath(d.ListText(312, 0)) == Path(name41);
+    auto* list = qobject_cast<QListWidget*>(d.Item(dlg::kSelectionList));
+    const bool firstIs41 = LinePath(d.ListText(dlg::kSelectionList, 0)) == Path(name41);
     const std::string shown41 = list->item(firstIs41 ? 0 : 1)->text().toStdString();
     const std::string shown42 = list->item(firstIs41 ? 1 : 0)->text().toStdString();
     EXPECT_EQ(shown41.substr(0, 41), name41);
     const std::string shortened = "D123456789/../" + std::string(19, 'y') + "z";
     EXPECT_EQ(shown42.substr(0, 41), shortened + std::string(41 - shortened.size(), ' '));
     EXPECT_EQ(shown41.size(), shown42.size()) << "both lines end with their size column";
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
 }
 
 TEST_F(SelectionTree, EnterInTheFileListDoesNothingAndInTheDirectoryListEnters) {
   SelectFiles([&](UiDialog& d) {
-    d.SetFocusItem(310);
-    d.Command(1);
+    d.SetFocusItem(dlg::kFileList);
+    d.Command(dlg::kOk);
     EXPECT_FALSE(d.Ended());
-    d.ListSetCurSel(311, LineOf(d, 311, "[SUB]"));
-    d.SetFocusItem(311);
-    d.Command(1);
+    d.ListSetCurSel(dlg::kDirList, LineOf(d, dlg::kDirList, "[SUB]"));
+    d.SetFocusItem(dlg::kDirList);
+    d.Command(dlg::kOk);
     EXPECT_FALSE(d.Ended());
-    EXPECT_EQ(ListLines(d, 310), (std::vector<std::string>{".h2", "B.TXT"}));
-    d.ClickItem(2);
+    EXPECT_EQ(ListLines(d, dlg::kFileList), (std::vector<std::string>{".h2", "B.TXT"}));
+    d.ClickItem(dlg::kCancel);
   });
 }
 
 TEST_F(SelectionTree, DoubleClickOnASelectedLineNamesItsFile) {
   int shown = 0;
-  SetDialogAnswer(10, [&](UiDialog& info) {
+  SetDialogAnswer(file_info_ids::kDialog, [&](UiDialog& info) {
     ++shown;
-    EXPECT_EQ(info.ItemText(240), ShortenPath(Path("OTHER/E.TXT"), 45));
-    info.ClickItem(1);
+    EXPECT_EQ(info.ItemText(file_info_ids::kPath), ShortenPath(Path("OTHER/E.TXT"), 45));
+    info.ClickItem(file_info_ids::kOk);
   });
   SelectFiles([&](UiDialog& d) {
     AddFiles(d, {"A.TXT"});
     AddRecursively(d, "[OTHER]");
-    d.DoubleClickListLine(312, 1);
+    d.DoubleClickListLine(dlg::kSelectionList, 1);
     EXPECT_EQ(Operation().currentFile, Path("OTHER/E.TXT"));
     Operation().currentFile.clear();
-    d.SetFocusItem(312);
-    d.Command(1);  // Enter on the selection list acts as a double click
+    d.SetFocusItem(dlg::kSelectionList);
+    d.Command(dlg::kOk);  // Enter on the selection list acts as a double click
     EXPECT_EQ(Operation().currentFile, Path("OTHER/E.TXT"));
     EXPECT_FALSE(d.Ended());
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
   EXPECT_EQ(shown, 2) << "each double click opens dialog 10";
 }
@@ -264,7 +269,8 @@ TEST_F(SelectionTree, AcceptedSelectionBecomesTheProgramsList) {
   SelectFiles([&](UiDialog& d) {
     AddFiles(d, {"A.TXT"});
     AddRecursively(d, "[SUB]");
-    d.DoubleClickListLine(311, LineOf(d, 311, "[OTHER]"));  // browsing changes directory
+    d.DoubleClickListLine(dlg::kDirList,
+                          LineOf(d, dlg::kDirList, "[OTHER]"));  // browsing changes directory
     PressOk(d);
   });
   EXPECT_TRUE(Operation().selectionPresent);
@@ -273,13 +279,13 @@ TEST_F(SelectionTree, AcceptedSelectionBecomesTheProgramsList) {
   ASSERT_EQ(Selection().Count(), 3);
   EXPECT_EQ(Selection().Entries()[0].path, Path("A.TXT"));
   EXPECT_EQ(Selection().Entries()[2].size, 3000);
-  EXPECT_EQ(main_->ItemText(240), ">> Auswahl Liste <<");
-  EXPECT_EQ(main_->ItemText(241), "ARCHIV00.EXE");
-  EXPECT_EQ(main_->ItemText(243), "5005");
-  EXPECT_TRUE(main_->IsButtonChecked(379));
-  EXPECT_TRUE(main_->IsButtonChecked(377));
-  EXPECT_FALSE(main_->IsItemEnabled(207));
-  EXPECT_TRUE(main_->IsItemEnabled(201));
+  EXPECT_EQ(main_->ItemText(main_ids::kInputField), ">> Auswahl Liste <<");
+  EXPECT_EQ(main_->ItemText(main_ids::kOutputField), "ARCHIV00.EXE");
+  EXPECT_EQ(main_->ItemText(main_ids::kSizeField), "5005");
+  EXPECT_TRUE(main_->IsButtonChecked(main_ids::kSelection));
+  EXPECT_TRUE(main_->IsButtonChecked(main_ids::kOriginal));
+  EXPECT_FALSE(main_->IsItemEnabled(main_ids::kSelectFiles));
+  EXPECT_TRUE(main_->IsItemEnabled(main_ids::kEncrypt));
   EXPECT_EQ(std::filesystem::current_path().string(), Root()) << "the directory is restored";
 }
 
@@ -321,9 +327,9 @@ TEST_F(SelectionTree, NamesOfAnyBytesAreShownReadablyAndSelectedByTheirBytes) {
   WriteFile(Path(kLatin1Name), "1");
   WriteFile(Path(directory + "/" + kUtf8Name), "22");
   SelectFiles([&](UiDialog& d) {
-    const std::vector<QString> files = ShownLines(d, 310);
+    const std::vector<QString> files = ShownLines(d, dlg::kFileList);
     EXPECT_NE(std::find(files.begin(), files.end(), kLatin1Shown), files.end());
-    const std::vector<QString> directories = ShownLines(d, 311);
+    const std::vector<QString> directories = ShownLines(d, dlg::kDirList);
     EXPECT_NE(std::find(directories.begin(), directories.end(), QString::fromUtf8("[D\xC3\xA4^A]")),
               directories.end());
     AddFiles(d, {kLatin1Name, "A.TXT"});
@@ -332,13 +338,13 @@ TEST_F(SelectionTree, NamesOfAnyBytesAreShownReadablyAndSelectedByTheirBytes) {
     EXPECT_EQ(SelectedPaths(d),
               (std::vector<std::string>{Path("A.TXT"), Path(directory + "/" + kUtf8Name),
                                         Path(kLatin1Name)}));
-    const std::vector<QString> selected = ShownLines(d, 312);
+    const std::vector<QString> selected = ShownLines(d, dlg::kSelectionList);
     ASSERT_EQ(selected.size(), 3u);
     EXPECT_TRUE(selected[1].startsWith(QString::fromUtf8("D\xC3\xA4^A/") + kUtf8Shown));
     EXPECT_TRUE(selected[2].startsWith(kLatin1Shown));
     // The line of A.TXT goes; the others stay as they were.
-    d.PickListLine(312, 0);
-    d.ClickItem(209);
+    d.PickListLine(dlg::kSelectionList, 0);
+    d.ClickItem(dlg::kRemove);
     PressOk(d);
   });
   ASSERT_EQ(Selection().Count(), 2);
@@ -354,21 +360,21 @@ TEST_F(SelectionTree, OutputNameSkipsAnArchiveThatExists) {
     AddFiles(d, {"A.TXT"});
     PressOk(d);
   });
-  EXPECT_EQ(main_->ItemText(241), "ARCHIV01.KX3");
+  EXPECT_EQ(main_->ItemText(main_ids::kOutputField), "ARCHIV01.KX3");
 }
 
 TEST_F(SelectionTree, OkWithAnEmptyListIsNoSelection) {
   Selection().BuildOne(Path("A.TXT"), 5);
   SelectFiles([&](UiDialog& d) {
-    main_->SetItemText(243, "untouched");
-    main_->SetItemText(244, "untouched");
+    main_->SetItemText(main_ids::kSizeField, "untouched");
+    main_->SetItemText(main_ids::kDateField, "untouched");
     PressOk(d);
   });
   EXPECT_FALSE(Operation().selectionPresent);
   EXPECT_EQ(Operation().operationTotal, 0);
-  EXPECT_EQ(main_->ItemText(243), "untouched");
-  EXPECT_EQ(main_->ItemText(244), "untouched");
-  EXPECT_EQ(main_->ItemText(240), "*.*");
+  EXPECT_EQ(main_->ItemText(main_ids::kSizeField), "untouched");
+  EXPECT_EQ(main_->ItemText(main_ids::kDateField), "untouched");
+  EXPECT_EQ(main_->ItemText(main_ids::kInputField), "*.*");
   EXPECT_EQ(Selection().Count(), 1) << "the previous list stays";
 }
 
@@ -376,7 +382,7 @@ TEST_F(SelectionTree, CancelKeepsThePreviousList) {
   Selection().BuildOne(Path("A.TXT"), 5);
   SelectFiles([&](UiDialog& d) {
     AddRecursively(d, "[SUB]");
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
   EXPECT_FALSE(Operation().selectionPresent);
   ASSERT_EQ(Selection().Count(), 1);
@@ -389,16 +395,15 @@ TEST_F(SelectionTree, CriteriaDecideWhatAnUpdateTakes) {
   Settings().FGT = 1;  // larger than 1 KB
   SelectFiles([&](UiDialog& d) {
     AddFiles(d, {"A.TXT", ".hidden"});
-    EXPECT_EQ(d.ListCount(312), 0) << "both are too small";
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 0) << "both are too small";
     AddRecursively(d, "[SUB]");
     EXPECT_EQ(SelectedPaths(d),
               (std::vector<std::string>{Path("SUB/B.TXT"), Path("SUB/DEEP/C.TXT")}));
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
 }
 
 TEST_F(SelectionTree, HintLineNamesEveryControlUnderThePointer) {
-  namespace dlg = selection_ids;
   constexpr const char* kPressF1 = "Betätigen Sie die Taste F1 um weitere Hilfe zu erhalten !";
   const std::pair<int, const char*> hints[] = {
       {dlg::kExpert, "Anzeigen bzw. Ändern der Datei - Suchkriterien"},
@@ -443,30 +448,31 @@ TEST_F(SelectionTree, HintLineNamesEveryControlUnderThePointer) {
 TEST_F(SelectionTree, FullListShowsMessage130WhenReallyFull) {
   main_ = std::make_unique<MAINDLGPROC>(nullptr);
   main_->CreateModeless();
-  SetDialogAnswer(9, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     AddFiles(d, {"A.TXT", ".hidden"});
     EXPECT_TRUE(information_.empty()) << "two of three lines";
     AddRecursively(d, "[SUB]");
     ASSERT_EQ(information_.size(), 1u);
     EXPECT_EQ(information_[0], "Speicherkapazität der Listbox unter 16 Bit Windows erschöpft!");
-    EXPECT_EQ(d.ListCount(312), 3);
-    EXPECT_EQ(d.ItemText(269), "3 Dateien,     1 KByte");  // 5 + 3 + 2000
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 3);
+    EXPECT_EQ(d.ItemText(dlg::kSummary), "3 Dateien,     1 KByte");  // 5 + 3 + 2000
     // Still full: a file that would be taken meets the message again, even
     // one already listed.
     AddFiles(d, {"A.TXT"});
     EXPECT_EQ(information_.size(), 2u);
     // Removing a line makes room: a duplicate is then no message, a new
     // file takes the free line, and the next one is refused again.
-    d.PickListLine(312, LineOf(d, 312, DisplayLine(".hidden", 3, Path(".hidden"))));
-    d.ClickItem(209);
+    d.PickListLine(dlg::kSelectionList,
+                   LineOf(d, dlg::kSelectionList, DisplayLine(".hidden", 3, Path(".hidden"))));
+    d.ClickItem(dlg::kRemove);
     AddFiles(d, {"A.TXT"});
     EXPECT_EQ(information_.size(), 2u);
     AddRecursively(d, "[OTHER]");
     EXPECT_EQ(information_.size(), 2u);
-    EXPECT_EQ(d.ListCount(312), 3);
+    EXPECT_EQ(d.ListCount(dlg::kSelectionList), 3);
     AddFiles(d, {".hidden"});
     EXPECT_EQ(information_.size(), 3u);
-    d.ClickItem(2);
+    d.ClickItem(dlg::kCancel);
   });
   ARCHIVDLGPROC dialog(*main_, 3);
   EXPECT_EQ(dialog.RunModal(), 1);

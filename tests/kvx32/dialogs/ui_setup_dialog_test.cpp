@@ -8,10 +8,15 @@
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/main_ids.h"
+#include "resources/dialogs/setup_ids.h"
+#include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
 
 namespace {
+
+namespace dlg = setup_ids;
 
 // The check boxes of the dialog with the flag each shows.
 struct Box {
@@ -19,10 +24,18 @@ struct Box {
   bool AppSettings::*flag;
 };
 const Box kBoxes[] = {
-    {404, &AppSettings::SWD}, {389, &AppSettings::DNW}, {387, &AppSettings::RED},
-    {385, &AppSettings::CDR}, {391, &AppSettings::NDC}, {392, &AppSettings::NDW},
-    {393, &AppSettings::IMR}, {397, &AppSettings::HPW}, {398, &AppSettings::WAC},
-    {388, &AppSettings::HVE}, {390, &AppSettings::PBW}, {380, &AppSettings::PBO},
+    {dlg::kLastDirectory, &AppSettings::SWD},
+    {dlg::kDeleteOnly, &AppSettings::DNW},
+    {dlg::kRemoveEmpty, &AppSettings::RED},
+    {dlg::kCreateDirectories, &AppSettings::CDR},
+    {dlg::kEncryptWithoutList, &AppSettings::NDC},
+    {dlg::kWipeWithoutList, &AppSettings::NDW},
+    {dlg::kMultitasking, &AppSettings::IMR},
+    {dlg::kMaskedPassword, &AppSettings::HPW},
+    {dlg::kWipeAfterEncrypt, &AppSettings::WAC},
+    {dlg::kAppendExtension, &AppSettings::HVE},
+    {dlg::kAskWipe, &AppSettings::PBW},
+    {dlg::kAskOverwrite, &AppSettings::PBO},
 };
 
 class SetupDialogTest : public SelectionDialogTest {
@@ -31,24 +44,26 @@ class SetupDialogTest : public SelectionDialogTest {
     SelectionDialogTest::SetUp();
     main_ = std::make_unique<MAINDLGPROC>(nullptr);
     main_->CreateModeless();
-    main_->Command(375);
-    main_->Command(401);  // as the start-up shows SFX
+    main_->Command(main_ids::kDes3);
+    main_->Command(main_ids::kFormatExe);  // as the start-up shows SFX
   }
 
   // Command 202 with `steps` run in the opened dialog 8; Cancel ends it if
   // the steps did not.
   void OpenSetup(std::function<void(UiDialog&)> steps) {
     bool ran = false;
-    SetDialogAnswer(8, [&](UiDialog& d) {
+    SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
       ran = true;
       steps(d);
-      if (!d.Ended()) d.ClickItem(2);
+      if (!d.Ended()) d.ClickItem(dlg::kCancel);
     });
-    main_->Command(202);
+    main_->Command(main_ids::kSetup);
     EXPECT_TRUE(ran) << "dialog 8 did not open";
   }
 
-  static std::string InvalidExtensionText() { return std::string(*LoadString(122)); }
+  static std::string InvalidExtensionText() {
+    return std::string(*LoadString(string_ids::kInvalidExtension));
+  }
 };
 
 // Every setting differs from its built-in default.
@@ -67,26 +82,27 @@ TEST_F(SetupDialogTest, OpensWithTheSettings) {
   OpenSetup([](UiDialog& d) {
     for (const Box& box : kBoxes)
       EXPECT_EQ(d.IsButtonChecked(box.id), Unusual().*box.flag) << box.id;
-    EXPECT_TRUE(d.IsButtonChecked(402)) << "SFX 0 shows KRYVOX";
-    EXPECT_FALSE(d.IsButtonChecked(401));
-    EXPECT_TRUE(d.IsButtonChecked(373));
-    for (int id : {376, 374, 375}) EXPECT_FALSE(d.IsButtonChecked(id)) << id;
-    EXPECT_EQ(d.ItemText(276), "ABC");
+    EXPECT_TRUE(d.IsButtonChecked(dlg::kFormatArchive)) << "SFX 0 shows KRYVOX";
+    EXPECT_FALSE(d.IsButtonChecked(dlg::kFormatExe));
+    EXPECT_TRUE(d.IsButtonChecked(dlg::kDes1));
+    for (int id : {dlg::kXor, dlg::kDes2, dlg::kDes3}) EXPECT_FALSE(d.IsButtonChecked(id)) << id;
+    EXPECT_EQ(d.ItemText(dlg::kExtension), "ABC");
   });
   Settings().DEA = 9;  // no method of the four
   OpenSetup([](UiDialog& d) {
-    for (int id : {376, 373, 374, 375}) EXPECT_FALSE(d.IsButtonChecked(id)) << id;
+    for (int id : {dlg::kXor, dlg::kDes1, dlg::kDes2, dlg::kDes3})
+      EXPECT_FALSE(d.IsButtonChecked(id)) << id;
   });
 }
 
 TEST_F(SetupDialogTest, OkAppliesForTheRunAndSwitchesTheMainDialogsMethod) {
   OpenSetup([](UiDialog& d) {
-    d.ClickItem(404);  // SWD on
-    d.ClickItem(390);  // PBW off
-    d.ClickItem(402);
-    d.ClickItem(376);
-    d.SetItemText(276, "dat");
-    d.ClickItem(1);
+    d.ClickItem(dlg::kLastDirectory);  // SWD on
+    d.ClickItem(dlg::kAskWipe);        // PBW off
+    d.ClickItem(dlg::kFormatArchive);
+    d.ClickItem(dlg::kXor);
+    d.SetItemText(dlg::kExtension, "dat");
+    d.ClickItem(dlg::kOk);
     EXPECT_TRUE(d.Ended());
   });
   const AppSettings& s = Settings();
@@ -96,9 +112,9 @@ TEST_F(SetupDialogTest, OkAppliesForTheRunAndSwitchesTheMainDialogsMethod) {
   EXPECT_EQ(s.DEA, 0);
   EXPECT_EQ(s.DAE, "dat");
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kSRotor);
-  EXPECT_TRUE(main_->IsButtonChecked(376));
-  EXPECT_FALSE(main_->IsButtonChecked(375));
-  EXPECT_TRUE(main_->IsButtonChecked(401)) << "the main dialog's format stays";
+  EXPECT_TRUE(main_->IsButtonChecked(main_ids::kXor));
+  EXPECT_FALSE(main_->IsButtonChecked(main_ids::kDes3));
+  EXPECT_TRUE(main_->IsButtonChecked(main_ids::kFormatExe)) << "the main dialog's format stays";
   EXPECT_EQ(IniText(), "") << "OK writes nothing";
 }
 
@@ -114,11 +130,11 @@ TEST_F(SetupDialogTest, RefusedExtensionKeepsTheDialogAndCancelRestoresIt) {
     Settings().DAE = "ABC";
     information_.clear();
     OpenSetup([](UiDialog& d) {
-      d.ClickItem(390);
-      d.SetItemText(276, "K.X");
-      d.ClickItem(1);
+      d.ClickItem(dlg::kAskWipe);
+      d.SetItemText(dlg::kExtension, "K.X");
+      d.ClickItem(dlg::kOk);
       EXPECT_FALSE(d.Ended());
-      d.ClickItem(2);
+      d.ClickItem(dlg::kCancel);
     });
     EXPECT_EQ(information_, std::vector<std::string>{InvalidExtensionText()});
     EXPECT_FALSE(Settings().PBW) << "the check boxes stay applied";
@@ -128,8 +144,8 @@ TEST_F(SetupDialogTest, RefusedExtensionKeepsTheDialogAndCancelRestoresIt) {
 
 TEST_F(SetupDialogTest, TheFieldTakesThreeCharacters) {
   OpenSetup([](UiDialog& d) {
-    d.SetItemText(276, "ABCD");
-    d.ClickItem(1);
+    d.SetItemText(dlg::kExtension, "ABCD");
+    d.ClickItem(dlg::kOk);
   });
   EXPECT_EQ(Settings().DAE, "ABC");
 }
@@ -137,30 +153,30 @@ TEST_F(SetupDialogTest, TheFieldTakesThreeCharacters) {
 TEST_F(SetupDialogTest, AnEmptyExtensionEndsArchiveNamesInADot) {
   Settings().SFX = false;
   OpenSetup([](UiDialog& d) {
-    d.SetItemText(276, "");
-    d.ClickItem(1);
+    d.SetItemText(dlg::kExtension, "");
+    d.ClickItem(dlg::kOk);
     EXPECT_TRUE(d.Ended());
   });
   EXPECT_TRUE(information_.empty());
   EXPECT_EQ(Settings().DAE, "");
   Operation().selectionPresent = true;
-  main_->Command(402);
-  EXPECT_EQ(main_->ItemText(241), "ARCHIV00.");
+  main_->Command(main_ids::kFormatArchive);
+  EXPECT_EQ(main_->ItemText(main_ids::kOutputField), "ARCHIV00.");
 }
 
 TEST_F(SetupDialogTest, DefaultsThenCancelChangeOnlyTheArchiveBaseName) {
   Settings() = Unusual();
   OpenSetup([](UiDialog& d) {
-    d.ClickItem(226);
+    d.ClickItem(dlg::kDefaults);
     const AppSettings defaults;
     for (const Box& box : kBoxes)
       EXPECT_EQ(d.IsButtonChecked(box.id), defaults.*box.flag) << box.id;
-    EXPECT_TRUE(d.IsButtonChecked(401));
-    EXPECT_FALSE(d.IsButtonChecked(402));
-    EXPECT_TRUE(d.IsButtonChecked(375));
-    for (int id : {376, 373, 374}) EXPECT_FALSE(d.IsButtonChecked(id)) << id;
-    EXPECT_EQ(d.ItemText(276), "KX3");
-    d.ClickItem(2);
+    EXPECT_TRUE(d.IsButtonChecked(dlg::kFormatExe));
+    EXPECT_FALSE(d.IsButtonChecked(dlg::kFormatArchive));
+    EXPECT_TRUE(d.IsButtonChecked(dlg::kDes3));
+    for (int id : {dlg::kXor, dlg::kDes1, dlg::kDes2}) EXPECT_FALSE(d.IsButtonChecked(id)) << id;
+    EXPECT_EQ(d.ItemText(dlg::kExtension), "KX3");
+    d.ClickItem(dlg::kCancel);
   });
   AppSettings expected = Unusual();
   expected.DAN = "ARCHIV";
@@ -176,11 +192,11 @@ TEST_F(SetupDialogTest, DefaultsThenCancelChangeOnlyTheArchiveBaseName) {
 TEST_F(SetupDialogTest, SaveWritesTheKeysInOrderAndLeavesTheMainDialogsMethod) {
   Settings().DAN = "BACKUP";
   OpenSetup([](UiDialog& d) {
-    d.ClickItem(376);
-    d.ClickItem(402);
-    d.ClickItem(398);
-    d.SetItemText(276, "kvx");
-    d.ClickItem(206);
+    d.ClickItem(dlg::kXor);
+    d.ClickItem(dlg::kFormatArchive);
+    d.ClickItem(dlg::kWipeAfterEncrypt);
+    d.SetItemText(dlg::kExtension, "kvx");
+    d.ClickItem(dlg::kSave);
     EXPECT_FALSE(d.Ended());
   });
   EXPECT_EQ(IniText(),
@@ -188,22 +204,22 @@ TEST_F(SetupDialogTest, SaveWritesTheKeysInOrderAndLeavesTheMainDialogsMethod) {
             "NDC=0\nIMR=1\nWAC=1\nHPW=1\nDAE=kvx\nDAN=BACKUP\n");
   EXPECT_EQ(Settings().DEA, 0);
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes3);
-  EXPECT_TRUE(main_->IsButtonChecked(375));
-  EXPECT_FALSE(main_->IsButtonChecked(376));
+  EXPECT_TRUE(main_->IsButtonChecked(main_ids::kDes3));
+  EXPECT_FALSE(main_->IsButtonChecked(main_ids::kXor));
 
   // OK with the same choice switches the main dialog.
   OpenSetup([](UiDialog& d) {
-    EXPECT_TRUE(d.IsButtonChecked(376));
-    d.ClickItem(1);
+    EXPECT_TRUE(d.IsButtonChecked(dlg::kXor));
+    d.ClickItem(dlg::kOk);
   });
-  EXPECT_TRUE(main_->IsButtonChecked(376));
+  EXPECT_TRUE(main_->IsButtonChecked(main_ids::kXor));
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kSRotor);
 }
 
 TEST_F(SetupDialogTest, SaveWithARefusedExtensionWritesNeitherItNorTheBaseName) {
   OpenSetup([](UiDialog& d) {
-    d.SetItemText(276, "KX-");
-    d.ClickItem(206);
+    d.SetItemText(dlg::kExtension, "KX-");
+    d.ClickItem(dlg::kSave);
     EXPECT_FALSE(d.Ended());
   });
   EXPECT_EQ(information_, std::vector<std::string>{InvalidExtensionText()});

@@ -13,6 +13,8 @@
 #include "kvx32/dialogs/user_passwords_dialog.h"
 #include "platform/profile/private_profile.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/encrypt_password_ids.h"
+#include "resources/dialogs/hex_key_ids.h"
 #include "resources/dialogs/user_passwords_ids.h"
 #include "tests/kvx32/dialogs/password_dialog_fixture.h"
 #include "tests/support/file_helpers.h"
@@ -20,22 +22,8 @@
 
 namespace {
 
-enum : int {
-  kOk = 1,
-  kCancel = 2,
-  kSave = 227,
-  kView = 228,
-  kHexDes1 = 230,
-  kHexDes2 = 231,
-  kHexDes3 = 232,
-  kDes1 = 277,
-  kDes2 = 278,
-  kDes3 = 279,
-  kDefault = 226,
-  kPadOk = 1,
-  kPadCancel = 2,
-  kDigit0 = 100,
-};
+namespace dlg = user_passwords_ids;
+namespace keypad = hex_key_ids;
 
 const char kSingle[] = "x";
 const char kDouble[] = "double-des-pass";
@@ -48,22 +36,22 @@ std::string Stored(const char* key) {
 class UserPasswordsTest : public PasswordDialogTest {
  protected:
   void TypeAll(UiDialog& d) {
-    Type(d, kDes1, kSingle);
-    Type(d, kDes2, kDouble);
-    Type(d, kDes3, kTriple);
+    Type(d, dlg::kDes1, kSingle);
+    Type(d, dlg::kDes2, kDouble);
+    Type(d, dlg::kDes3, kTriple);
   }
   // OK is taken only from the button itself.
   static void PressOk(UiDialog& d) {
-    d.SetFocusItem(kOk);
-    d.ClickItem(kOk);
+    d.SetFocusItem(dlg::kOk);
+    d.ClickItem(dlg::kOk);
   }
   // What "&Default" of dialog 2 fills in for DES I, and the messages it shows.
   std::string DefaultForDes1() {
     Operation().currentMethod = CipherMethod::kDes1;
     CommandRecorder main;
-    SetDialogAnswer(2, [](UiDialog& d) {
-      d.ClickItem(kDefault);
-      d.ClickItem(kOk);
+    SetDialogAnswer(encrypt_password_ids::kDialog, [](UiDialog& d) {
+      d.ClickItem(encrypt_password_ids::kDefault);
+      d.ClickItem(encrypt_password_ids::kOk);
     });
     RunEncryptPasswordDialog(&main);
     return Text(Slots().slot8);
@@ -71,14 +59,14 @@ class UserPasswordsTest : public PasswordDialogTest {
 };
 
 TEST_F(UserPasswordsTest, EmptyFieldsAreReportedInOrder) {
-  SetDialogAnswer(16, [&](UiDialog& d) {
-    Type(d, kDes2, kDouble);
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
+    Type(d, dlg::kDes2, kDouble);
     PressOk(d);
-    EXPECT_EQ(d.FocusItem(), kDes1);
-    Type(d, kDes1, kSingle);
-    d.ClickItem(kSave);
-    EXPECT_EQ(d.FocusItem(), kDes3);
-    d.ClickItem(kCancel);
+    EXPECT_EQ(d.FocusItem(), dlg::kDes1);
+    Type(d, dlg::kDes1, kSingle);
+    d.ClickItem(dlg::kSave);
+    EXPECT_EQ(d.FocusItem(), dlg::kDes3);
+    d.ClickItem(dlg::kCancel);
   });
   EXPECT_EQ(RunUserPasswordsDialog(nullptr), 1);
   EXPECT_EQ(messages_, (std::vector<std::string>{"Passwort für Single DES fehlt !",
@@ -88,9 +76,9 @@ TEST_F(UserPasswordsTest, EmptyFieldsAreReportedInOrder) {
 }
 
 TEST_F(UserPasswordsTest, OkTakesThePasswordsIntoEffectOnlyAndDefaultWarnsUntilSaved) {
-  SetDialogAnswer(16, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     TypeAll(d);
-    PressEnter(d, kDes3);  // Enter in a field is no OK
+    PressEnter(d, dlg::kDes3);  // Enter in a field is no OK
     EXPECT_FALSE(d.Ended());
     PressOk(d);
   });
@@ -103,11 +91,11 @@ TEST_F(UserPasswordsTest, OkTakesThePasswordsIntoEffectOnlyAndDefaultWarnsUntilS
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].substr(0, 14), "!! Vorsicht !!");
 
-  SetDialogAnswer(16, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     TypeAll(d);
-    d.ClickItem(kSave);
+    d.ClickItem(dlg::kSave);
     EXPECT_FALSE(d.Ended());  // Save keeps the dialog open
-    d.ClickItem(kCancel);
+    d.ClickItem(dlg::kCancel);
   });
   EXPECT_EQ(RunUserPasswordsDialog(nullptr), 1);
   EXPECT_EQ(Stored("DUK").size(), 16u);
@@ -128,13 +116,13 @@ TEST_F(UserPasswordsTest, ViewShowsThePasswordsInEffectAndOkKeepsThem) {
   Users().inEffect[0].Assign("in\teff");
   Users().inEffect[1].Assign(kDouble);
   Users().inEffect[2].Assign(kTriple);
-  SetDialogAnswer(16, [&](UiDialog& d) {
-    EXPECT_TRUE(d.IsItemMasked(kDes1));
-    d.ClickItem(kView);
-    EXPECT_FALSE(d.IsItemMasked(kDes1));
-    EXPECT_EQ(d.ItemText(kDes1), "in·eff");
-    EXPECT_EQ(d.ItemText(kDes2), kDouble);
-    EXPECT_TRUE(d.IsItemReadOnly(kDes3));
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
+    EXPECT_TRUE(d.IsItemMasked(dlg::kDes1));
+    d.ClickItem(dlg::kView);
+    EXPECT_FALSE(d.IsItemMasked(dlg::kDes1));
+    EXPECT_EQ(d.ItemText(dlg::kDes1), "in·eff");
+    EXPECT_EQ(d.ItemText(dlg::kDes2), kDouble);
+    EXPECT_TRUE(d.IsItemReadOnly(dlg::kDes3));
     PressOk(d);
   });
   EXPECT_EQ(RunUserPasswordsDialog(nullptr), 0);
@@ -144,24 +132,24 @@ TEST_F(UserPasswordsTest, ViewShowsThePasswordsInEffectAndOkKeepsThem) {
 }
 
 TEST_F(UserPasswordsTest, TheHexPadFillsAFieldAndItsCancelEmptiesIt) {
-  SetDialogAnswer(16, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     TypeAll(d);
-    SetDialogAnswer(22, [](UiDialog& pad) {
-      pad.ClickItem(kDigit0 + 0xF);
-      pad.ClickItem(kDigit0 + 0xE);
-      pad.ClickItem(kPadOk);
+    SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) {
+      pad.ClickItem(keypad::kDigit0 + 0xF);
+      pad.ClickItem(keypad::kDigit0 + 0xE);
+      pad.ClickItem(keypad::kOk);
     });
-    d.ClickItem(kHexDes1);
-    EXPECT_TRUE(d.IsItemReadOnly(kDes1));
+    d.ClickItem(dlg::kHexDes1);
+    EXPECT_TRUE(d.IsItemReadOnly(dlg::kDes1));
     EXPECT_EQ(Text(Slots().slot8), "x\xfe");
-    SetDialogAnswer(22, [](UiDialog& pad) { pad.ClickItem(kPadCancel); });
-    d.ClickItem(kHexDes2);
-    EXPECT_EQ(d.ItemText(kDes2), "");
-    EXPECT_FALSE(d.IsItemReadOnly(kDes2));
+    SetDialogAnswer(keypad::kDialog, [](UiDialog& pad) { pad.ClickItem(keypad::kCancel); });
+    d.ClickItem(dlg::kHexDes2);
+    EXPECT_EQ(d.ItemText(dlg::kDes2), "");
+    EXPECT_FALSE(d.IsItemReadOnly(dlg::kDes2));
     EXPECT_TRUE(Slots().slot16.empty());
     PressOk(d);
     EXPECT_FALSE(d.Ended());  // 278 is empty now
-    Type(d, kDes2, "again");
+    Type(d, dlg::kDes2, "again");
     PressOk(d);
   });
   EXPECT_EQ(RunUserPasswordsDialog(nullptr), 0);
@@ -172,10 +160,10 @@ TEST_F(UserPasswordsTest, TheHexPadFillsAFieldAndItsCancelEmptiesIt) {
 
 TEST_F(UserPasswordsTest, ASaveThatFailsIsReported) {
   std::filesystem::create_directories(home_.ProfileDir() / "KVX32.INI");
-  SetDialogAnswer(16, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     TypeAll(d);
-    d.ClickItem(kSave);
-    d.ClickItem(kCancel);
+    d.ClickItem(dlg::kSave);
+    d.ClickItem(dlg::kCancel);
   });
   RunUserPasswordsDialog(nullptr);
   ASSERT_EQ(messages_.size(), 1u);
@@ -186,18 +174,17 @@ TEST_F(UserPasswordsTest, ASaveThatFailsIsReported) {
 // A settings file that takes the new DES I password but not the other two
 // keeps all three old values.
 TEST_F(UserPasswordsTest, ASaveTheFileCannotTakeWholeChangesNoStoredPassword) {
-  namespace ids = user_passwords_ids;
   const std::filesystem::path ini = home_.ProfileDir() / "KVX32.INI";
   const std::string old = "[KVX32]\nDUK=11\nDU2=22\nDU3=33\n";
   WriteFile(ini.string(), old);
-  SetDialogAnswer(ids::kDialog, [&](UiDialog& d) {
+  SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     TypeAll(d);
     {
       // Room for the 16 digits of DUK, not for DU2's 32 as well.
       FileSizeLimit limit(old.size() + 16);
-      d.ClickItem(ids::kSave);
+      d.ClickItem(dlg::kSave);
     }
-    d.ClickItem(ids::kCancel);
+    d.ClickItem(dlg::kCancel);
   });
   RunUserPasswordsDialog(nullptr);
   EXPECT_EQ(ReadFile(ini.string()), old);

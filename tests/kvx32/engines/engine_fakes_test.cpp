@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kvx32/base/report_error.h"
+#include "resources/strings/string_ids.h"
 #include "tests/kvx32/engines/fake_progress_sink.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(EngineFakes, QuestionsAreAnsweredFromTheScriptAndOneTooManyFails) {
 TEST(EngineFakes, ReportedErrorsAreRecordedWithoutAWindow) {
   {
     RecordedErrors errors;
-    EXPECT_EQ(ReportError(3, "A.TXT"), 1);
+    EXPECT_EQ(ReportError(string_ids::kOpenFailed, "A.TXT"), 1);
     EXPECT_EQ(ReportError(14, " !"), 0);  // no message of that number
     EXPECT_EQ(RecordedErrors::Texts(),
               std::vector<std::string>{"Fehler beim Öffnen der Datei A.TXT"});

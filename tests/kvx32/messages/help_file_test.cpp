@@ -31,14 +31,15 @@ TEST(HelpFileTest, EveryHelpContextHasATopicAndEveryLinkATarget) {
   const std::string html = Read(HelpFilePath());
   ASSERT_FALSE(html.empty()) << HelpFilePath();
   const std::set<std::string> anchors = Matches(html, std::regex("<a name=\"([^\"]+)\">"));
-  // The contexts the program names, and those of the dialogs to come.
+  // The contexts the program names.
   std::vector<std::string> contexts;
-  for (int context : {help_contexts::kSelectFiles, help_contexts::kEncrypt, help_contexts::kDecrypt,
-                      help_contexts::kWipe, help_contexts::kMainDialog}) {
+  for (int context :
+       {help_contexts::kSelectFiles, help_contexts::kEncrypt, help_contexts::kDecrypt,
+        help_contexts::kWipe, help_contexts::kMainDialog, help_contexts::kSetup,
+        help_contexts::kEncryptPassword, help_contexts::kUserPasswords, help_contexts::kHexKey,
+        help_contexts::kDecryptPassword, help_contexts::kSelectionCriteria}) {
     contexts.push_back(std::to_string(context));
   }
-  for (const char* context : {"116", "117", "135", "140", "142", "144"})
-    contexts.push_back(context);
   for (const std::string& context : contexts) {
     EXPECT_TRUE(anchors.count(context)) << "no topic for context " << context;
     // Each topic opens with its heading right below the anchor.

@@ -12,6 +12,8 @@
 #include "kvx32/messages/dialog_overwrite_prompt.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_services.h"
+#include "resources/dialogs/information_ids.h"
+#include "resources/dialogs/question_ids.h"
 #include "tests/support/config_home.h"
 #include "tests/support/qt_app.h"
 
@@ -54,10 +56,10 @@ class OutputFileDialogsTest : public ::testing::Test {
 TEST_F(OutputFileDialogsTest, TheQuestionNamesTheFileAndItsAnswersCount) {
   std::ofstream("A.TXT") << "old";
   std::ofstream("B.TXT") << "old";
-  Answer(11, 275, 7);  // "&Nein"
+  Answer(question_ids::kDialog, question_ids::kText, question_ids::kNo);  // "&Nein"
   EXPECT_EQ(Create("A.TXT"), kOutputSkipped);
   EXPECT_EQ(fs::file_size("A.TXT"), 3u);
-  Answer(11, 275, 224);  // "&Alle"
+  Answer(question_ids::kDialog, question_ids::kText, question_ids::kAll);  // "&Alle"
   EXPECT_GE(Create("A.TXT"), 0);
   EXPECT_EQ(fs::file_size("A.TXT"), 0u);
   EXPECT_FALSE(question_);
@@ -69,7 +71,7 @@ TEST_F(OutputFileDialogsTest, TheQuestionNamesTheFileAndItsAnswersCount) {
 TEST_F(OutputFileDialogsTest, TheArchiveBeingReadIsSkippedWithItsMessage) {
   std::ofstream("IN.KX3") << "archive";
   rules_.archivePath = root_ / "IN.KX3";
-  Answer(5, 256, 1);
+  Answer(information_ids::kDialog, information_ids::kText, information_ids::kOk);
   EXPECT_EQ(Create("IN.KX3"), kOutputSkipped);
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0],

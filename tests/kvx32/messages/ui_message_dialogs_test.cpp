@@ -20,6 +20,7 @@
 #include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/question_ids.h"
 #include "resources/dialogs/warning_ids.h"
+#include "resources/strings/string_ids.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -110,9 +111,9 @@ TEST_F(MessageDialogsTest, EscapeDoesNotEndAMessageDialog) {
 
 TEST_F(MessageDialogsTest, ReportErrorShowsMessageFollowedByDetail) {
   Answer(info::kDialog, info::kText, info::kOk);
-  EXPECT_EQ(ReportError(3, "C:\\X.DAT"), 1);
-  EXPECT_EQ(ReportError(15, " !"), 1);
-  EXPECT_EQ(ReportError(201, " !"), 1);
+  EXPECT_EQ(ReportError(string_ids::kOpenFailed, "C:\\X.DAT"), 1);
+  EXPECT_EQ(ReportError(string_ids::kEnterOutputName, " !"), 1);
+  EXPECT_EQ(ReportError(string_ids::kNoMemory, " !"), 1);
   ASSERT_EQ(shown_.size(), 3u);
   EXPECT_EQ(shown_[0].text, "Fehler beim Öffnen der Datei C:\\X.DAT");
   EXPECT_EQ(shown_[1].text, "Geben Sie den Namen der Ausgabedatei ein !");

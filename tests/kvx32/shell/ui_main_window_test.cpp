@@ -32,6 +32,7 @@
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/main_ids.h"
+#include "resources/help/help_contexts.h"
 #include "tests/support/config_home.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/qt_app.h"
@@ -419,7 +420,7 @@ TEST_F(MainWindowTest, HelpCommandsOpenAndClosingReleasesTheHelpFile) {
   Start();
   // F1 in a dialog asks for its context; the program opens its help file.
   ASSERT_EQ(HelpBrowser(), nullptr);
-  RequestHelp(116);
+  RequestHelp(help_contexts::kSetup);
   ASSERT_NE(HelpBrowser(), nullptr);
   EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QString::fromUtf8("Kryvox")));
   // F1 in the main window is command 900, the main window's help.
