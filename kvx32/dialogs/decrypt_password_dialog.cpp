@@ -24,8 +24,6 @@ PasswordBuffer& CurrentSlot() { return Slots().ForMethod(Operation().currentMeth
 DecryptPasswordDialog::DecryptPasswordDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : UiDialog(dialogTemplate, parent) {}
 
-DecryptPasswordDialog::~DecryptPasswordDialog() { SetItemText(ids::kPassword, ""); }
-
 bool DecryptPasswordDialog::OnInitDialog() {
   CheckRadioButton(ids::kDes1, ids::kXor, MethodButtonId(Operation().currentMethod));
   Slots().Clear();
@@ -54,7 +52,6 @@ void DecryptPasswordDialog::Ok() {
     }
     CurrentSlot() = password;
   }
-  SetItemText(ids::kPassword, "");
   EndDialog(0);
 }
 

@@ -8,7 +8,6 @@
 class DecryptPasswordDialog : public UiDialog {
  public:
   DecryptPasswordDialog(const DialogTemplate& dialogTemplate, QWidget* parent);
-  ~DecryptPasswordDialog() override;
 
  protected:
   bool OnInitDialog() override;

@@ -31,8 +31,6 @@ PasswordBuffer& CurrentSlot() { return Slots().ForMethod(Operation().currentMeth
 ENCRYPTPWDDLGPROC::ENCRYPTPWDDLGPROC(UiDialog* mainDialog)
     : UiDialog(kDialog2EncryptPassword, mainDialog), mainDialog_(mainDialog) {}
 
-ENCRYPTPWDDLGPROC::~ENCRYPTPWDDLGPROC() { ClearFields(); }
-
 bool ENCRYPTPWDDLGPROC::OnInitDialog() {
   CheckRadioButton(ids::kDes1, ids::kXor, MethodButtonId(Operation().currentMethod));
   Slots().Clear();
@@ -102,7 +100,6 @@ void ENCRYPTPWDDLGPROC::Ok() {
     return;
   }
   if (mainDialog_ != nullptr) mainDialog_->Command(command_ids::kCheckMethod);
-  ClearFields();
   EndDialog(0);
 }
 
@@ -133,7 +130,7 @@ void ENCRYPTPWDDLGPROC::MakeKey() {
   }
   slot.Assign(key, slot.capacity());
   WipeBytes(key, sizeof key);
-  SetItemText(ids::kAuto, PasswordAsHex(slot));
+  ShowKeyAsHex(slot);
   ShowPasswordField(*this, ids::kPassword, slot);
   ShowPasswordField(*this, ids::kConfirmation, slot);
   SetFocusItem(ids::kOk);
@@ -163,8 +160,14 @@ void ENCRYPTPWDDLGPROC::EnterHex() {
   setByButton_ = true;
   ShowPasswordField(*this, ids::kPassword, slot);
   ShowPasswordField(*this, ids::kConfirmation, slot);
-  if (!ItemText(ids::kAuto).empty()) SetItemText(ids::kAuto, PasswordAsHex(slot));
+  if (!ItemText(ids::kAuto).empty()) ShowKeyAsHex(slot);
   SetFieldsReadOnly(true);
+}
+
+void ENCRYPTPWDDLGPROC::ShowKeyAsHex(const PasswordBuffer& key) {
+  std::string hex = PasswordAsHex(key);
+  SetItemText(ids::kAuto, hex);
+  WipeBytes(hex.data(), hex.size());
 }
 
 void ENCRYPTPWDDLGPROC::SetFieldsReadOnly(bool readOnly) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/ui_dialog.h"
 
+class PasswordBuffer;
+
 // Dialog 2, "Passwort für die Chiffrierung": the password of an encryption,
 // typed twice, taken from the user passwords ("&Default"), generated
 // ("&Make Key") or entered in hexadecimal ("&Hex"); the method can be
@@ -10,7 +12,6 @@ class ENCRYPTPWDDLGPROC : public UiDialog {
  public:
   // mainDialog gets command 341 on OK; it is the dialog's parent as well.
   explicit ENCRYPTPWDDLGPROC(UiDialog* mainDialog);
-  ~ENCRYPTPWDDLGPROC() override;
 
  protected:
   bool OnInitDialog() override;
@@ -24,6 +25,8 @@ class ENCRYPTPWDDLGPROC : public UiDialog {
   void UseDefault();
   void EnterHex();
   void SetFieldsReadOnly(bool readOnly);
+  // Field 248: the generated key as hex pairs.
+  void ShowKeyAsHex(const PasswordBuffer& key);
   void ClearFields();
 
   UiDialog* mainDialog_;

@@ -17,10 +17,15 @@ constexpr int kRows[] = {ids::kRow0, ids::kRow1, ids::kRow2};
 
 }  // namespace
 
+// The digits never outgrow their first buffer, so no copy of them is left
+// behind in memory given back.
 HEXKEYDLGPROC::HEXKEYDLGPROC(PasswordBuffer& slot, QWidget* parent)
-    : UiDialog(kDialog22HexKey, parent), slot_(slot) {}
+    : UiDialog(kDialog22HexKey, parent), slot_(slot) {
+  digits_.reserve(2 * kMaxKeyLength + 1);
+}
 
-HEXKEYDLGPROC::~HEXKEYDLGPROC() { WipeBytes(digits_.data(), digits_.size()); }
+// Bytes beyond the digits left by "E&ntf" and "C&lear" go as well.
+HEXKEYDLGPROC::~HEXKEYDLGPROC() { WipeBytes(digits_.data(), digits_.capacity()); }
 
 bool HEXKEYDLGPROC::OnInitDialog() {
   EnableItem(ids::kDelete, false);
@@ -28,7 +33,9 @@ bool HEXKEYDLGPROC::OnInitDialog() {
   EnableItem(ids::kOk, false);
   const std::size_t rows = slot_.capacity() / kBytesPerRow;
   for (std::size_t row = rows; row < 3; ++row) EnableItem(kRows[row], false);
-  digits_ = BytesToHex(slot_.data(), slot_.length());
+  std::string initial = BytesToHex(slot_.data(), slot_.length());
+  digits_.assign(initial);
+  WipeBytes(initial.data(), initial.size());
   Refresh();
   return true;
 }
@@ -69,14 +76,17 @@ void HEXKEYDLGPROC::Refresh() {
   EnableItem(ids::kDelete, any && !begun);
   EnableItem(ids::kOk, any && !begun);
   EnableItem(ids::kDigit0, !(begun && digits_.back() == '0'));
+  std::string text;
+  text.reserve(3 * kBytesPerRow);
   for (std::size_t row = 0; row < 3; ++row) {
-    std::string text;
+    text.clear();
     for (std::size_t b = row * kBytesPerRow; b < whole && b < (row + 1) * kBytesPerRow; ++b) {
-      text += digits_.substr(2 * b, 2);
+      text.append(digits_, 2 * b, 2);
       text += ' ';
     }
     SetItemText(kRows[row], text);
   }
+  WipeBytes(text.data(), text.capacity());
   SetItemText(ids::kCount, std::to_string(whole));
 }
 

@@ -31,10 +31,7 @@ LOCKSCREENDLGPROC::LOCKSCREENDLGPROC(QWidget* parent) : UiDialog(LockTemplate(),
                  Qt::WindowStaysOnTopHint);
 }
 
-LOCKSCREENDLGPROC::~LOCKSCREENDLGPROC() {
-  ReleaseInput(this);
-  SetItemText(ids::kPassword, "");
-}
+LOCKSCREENDLGPROC::~LOCKSCREENDLGPROC() { ReleaseInput(this); }
 
 ScreenView* LOCKSCREENDLGPROC::View() const {
   return static_cast<ScreenView*>(Item(ids::kScreenView));
@@ -100,7 +97,6 @@ void LOCKSCREENDLGPROC::Ok() {
   if (unlocks) {
     ReleaseInput(this);
     KillTimer(ids::kTimer);
-    SetItemText(ids::kPassword, "");
     EndDialog(0);
     return;
   }

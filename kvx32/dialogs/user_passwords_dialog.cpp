@@ -13,10 +13,7 @@ namespace ids = user_passwords_ids;
 
 USERPWDDLGPROC::USERPWDDLGPROC(QWidget* parent) : UiDialog(kDialog16UserPasswords, parent) {}
 
-USERPWDDLGPROC::~USERPWDDLGPROC() {
-  ClearFields();
-  Slots().Clear();
-}
+USERPWDDLGPROC::~USERPWDDLGPROC() { Slots().Clear(); }
 
 std::array<USERPWDDLGPROC::Field, 3> USERPWDDLGPROC::Fields() const {
   PasswordSlots& buffers = Slots();
@@ -121,10 +118,6 @@ void USERPWDDLGPROC::EnterHex(std::size_t i) {
     SetItemMasked(field.edit, true);
     SetItemReadOnly(field.edit, false);
   }
-}
-
-void USERPWDDLGPROC::ClearFields() {
-  for (const Field& field : Fields()) SetItemText(field.edit, "");
 }
 
 int RunUserPasswordsDialog(QWidget* parent) {

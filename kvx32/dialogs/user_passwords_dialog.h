@@ -35,7 +35,6 @@ class USERPWDDLGPROC : public UiDialog {
   void Save();
   void View();
   void EnterHex(std::size_t field);
-  void ClearFields();
 
   std::array<bool, 3> setByButton_{};  // the field shows a buffer placed by a button
 };

@@ -1,6 +1,9 @@
 #include "platform/ui/charset.h"
 
+#include <QByteArray>
 #include <algorithm>
+
+#include "triciph/wipe_bytes.h"
 
 namespace {
 
@@ -62,4 +65,10 @@ QString ToDisplay(std::string_view bytes) {
   return out;
 }
 
-std::string FromDisplay(const QString& text) { return text.toStdString(); }
+// The UTF-8 copy in between may hold a password: it is wiped, not just freed.
+std::string FromDisplay(const QString& text) {
+  QByteArray utf8 = text.toUtf8();
+  std::string bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  if (!utf8.isEmpty()) WipeBytes(utf8.data(), static_cast<std::size_t>(utf8.size()));
+  return bytes;
+}

@@ -41,6 +41,9 @@ enum ControlStyle : unsigned {
   kStyleTabStops = 1u << 15,    // list: a line shows its text up to its first tab; the
                                 // text behind the tab is kept with it (a key)
   kStyleRight = 1u << 16,       // label: text right-aligned (figures)
+  kStyleSecret = 1u << 17,      // edit or label holding a secret (a password, its
+                                // digits): its text is wiped when replaced, and it is
+                                // emptied, undo history and all, when the dialog ends
 };
 
 enum class PictureKind { kInformation, kWarning, kQuestion };

@@ -19,24 +19,24 @@
 #include "platform/ui/ui_controls.h"
 #include "platform/ui/ui_field_labels.h"
 #include "platform/ui/ui_services.h"
+#include "triciph/wipe_bytes.h"
 
 namespace {
 
-constexpr const char* kRawProperty = "kvxRaw";
 constexpr int kRowButtonWidth = 88;
-constexpr const char* kShownProperty = "kvxShown";
 
-void RememberRaw(QObject* widget, std::string_view raw, const QString& shown) {
-  widget->setProperty(kRawProperty, QByteArray(raw.data(), static_cast<qsizetype>(raw.size())));
-  widget->setProperty(kShownProperty, shown);
+void WipeString(std::string& bytes) {
+  WipeBytes(bytes.data(), bytes.size());
+  bytes.clear();
 }
 
-std::string TextOf(const QObject* widget, const QString& current) {
-  if (widget->property(kShownProperty).toString() == current &&
-      widget->property(kRawProperty).isValid()) {
-    return widget->property(kRawProperty).toByteArray().toStdString();
+// Clears the text's characters when nothing else shares them any more (a
+// field that still shows them keeps its own), then lets it go.
+void WipeText(QString& text) {
+  if (!text.isEmpty() && text.isDetached()) {
+    WipeBytes(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
   }
-  return FromDisplay(current);
+  text = QString();
 }
 
 }  // namespace
@@ -61,7 +61,13 @@ UiDialog::UiDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
   }
 }
 
-UiDialog::~UiDialog() = default;
+UiDialog::~UiDialog() {
+  WipeSecretItems();
+  for (auto& [widget, raw] : rawTexts_) {
+    WipeString(raw.bytes);
+    WipeText(raw.shown);
+  }
+}
 
 void UiDialog::Build(const DialogTemplate& dialogTemplate) {
   auto* grid = new QGridLayout(this);
@@ -101,6 +107,7 @@ void UiDialog::Build(const DialogTemplate& dialogTemplate) {
         Watch(widget, control.id);
       }
       if (control.style & kStyleDisabled) widget->setEnabled(false);
+      if (control.style & kStyleSecret) secretItems_.push_back(control.id);
       placed.emplace_back(&control, widget);
     }
     NameFieldsByLabels(placed);
@@ -159,6 +166,7 @@ void UiDialog::CreateModeless() {
 }
 
 void UiDialog::EndDialog(int value) {
+  WipeSecretItems();
   endValue_ = value;
   ended_ = true;
   for (const auto& [id, qtId] : timers_) killTimer(qtId);
@@ -218,6 +226,20 @@ QWidget* UiDialog::Item(int id) const {
 
 QListWidget* UiDialog::List(int id) const { return qobject_cast<QListWidget*>(Item(id)); }
 
+std::string UiDialog::TextOf(const QWidget* widget, const QString& current) const {
+  const auto it = rawTexts_.find(widget);
+  if (it != rawTexts_.end() && it->second.shown == current) return it->second.bytes;
+  return FromDisplay(current);
+}
+
+void UiDialog::Remember(const QWidget* widget, std::string_view bytes, const QString& shown) {
+  RawText& raw = rawTexts_[widget];
+  WipeString(raw.bytes);
+  raw.bytes.assign(bytes);
+  WipeText(raw.shown);
+  raw.shown = shown;
+}
+
 std::string UiDialog::ItemText(int id) const {
   QWidget* w = Item(id);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return TextOf(edit, edit->text());
@@ -226,21 +248,32 @@ std::string UiDialog::ItemText(int id) const {
   return {};
 }
 
+// The text a field held is taken before it is replaced, so that once the
+// field and the remembered copy have let go of it, it can be wiped. Setting
+// an edit's text also ends its undo history.
 void UiDialog::SetItemText(int id, std::string_view text) {
   QWidget* w = Item(id);
   const QString shown = ToDisplay(text);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    QString held = edit->text();
     edit->setText(shown);
-    RememberRaw(edit, text, shown);
+    Remember(edit, text, shown);
+    WipeText(held);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    QString held = label->text();
     label->setText(shown);
-    RememberRaw(label, text, shown);
+    Remember(label, text, shown);
+    WipeText(held);
     FollowLabel(label);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     button->setText(shown);
   } else if (w != nullptr) {
     w->setWindowTitle(shown);
   }
+}
+
+void UiDialog::WipeSecretItems() {
+  for (const int id : secretItems_) SetItemText(id, "");
 }
 
 void UiDialog::LimitText(int id, int maxLength) {

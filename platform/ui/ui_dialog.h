@@ -36,7 +36,8 @@ class UiDialog : public QDialog {
   bool HasItem(int id) const { return Item(id) != nullptr; }
 
   // Texts are UTF-8. A text set from file-name bytes reads back as the same
-  // bytes as long as the user has not changed it.
+  // bytes as long as the user has not changed it. The bytes and the text an
+  // edit or label held before are wiped when it gets a new one.
   std::string ItemText(int id) const;
   void SetItemText(int id, std::string_view text);
   void LimitText(int id, int maxLength);
@@ -103,9 +104,20 @@ class UiDialog : public QDialog {
   void reject() override;
 
  private:
+  // What SetItemText gave an edit or label: the bytes it reads back while
+  // it still shows that text.
+  struct RawText {
+    std::string bytes;
+    QString shown;
+  };
+
   void Build(const DialogTemplate& dialogTemplate);
   QListWidget* List(int id) const;
   void Watch(QWidget* widget, int id);
+  std::string TextOf(const QWidget* widget, const QString& current) const;
+  void Remember(const QWidget* widget, std::string_view bytes, const QString& shown);
+  // Empties the fields marked secret (kStyleSecret).
+  void WipeSecretItems();
 
   int number_;
   int helpContext_;
@@ -117,4 +129,6 @@ class UiDialog : public QDialog {
   std::map<int, QWidget*> items_;
   std::map<QObject*, int> watchedIds_;
   std::map<int, int> timers_;  // dialog timer id -> Qt timer id
+  std::map<const QWidget*, RawText> rawTexts_;
+  std::vector<int> secretItems_;
 };

@@ -13,13 +13,13 @@ constexpr const char* kPrompt =
 constexpr ControlTemplate kPlainFields[] = {
     {-1, K::kLabel, kPrompt, 0, 0, 1, 2, kStyleWrap},
     {-1, K::kLabel, "Passwort:", 1, 0},
-    {kPassword, K::kEdit, "", 1, 1, 1, 1, kStyleNone, 0, PictureKind::kInformation, nullptr, 40},
+    {kPassword, K::kEdit, "", 1, 1, 1, 1, kStyleSecret, 0, PictureKind::kInformation, nullptr, 40},
 };
 constexpr ControlTemplate kMaskedFields[] = {
     {-1, K::kLabel, kPrompt, 0, 0, 1, 2, kStyleWrap},
     {-1, K::kLabel, "Passwort:", 1, 0},
-    {kPassword, K::kEdit, "", 1, 1, 1, 1, kStylePassword, 0, PictureKind::kInformation, nullptr,
-     40},
+    {kPassword, K::kEdit, "", 1, 1, 1, 1, kStylePassword | kStyleSecret, 0,
+     PictureKind::kInformation, nullptr, 40},
 };
 constexpr ControlTemplate kMethod[] = {
     {kXor, K::kRadio, "XOR", 0, 0, 1, 1, kStyleGroupStart | kStyleIndicator},

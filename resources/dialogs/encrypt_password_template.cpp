@@ -11,12 +11,12 @@ using namespace encrypt_password_ids;
 // filling in the password.
 constexpr ControlTemplate kFields[] = {
     {-1, K::kLabel, "Passwort:", 0, 0},
-    {kPassword, K::kEdit, "", 0, 1, 1, 1, kStylePassword},
+    {kPassword, K::kEdit, "", 0, 1, 1, 1, kStylePassword | kStyleSecret},
     {-1, K::kLabel, "Bestätigung:", 1, 0},
-    {kConfirmation, K::kEdit, "", 1, 1, 1, 1, kStylePassword},
+    {kConfirmation, K::kEdit, "", 1, 1, 1, 1, kStylePassword | kStyleSecret},
     {-1, K::kLabel, "Auto:", 2, 0},
     // A key of 24 bytes shown as 24 pairs of digits with blanks between.
-    {kAuto, K::kEdit, "", 2, 1, 1, 1, kStyleDisabled | kStyleFixedFont, 0,
+    {kAuto, K::kEdit, "", 2, 1, 1, 1, kStyleDisabled | kStyleFixedFont | kStyleSecret, 0,
      PictureKind::kInformation, nullptr, 71},
 };
 constexpr ControlTemplate kMethod[] = {

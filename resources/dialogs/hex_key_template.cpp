@@ -24,13 +24,13 @@ constexpr ControlTemplate kEntered[] = {
     {kCount, K::kEdit, "", 0, 1, 1, 1, kStyleReadOnly | kStyleFixedFont},
     {-1, K::kLabel, "Byte 0-7:", 1, 0},
     // Eight bytes of two digits and a blank each.
-    {kRow0, K::kEdit, "", 1, 1, 1, 1, kStyleReadOnly | kStyleFixedFont, 0,
+    {kRow0, K::kEdit, "", 1, 1, 1, 1, kStyleReadOnly | kStyleFixedFont | kStyleSecret, 0,
      PictureKind::kInformation, nullptr, 24},
     {-1, K::kLabel, "Byte 8-15:", 2, 0},
-    {kRow1, K::kEdit, "", 2, 1, 1, 1, kStyleReadOnly | kStyleFixedFont, 0,
+    {kRow1, K::kEdit, "", 2, 1, 1, 1, kStyleReadOnly | kStyleFixedFont | kStyleSecret, 0,
      PictureKind::kInformation, nullptr, 24},
     {-1, K::kLabel, "Byte 16-23:", 3, 0},
-    {kRow2, K::kEdit, "", 3, 1, 1, 1, kStyleReadOnly | kStyleFixedFont, 0,
+    {kRow2, K::kEdit, "", 3, 1, 1, 1, kStyleReadOnly | kStyleFixedFont | kStyleSecret, 0,
      PictureKind::kInformation, nullptr, 24},
 };
 constexpr ControlTemplate kButtons[] = {

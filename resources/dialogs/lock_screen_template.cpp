@@ -12,7 +12,7 @@ constexpr ControlTemplate kView[] = {
 };
 constexpr ControlTemplate kEntry[] = {
     {-1, K::kLabel, "Passwort:", 0, 0},
-    {kPassword, K::kEdit, "", 0, 1, 1, 2, kStylePassword},
+    {kPassword, K::kEdit, "", 0, 1, 1, 2, kStylePassword | kStyleSecret},
     {kAscii, K::kRadio, "&Ascii", 1, 1, 1, 1, kStyleGroupStart},
     {kHexadecimal, K::kRadio, "&HeX", 1, 2},
 };

@@ -15,13 +15,13 @@ constexpr ControlTemplate kFields[] = {
      "zumeist benutzen wollen.",
      0, 0, 1, 3, kStyleWrap},
     {-1, K::kLabel, "8-Byte Passwort (DES I)", 1, 0},
-    {kDes1, K::kEdit, "", 1, 1, 1, 1, kStylePassword, 8},
+    {kDes1, K::kEdit, "", 1, 1, 1, 1, kStylePassword | kStyleSecret, 8},
     {kHexDes1, K::kButton, "Hex &1", 1, 2},
     {-1, K::kLabel, "16-Byte Passwort (DES II)", 2, 0},
-    {kDes2, K::kEdit, "", 2, 1, 1, 1, kStylePassword, 16},
+    {kDes2, K::kEdit, "", 2, 1, 1, 1, kStylePassword | kStyleSecret, 16},
     {kHexDes2, K::kButton, "Hex &2", 2, 2},
     {-1, K::kLabel, "24- Byte (DES III)", 3, 0},
-    {kDes3, K::kEdit, "", 3, 1, 1, 1, kStylePassword, 24},
+    {kDes3, K::kEdit, "", 3, 1, 1, 1, kStylePassword | kStyleSecret, 24},
     {kHexDes3, K::kButton, "Hex &3", 3, 2},
 };
 // "&&" shows the ampersand of "Save & ask" itself.
