@@ -4,6 +4,7 @@
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
+#include "kvx32/base/out_of_memory.h"
 #include "kvx32/engines/archive_operation.h"
 #include "kvx32/engines/member_line.h"
 #include "kvx32/engines/silent_progress_sink.h"
@@ -48,8 +49,14 @@ std::int64_t DECRYPTDLGPROC::LineBytes(const std::string& line) const {
 
 void DECRYPTDLGPROC::OnCommand(int id, int notification) {
   // A double click moves the marked lines, as the transfers do.
-  if (notification == kLbnDblClk && id == kCandidates) return MoveMarkedDown();
-  if (notification == kLbnDblClk && id == kChosen) return MoveMarkedUp();
+  if (notification == kLbnDblClk && id == kCandidates) {
+    CarryOutOrReportNoMemory([this] { MoveMarkedDown(); });
+    return;
+  }
+  if (notification == kLbnDblClk && id == kChosen) {
+    CarryOutOrReportNoMemory([this] { MoveMarkedUp(); });
+    return;
+  }
   OnListCommand(id, notification);
 }
 
@@ -57,16 +64,18 @@ void DECRYPTDLGPROC::Accept() {
   OperationState& op = Operation();
   {
     WaitCursor wait;
-    const std::vector<std::string> lines = ChosenLines();
     op.operationTotal = 0;
-    if (!lines.empty()) {
-      // Entries hold member names as stored, with the sizes listed.
-      std::vector<SelectionEntry> members;
-      for (const std::string& line : lines) {
-        members.push_back({std::string(LinePath(line)), LineBytes(line)});
-      }
-      Selection().Assign(std::move(members));
-      op.operationTotal = Selection().TotalSize();
+    if (ListCount(kChosen) > 0) {
+      BuildSelectionOrReport([&] {
+        // Entries hold member names as stored, with the sizes listed.
+        std::vector<SelectionEntry> members;
+        for (const std::string& line : ChosenLines()) {
+          members.push_back({std::string(LinePath(line)), LineBytes(line)});
+        }
+        Selection().Assign(std::move(members));
+        op.operationTotal = Selection().TotalSize();
+        return Selection().Count();
+      });
     }
     Settings().CDR = IsButtonChecked(kCreateDirectories);
   }

@@ -1,6 +1,7 @@
 #include "kvx32/dialogs/list_transfer_dialog.h"
 
 #include "kvx32/base/operation_state.h"
+#include "kvx32/base/out_of_memory.h"
 #include "kvx32/dialogs/file_information.h"
 #include "kvx32/dialogs/selection_dialog.h"
 #include "kvx32/messages/help_requests.h"
@@ -35,13 +36,13 @@ bool ListTransferDialog::OnListCommand(int id, int notification) {
   } else if (id == kHelp) {
     OpenHelp(helpContext_);
   } else if (id == kAllDown) {
-    MoveAllDown();
+    CarryOutOrReportNoMemory([this] { MoveAllDown(); });
   } else if (id == kAllUp) {
-    MoveAllUp();
+    CarryOutOrReportNoMemory([this] { MoveAllUp(); });
   } else if (id == kMarkedDown) {
-    MoveMarkedDown();
+    CarryOutOrReportNoMemory([this] { MoveMarkedDown(); });
   } else if (id == kMarkedUp) {
-    MoveMarkedUp();
+    CarryOutOrReportNoMemory([this] { MoveMarkedUp(); });
   } else if (id == kCandidates && notification == kLbnSelChange) {
     EnableItem(kMarkedDown, true);
   } else if (id == chosenList_ && notification == kLbnSelChange) {
@@ -73,13 +74,18 @@ std::vector<std::string> ListTransferDialog::ChosenLines() const {
 }
 
 bool ListTransferDialog::HandOverChosenFiles() {
-  const std::vector<std::string> lines = ChosenLines();
   OperationState& op = Operation();
   op.operationTotal = 0;
-  if (lines.empty()) return false;
-  Selection().Build(lines, SelectionList::SizeSource::kFile);
-  op.operationTotal = Selection().TotalSize();
-  return true;
+  if (ListCount(chosenList_) == 0) return false;
+  // Without memory for the list, nothing is handed over.
+  bool handedOver = false;
+  BuildSelectionOrReport([&] {
+    const std::int64_t count = Selection().Build(ChosenLines(), SelectionList::SizeSource::kFile);
+    op.operationTotal = Selection().TotalSize();
+    handedOver = true;
+    return count;
+  });
+  return handedOver;
 }
 
 void ListTransferDialog::MoveAllDown() {

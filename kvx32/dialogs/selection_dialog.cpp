@@ -8,6 +8,7 @@
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/date_text.h"
 #include "kvx32/base/operation_state.h"
+#include "kvx32/base/out_of_memory.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/criteria_dialog.h"
 #include "kvx32/dialogs/dir_listing.h"
@@ -124,7 +125,7 @@ void ARCHIVDLGPROC::OnCommand(int id, int notification) {
       ArmRecursive();
       break;
     case kUpdate:
-      Update();
+      CarryOutOrReportNoMemory([this] { Update(); });
       break;
     case kSelectionList:
       if (notification == kLbnDblClk) {
@@ -134,7 +135,7 @@ void ARCHIVDLGPROC::OnCommand(int id, int notification) {
       }
       break;
     case kRemove:
-      RemoveMarked();
+      CarryOutOrReportNoMemory([this] { RemoveMarked(); });
       break;
     case kRemoveAll:
       RemoveAll();
@@ -222,11 +223,14 @@ void ARCHIVDLGPROC::Accept() {
 
 void ARCHIVDLGPROC::Finish() {
   WaitCursor wait;
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(ListCount(kSelectionList)));
-  for (int i = 0; i < ListCount(kSelectionList); ++i) lines.push_back(ListText(kSelectionList, i));
   SelectionList& selection = Selection();
-  const std::int64_t built = selection.Build(lines, SelectionList::SizeSource::kFile);
+  const std::int64_t built = BuildSelectionOrReport([&] {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(ListCount(kSelectionList)));
+    for (int i = 0; i < ListCount(kSelectionList); ++i)
+      lines.push_back(ListText(kSelectionList, i));
+    return selection.Build(lines, SelectionList::SizeSource::kFile);
+  });
 
   OperationState& op = Operation();
   op.selectionPresent = built > 0;
