@@ -45,6 +45,20 @@ int DeleteExisting(const std::string& file, bool force) {
   return DosUnlink(file.c_str()) == 0 ? 0 : 4;
 }
 
+// The whole of in, from its start, onto out; then out takes the times.
+int CopyContents(TransferBuffer& buffer, FdFile& in, FdFile& out, const FileTimes& times,
+                 const std::function<bool()>& goOn) {
+  for (std::int64_t offset = 0;;) {
+    const std::int64_t n = in.ReadAt(offset, buffer.data(), buffer.size());
+    if (n < 0) return 13;
+    if (n == 0) break;
+    offset += n;
+    if (!out.WriteAll(buffer.data(), static_cast<size_t>(n))) return 10;
+    if (goOn && !goOn()) return kCopyStopped;
+  }
+  return SetFileTimesFd(out.fd(), times) ? 0 : 29;
+}
+
 }  // namespace
 
 int64_t FileSizeOf(std::string_view path) {
@@ -64,15 +78,17 @@ int CopyFileKeepTime(std::string_view source, std::string_view target) {
   if (SameFile(from, to)) return 4;
   FdFile out(OpenDos(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
   if (!out.IsOpen()) return 4;
-  for (;;) {
-    const std::int64_t n = in.Read(buffer.data(), buffer.size());
-    if (n < 0) return 13;
-    if (n == 0) break;
-    if (!out.WriteAll(buffer.data(), static_cast<size_t>(n))) return 10;
-  }
-  if (!SetFileTimesFd(out.fd(), times)) return 29;
+  if (const int copied = CopyContents(buffer, in, out, times, {}); copied != 0) return copied;
   // A network file system may report a failed write only when the file is closed.
   return out.Close() ? 0 : 10;
+}
+
+int CopyOpenFileKeepTime(FdFile& in, FdFile& out, const std::function<bool()>& goOn) {
+  TransferBuffer buffer(kBufferSizes, std::size(kBufferSizes));
+  if (!buffer.data()) return 201;
+  FileTimes times{};
+  if (!GetFileTimesFd(in.fd(), &times)) return 7;
+  return CopyContents(buffer, in, out, times, goOn);
 }
 
 int MoveFile(std::string_view source, std::string_view target) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+
+class FdFile;
 
 // File routines shared by the dialogs and engines. Results that are not 0
 // are message ids for ReportError, unless stated otherwise.
@@ -15,6 +18,14 @@ int64_t FileSizeOf(std::string_view path);
 // 4 (create target, or the target is the source itself), 13 (read),
 // 10 (write or close the target), 29 (set the target's time).
 int CopyFileKeepTime(std::string_view source, std::string_view target);
+
+// CopyFileKeepTime's copy between open files: the whole of in, from its
+// start, is written to out at its position, and out takes in's modification
+// time; out stays open. goOn, when given, is asked after each chunk; when it
+// answers false the copy stops with kCopyStopped. 0, or 201, 7, 13, 10, 29 as
+// above.
+inline constexpr int kCopyStopped = -2;
+int CopyOpenFileKeepTime(FdFile& in, FdFile& out, const std::function<bool()>& goOn = {});
 
 // Renames within a drive (0, or -1 on failure); across drives, and within a
 // drive that spans two file systems, copies with CopyFileKeepTime (its id

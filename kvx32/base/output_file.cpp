@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/console/pending_cleanup.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/output_tree.h"
@@ -70,7 +71,7 @@ int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileR
   const auto slash = disk.rfind('/');
   output.directory = slash == std::string::npos ? "" : disk.substr(0, slash);
   // Read-only while it is a temporary; writing goes through the descriptor.
-  const int fd = output.pending.Create(output.directory.c_str(), "KX", 0400);
+  const int fd = CreatePendingTemporary(output.pending, output.directory.c_str(), "KX", 0400);
   return fd >= 0 ? fd : kOutputFailed;
 }
 

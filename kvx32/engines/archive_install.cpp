@@ -1,18 +1,15 @@
 #include "kvx32/engines/archive_install.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <limits.h>
 
 #include <filesystem>
 
-#include "core/fd_file.h"
 #include "kvx32/base/file_routines.h"
+#include "platform/console/pending_cleanup.h"
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
-#include "platform/fs/pending_file.h"
-#include "platform/fs/temp_file.h"
 
 namespace {
 
@@ -22,42 +19,35 @@ bool SameDrive(const std::string& a, const std::string& b) {
   return da && db && da->letter == db->letter;
 }
 
-std::string DirectoryOf(const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
-}
-
-// Renames and flushes the directory: -1 when the rename fails.
-int RenameInPlace(const std::string& from, const std::string& to) {
-  if (DosRename(from.c_str(), to.c_str()) != 0) return -1;
-  FlushDirectory(DirectoryOf(to).c_str());
-  return 0;
-}
-
-// A copy beside the output, complete and flushed, then renamed over it.
-int CopyInPlace(const std::string& from, const std::string& to, mode_t mode) {
-  char copyPath[PATH_MAX];
-  FdFile copy(CreateTempFile(DirectoryOf(to).c_str(), "KX", mode, copyPath, sizeof copyPath));
+// A copy beside the output, complete and flushed, then named over it; a copy
+// that does not get so far is deleted, or was never named at all.
+int CopyInPlace(FdFile& from, const std::string& output, mode_t mode,
+                const std::function<bool()>& goOn) {
+  const std::filesystem::path parent = std::filesystem::path(output).parent_path();
+  const std::string directory = parent.string();
+  PendingFile pending;
+  FdFile copy(CreatePendingTemporary(pending, directory.c_str(), "KX", mode));
   if (!copy.IsOpen()) return 4;
-  int result = CopyFileKeepTime(from, copyPath);
-  if (result == 0) {
-    FdFile written(OpenFile(copyPath, O_RDONLY));
-    if (!written.IsOpen() || !FlushFileData(written.fd())) result = 10;
-  }
-  if (result == 0) result = RenameInPlace(copyPath, to);
-  if (result != 0) DosUnlink(copyPath);
-  return result;
+  const int copied = CopyOpenFileKeepTime(from, copy, goOn);
+  if (copied == kCopyStopped) return kInstallStopped;
+  if (copied != 0) return copied;
+  if (!FlushFileData(copy.fd())) return 10;
+  return pending.CommitReplacing(copy.fd(), output.c_str()) == 0 ? 0 : kInstallFailed;
 }
 
 }  // namespace
 
-int InstallArchive(const std::string& temporaryPath, const std::string& outputPath, mode_t mode) {
-  if (SameDrive(temporaryPath, outputPath)) {
-    errno = 0;
-    if (RenameInPlace(temporaryPath, outputPath) == 0) return 0;
+int InstallArchive(PendingFile& temporary, FdFile& file, const std::string& outputPath,
+                   mode_t mode, const std::function<bool()>& goOn) {
+  char disk[PATH_MAX];
+  if (!DiskName(outputPath.c_str(), disk, sizeof disk)) return kInstallFailed;
+  const char* directory = temporary.directory();
+  if (SameDrive(directory[0] != '\0' ? directory : ".", disk)) {
+    const int error = temporary.CommitReplacing(file.fd(), disk);
+    if (error == 0) return 0;
     // One drive may still span two file systems: copy as across drives.
-    if (errno != EXDEV) return -1;
+    if (error != EXDEV) return kInstallFailed;
   }
-  if (const int result = CopyInPlace(temporaryPath, outputPath, mode); result != 0) return result;
-  return DeleteFileChecked(temporaryPath, true) == 0 ? 0 : -1;
+  if (const int result = CopyInPlace(file, disk, mode, goOn); result != 0) return result;
+  return temporary.Discard() == 0 ? 0 : kInstalledTemporaryLeft;
 }

@@ -1,7 +1,6 @@
 #include "kvx32/engines/encrypt_engine.h"
 
 #include <fcntl.h>
-#include <limits.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,8 +21,9 @@
 #include "kvxsfx/kvxsfx.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
+#include "platform/console/pending_cleanup.h"
 #include "platform/fs/file_status.h"
-#include "platform/fs/temp_file.h"
+#include "platform/fs/pending_file.h"
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
 
@@ -105,8 +105,11 @@ class EncryptRun {
   const bool selfDecrypting_ = Settings().SFX;
 
   FdFile oldArchive_;
+  // The temporary archive: unnamed where the file system allows, so that
+  // nothing of it is left when the program is killed.
+  std::string temporaryDirectory_;
+  PendingFile temporaryPending_;
   FdFile temporary_;
-  std::string temporaryPath_;
   std::int64_t total_ = 0, remaining_ = 0, done_ = 0;
   int filesHandled_ = 0;
   std::vector<std::string> storedNames_;
@@ -165,13 +168,14 @@ bool EncryptRun::CreateTemporaryArchive(int drive) {
   if (directory.empty()) {
     directory = std::filesystem::path(archivePath_).parent_path().string();
   }
-  char path[PATH_MAX];
-  temporary_ = FdFile(CreateTempFile(directory.c_str(), "KX", 0400, path, sizeof path));
+  temporaryDirectory_ = directory;
+  temporary_ = FdFile(
+      CreatePendingTemporary(temporaryPending_, temporaryDirectory_.c_str(), "KX", 0400));
   if (!temporary_.IsOpen()) {
-    ReportError(kCreateFailed, path[0] != '\0' ? std::string(path) : directory + "/KX");
+    const char* tried = temporaryPending_.name();
+    ReportError(kCreateFailed, tried[0] != '\0' ? std::string(tried) : directory + "/KX");
     return false;
   }
-  temporaryPath_ = path;
   return true;
 }
 
@@ -269,17 +273,22 @@ int EncryptRun::Merge() {
 }
 
 int EncryptRun::Finish() {
+  // A cancel asked for until now is served; from the flush on the archive is
+  // complete and replaces the old one in one step, so nothing is left to
+  // cancel but a copy from another drive.
+  sink_.Pump();
+  if (sink_.CancelRequested()) return CancelPath();
   // The new archive is complete and on the disk before it takes the
   // output's name.
   const mode_t mode = ModeLessUmask(selfDecrypting_ ? 0777 : 0666);
   if (!WriteEndMarker(temporary_) || !SetFileMode(temporary_.fd(), mode) ||
-      !FlushFileData(temporary_.fd()) || !temporary_.Close()) {
+      !FlushFileData(temporary_.fd())) {
     ReportError(kWriteFailed, kNoDetail);
     return CancelPath();
   }
   if (appendMode_) {
     const std::int64_t oldSize = FileSizeOf(archivePath_);
-    const std::int64_t newSize = FileSizeOf(temporaryPath_);
+    const std::int64_t newSize = temporary_.Size();
     if (oldSize < 0 || newSize < 0) {
       ReportError(kAttributeQueryFailed, kNoDetail);
       return CancelPath();
@@ -290,33 +299,47 @@ int EncryptRun::Finish() {
     }
   }
   sink_.SetPhase(kPhaseCopy);
-  const int moved = InstallArchive(temporaryPath_, archivePath_, mode);
-  if (moved != 0) {
-    ReportError(moved == -1 ? kDeleteFailed : moved, kNoDetail);
+  const int moved = InstallArchive(temporaryPending_, temporary_, archivePath_, mode, [this] {
+    sink_.Pump();
+    return !sink_.CancelRequested();
+  });
+  if (moved == kInstalledTemporaryLeft) {
+    // The new archive stands; only the temporary copy on the other drive is left.
+    ReportError(kDeleteFailed, kNoDetail);
+    sink_.SetErrorsOccurred(true);
+  } else if (moved == kInstallStopped) {
+    return CancelPath();
+  } else if (moved != 0) {
+    ReportError(moved == kInstallFailed ? kDeleteFailed : moved, kNoDetail);
     return CancelPath();
   }
-  temporaryPath_.clear();
+  // Written and flushed whole before it was named: closing loses nothing.
+  temporary_.Close();
   oldArchive_.Close();
   return kOperationDone;
 }
 
 void EncryptRun::DeleteTemporary() {
+  // An unnamed temporary goes with its descriptor; a named one is deleted
+  // as any file, its failures reported.
+  const bool named = temporary_.IsOpen() && !temporaryPending_.unnamed();
   if (temporary_.IsOpen() && !temporary_.Close()) ReportError(kWriteFailed, kNoDetail);
-  if (temporaryPath_.empty()) return;
-  switch (DeleteFileChecked(temporaryPath_, true)) {
+  if (!named) return;
+  const std::string path = temporaryPending_.name();
+  switch (DeleteFileChecked(path, true)) {
     case 1:
-      ReportError(kNoSuchFile, temporaryPath_);
+      ReportError(kNoSuchFile, path);
       break;
     case 3:
       ReportError(kChangeDirectoryFailed, kNoDetail);
       break;
     case 4:
-      ReportError(kDeleteFailed, temporaryPath_);
+      ReportError(kDeleteFailed, path);
       break;
     default:
       break;
   }
-  temporaryPath_.clear();
+  temporaryPending_.Discard();
 }
 
 int EncryptRun::CancelPath() {

@@ -52,20 +52,37 @@ int LinkUnnamed(int fd, const char* path) {
   return linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW);
 }
 
-// Links the unnamed file under a fresh name in directory and renames that
+// The directory part of path ("" for the current directory).
+void DirectoryOfPath(const char* path, char* out, size_t capacity) {
+  const char* slash = strrchr(path, '/');
+  const size_t length = slash == nullptr ? 0
+                        : slash == path  ? 1
+                                         : static_cast<size_t>(slash - path);
+  snprintf(out, capacity, "%.*s", static_cast<int>(length), path);
+}
+
+// Links the unnamed file under a fresh name beside path and renames that
 // over path, so that an existing file is replaced in one step. The fresh
-// name is reserved as an empty file first, then taken over.
-int LinkReplacing(int fd, const char* directory, const char* prefix, const char* path) {
-  char temporary[4200];
+// name is reserved as an empty file first, then taken over; it is recorded
+// for the interruption clean-up while it stands.
+int LinkReplacing(int fd, const char* prefix, const char* path) {
+  char directory[4096], temporary[4200];
+  DirectoryOfPath(path, directory, sizeof directory);
   const int reserved = CreateTempFile(directory, prefix, 0600, temporary, sizeof temporary);
   if (reserved < 0) return -1;
   close(reserved);
-  if (unlink(temporary) != 0 || LinkUnnamed(fd, temporary) != 0) return -1;
-  if (rename(temporary, path) == 0) return 0;
-  const int error = errno;
-  unlink(temporary);
-  errno = error;
-  return -1;
+  const int slot = Record(temporary);
+  int result = -1;
+  if (unlink(temporary) == 0 && LinkUnnamed(fd, temporary) == 0) {
+    result = rename(temporary, path);
+    if (result != 0) {
+      const int error = errno;
+      unlink(temporary);
+      errno = error;
+    }
+  }
+  Forget(slot);
+  return result;
 }
 
 }  // namespace
@@ -100,7 +117,7 @@ const char* PendingFile::name() {
   return name_;
 }
 
-int PendingFile::Named(int result) {
+int PendingFile::Named(int result, const char* path) {
   if (result != 0) return errno;
   Forget(slot_);
   slot_ = -1;
@@ -108,23 +125,25 @@ int PendingFile::Named(int result) {
   unnamed_ = false;
   // The name is in place; a directory that cannot be flushed leaves it to
   // the system's own writing back.
-  FlushDirectory(directory_);
+  char directory[4096];
+  DirectoryOfPath(path, directory, sizeof directory);
+  FlushDirectory(directory);
   return 0;
 }
 
 int PendingFile::CommitNew(int fd, const char* path) {
   if (!owned_ && !unnamed_) return EBADF;
   if (fsync(fd) != 0) return errno;
-  return Named(unnamed_ ? LinkUnnamed(fd, path) : RenameNoReplace(name_, path));
+  return Named(unnamed_ ? LinkUnnamed(fd, path) : RenameNoReplace(name_, path), path);
 }
 
 int PendingFile::CommitReplacing(int fd, const char* path) {
   if (!owned_ && !unnamed_) return EBADF;
   if (fsync(fd) != 0) return errno;
-  if (!unnamed_) return Named(rename(name_, path));
+  if (!unnamed_) return Named(rename(name_, path), path);
   int result = LinkUnnamed(fd, path);
-  if (result != 0 && errno == EEXIST) result = LinkReplacing(fd, directory_, prefix_, path);
-  return Named(result);
+  if (result != 0 && errno == EEXIST) result = LinkReplacing(fd, prefix_, path);
+  return Named(result, path);
 }
 
 int PendingFile::Discard() {

@@ -2,9 +2,10 @@
 #include <stddef.h>
 #include <sys/types.h>
 
-// A new file that takes its real name only when it is complete, in the
-// directory it will end in, so that naming it never crosses file systems.
-// Where the file system allows, it has no name at all until then (O_TMPFILE):
+// A new file that takes its real name only when it is complete. It is made
+// in the directory it will end in, or in another one of the same file
+// system (naming it never copies: across file systems Commit fails with
+// EXDEV, and the file stays pending). Where the file system allows, it has no name at all until then (O_TMPFILE):
 // a run killed even by SIGKILL leaves nothing behind. Elsewhere it is created
 // under a temporary name (prefix and six random characters) that is recorded
 // until Commit, so that an interrupted run can delete it
@@ -28,9 +29,11 @@ class PendingFile {
   // names it would have had ("KVDXXXXXX").
   const char* name();
   bool unnamed() const { return unnamed_; }
+  // The directory it was created in.
+  const char* directory() const { return directory_; }
 
   // Give the complete file, still open as fd, its name path: its data is
-  // flushed to the disk first, and its directory after, so that a crash
+  // flushed to the disk first, and path's directory after, so that a crash
   // cannot leave the name on an empty file. CommitNew needs the name to be
   // free; CommitReplacing replaces an existing file of that name in one
   // step. Each returns 0, or the error number (of the flush or the naming);
@@ -48,8 +51,9 @@ class PendingFile {
   int Discard();
 
  private:
-  // The bookkeeping once the file has its name, given the naming's result.
-  int Named(int result);
+  // The bookkeeping once the file has its name path, given the naming's
+  // result.
+  int Named(int result, const char* path);
 
   const char* directory_ = "";
   const char* prefix_ = "";
