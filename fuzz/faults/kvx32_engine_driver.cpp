@@ -1,14 +1,19 @@
-// kvx32's engines without their windows, for the fault campaign:
-//   kvx32-engine-driver e|m OUTPUT PASSWORD FILE...   encrypt, merge
-//   kvx32-engine-driver d ARCHIVE PASSWORD            decrypt every member
-//   kvx32-engine-driver w FILE...                     wipe
+// kvx32's engines without their windows, for the fault campaign and the
+// tests that interrupt a run:
+//   kvx32-engine-driver [-hold PHASE] e|m OUTPUT PASSWORD FILE...   encrypt, merge
+//   kvx32-engine-driver [-hold PHASE] d ARCHIVE PASSWORD            decrypt every member
+//   kvx32-engine-driver [-hold PHASE] w FILE...                     wipe
 // e writes a new archive (replacing OUTPUT), m merges into the existing one,
 // with DES I and files named relative to the current directory; d decrypts
 // into the current directory under the stored paths and replaces existing
 // files; w wipes the files without asking. Errors the engines report are
 // written to the error stream. Exit status 0 when the operation ran to its
-// end without an error, 1 otherwise.
+// end without an error, 1 otherwise. With -hold the run stops when the
+// engine enters PHASE (its status text, "Mischen" for instance): it writes
+// "held at PHASE" to standard output and waits for a signal to end it.
 #include <stdio.h>
+#include <string.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -28,6 +33,7 @@
 namespace {
 
 bool gErrors = false;
+const char* gHoldPhase = nullptr;
 
 void PrintError(const std::string& text) {
   fprintf(stderr, "%s\n", text.c_str());
@@ -38,6 +44,12 @@ void PrintError(const std::string& text) {
 // errors are kept for the exit status.
 class QuietSink : public SilentProgressSink {
  public:
+  void SetPhase(std::string_view phase) override {
+    if (!gHoldPhase || phase != gHoldPhase) return;
+    printf("held at %s\n", gHoldPhase);
+    fflush(stdout);
+    for (;;) pause();
+  }
   bool CancelRequested() const override { return cancelled_; }
   void SetCancelRequested(bool requested) override { cancelled_ = requested; }
   void SetErrorsOccurred(bool occurred) override { gErrors = gErrors || occurred; }
@@ -120,10 +132,18 @@ int Wipe(int count, char** files) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && strcmp(argv[1], "-hold") == 0) {
+    gHoldPhase = argv[2];
+    argv[2] = argv[0];
+    argc -= 2;
+    argv += 2;
+  }
   const char command = argc > 1 ? argv[1][0] : 0;
   const int least = command == 'w' ? 3 : command == 'd' ? 4 : 5;
   if (argc < least || std::string("emdw").find(command) == std::string::npos) {
-    fprintf(stderr, "usage: %s e|m OUTPUT PASSWORD FILE... | d ARCHIVE PASSWORD | w FILE...\n",
+    fprintf(stderr,
+            "usage: %s [-hold PHASE] e|m OUTPUT PASSWORD FILE... | d ARCHIVE PASSWORD | "
+            "w FILE...\n",
             argv[0]);
     return 2;
   }

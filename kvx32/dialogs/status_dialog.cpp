@@ -147,6 +147,12 @@ void STATUSDLGPROC::RunOperation(int statusCommand) {
     engine_(*this);
     running_ = false;
   }
+  // What the user pressed while the engine could not serve it (an
+  // encryption's final flush and naming, past which nothing is left to
+  // cancel) meets a disabled Cancel button: it neither makes what was done a
+  // cancel nor closes the outcome unread.
+  EnableItem(kCancel, false);
+  PumpEvents(nullptr);
   ShowFigures();
   Command(::CancelRequested() ? kCancelled : kFinished);
   // The cancel button goes; the close button takes its place.

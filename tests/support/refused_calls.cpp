@@ -1,6 +1,7 @@
 #include "tests/support/refused_calls.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -33,8 +34,29 @@ std::vector<long> SystemCalls(RefusedCall call) {
           SYS_utime, SYS_utimes, SYS_futimesat,
 #endif
           SYS_utimensat};
+    case RefusedCall::kUnnamedFiles:
+      return {};
   }
   return {};
+}
+
+// The O_TMPFILE bits without O_DIRECTORY, which other opens use as well.
+constexpr unsigned kUnnamedFlag = O_TMPFILE & ~O_DIRECTORY;
+
+// Refuses the open calls whose flags (argument flagsArgument) ask for an
+// unnamed file; the accumulator holds the call's number again afterwards.
+void RefuseUnnamedOpen(std::vector<sock_filter>& program, long number, int flagsArgument) {
+  const std::vector<sock_filter> block = {
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 4),
+      // The flags are an int: the low half of the argument (little-endian).
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+               static_cast<unsigned>(offsetof(seccomp_data, args) + 8 * flagsArgument)),
+      BPF_STMT(BPF_ALU | BPF_AND | BPF_K, kUnnamedFlag),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kUnnamedFlag, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+  };
+  program.insert(program.end(), block.begin(), block.end());
 }
 
 }  // namespace
@@ -48,6 +70,12 @@ bool RefuseCalls(const std::vector<RefusedCall>& calls) {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
   };
   for (const RefusedCall call : calls) {
+    if (call == RefusedCall::kUnnamedFiles) {
+#ifdef SYS_open
+      RefuseUnnamedOpen(program, SYS_open, 1);
+#endif
+      RefuseUnnamedOpen(program, SYS_openat, 2);
+    }
     for (const long number : SystemCalls(call)) {
       program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 1));
       program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM));

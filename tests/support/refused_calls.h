@@ -7,6 +7,9 @@
 enum class RefusedCall {
   kRemoveFile,   // deleting files and directories
   kSetFileTime,  // setting a file's access and modification times
+  // creating a file without a name (O_TMPFILE), refused with EOPNOTSUPP as
+  // on a file system that cannot
+  kUnnamedFiles,
 };
 
 // From now on, in this process and the programs it runs, the calls are

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <chrono>
@@ -151,6 +152,22 @@ TEST_F(StatusDialogTest, CancelIsConfirmedInsideTheEnginesReport) {
     EXPECT_EQ(outcome,
               answer == warning_ids::kYes ? "Operation abgebrochen" : "Erfolgreich beendet");
   }
+}
+
+// Cancel pressed while the engine cannot serve it (an encryption's final
+// flush and naming, after which nothing is left to cancel): the key and the
+// click wait until the engine has returned, and then neither turn the
+// outcome into a cancel nor close it unread.
+TEST_F(StatusDialogTest, CancelPressedWhereTheEngineCannotServeItChangesNothing) {
+  const std::string outcome = RunWith([](STATUSDLGPROC& dialog) {
+    QCoreApplication::postEvent(&dialog,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QMetaObject::invokeMethod(
+        &dialog, [&dialog] { dialog.ClickItem(kCancel); }, Qt::QueuedConnection);
+    dialog.SetPhase("Kopieren");
+  });
+  EXPECT_EQ(outcome, "Erfolgreich beendet");
+  EXPECT_FALSE(CancelRequested());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tests/kvx32/engines/fake_progress_sink.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/refused_calls.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -233,19 +234,54 @@ TEST_F(EncryptEngineTest, SelectionOfEmptyFilesGivesAnArchiveOfTheEndMarker) {
   EXPECT_EQ(ReadFile(c_ + "/OUT.KX3"), std::string(1, '\0'));
 }
 
+// From another drive the archive is copied beside the output; a cancel
+// during the copy leaves the old output and neither copy nor temporary.
 TEST_F(EncryptEngineTest, ATemporaryDriveOtherThanTheOutputsEndsWithCopyAndDelete) {
-  const std::string a = Put("a.txt", 5000, 40);
-  // C: is too full for a temporary copy beside the output; D: takes it.
+  const std::string a = Put("a.txt", 200000, 40);
+  const std::string output = c_ + "/OUT.KX3";
+  for (const bool cancel : {false, true}) {
+    WriteFile(output, "the old output");
+    sink_ = FakeProgressSink{};
+    sink_.onPump = [this, cancel] {
+      if (cancel && sink_.phases.back() == "Kopieren") sink_.cancelRequested = true;
+    };
+    // C: is too full for a temporary copy beside the output; D: takes it.
+    UseDrives(9000, kRoomy);
+    ASSERT_EQ(Encrypt({"a.txt"}, output), cancel ? kOperationCancelled : kOperationDone);
+    EXPECT_EQ(TempDrive().bestDrive, 4);
+    EXPECT_EQ(sink_.phases.back(), "Kopieren");
+    EXPECT_EQ(ListDir(d_), std::vector<std::string>{}) << "the temporary archive was deleted";
+    EXPECT_EQ(ListDir(c_), (std::vector<std::string>{"OUT.KX3", "work"}));
+    if (cancel) {
+      EXPECT_EQ(ReadFile(output), "the old output");
+      continue;
+    }
+    const auto members = ReadArchive(output, kPassword);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].plain, a);
+  }
+  EXPECT_TRUE(errors_.Texts().empty());
+}
+
+// The copy has replaced the output when the named temporary on the other
+// drive cannot be deleted: an error, not a cancel. (In a child process: the
+// refused calls stay refused.)
+TEST_F(EncryptEngineTest, ATemporaryLeftAfterTheCopyIsAnErrorNotACancel) {
+  const std::string a = Put("a.txt", 5000, 43);
   UseDrives(9000, kRoomy);
   const std::string output = c_ + "/OUT.KX3";
-  ASSERT_EQ(Encrypt({"a.txt"}, output), kOperationDone);
-  EXPECT_EQ(TempDrive().bestDrive, 4);
-  const auto members = ReadArchive(output, kPassword);
-  ASSERT_EQ(members.size(), 1u);
-  EXPECT_EQ(members[0].plain, a);
-  EXPECT_EQ(ListDir(d_), std::vector<std::string>{}) << "the temporary archive was deleted";
-  EXPECT_EQ(ListDir(c_), (std::vector<std::string>{"OUT.KX3", "work"}));
-  EXPECT_EQ(sink_.phases.back(), "Kopieren");
+  EXPECT_EXIT(
+      {
+        if (!RefuseCalls({RefusedCall::kUnnamedFiles, RefusedCall::kRemoveFile})) exit(2);
+        const int result = Encrypt({"a.txt"}, output);
+        const bool replaced = ReadArchive(output, kPassword).at(0).plain == a;
+        fprintf(stderr, "result %d cancelled %d errors %d replaced %d: %s\n", result,
+                sink_.cancelRequested, sink_.errorsOccurred, replaced,
+                errors_.Texts().empty() ? "" : errors_.Texts()[0].c_str());
+        exit(0);
+      },
+      testing::ExitedWithCode(0),
+      "result 0 cancelled 0 errors 1 replaced 1: Fehler beim Löschen der Datei  !");
 }
 
 TEST_F(EncryptEngineTest, NoDriveWithRoomForTheTemporaryArchiveDoesNothing) {

@@ -39,7 +39,10 @@ void FakeProgressSink::StartFile() {
   events.emplace_back("start");
 }
 
-void FakeProgressSink::Pump() { events.emplace_back("pump"); }
+void FakeProgressSink::Pump() {
+  events.emplace_back("pump");
+  if (onPump) onPump();
+}
 
 void FakeProgressSink::Suspend() { events.emplace_back("suspend"); }
 

@@ -46,6 +46,8 @@ class FakeProgressSink : public ProgressSink {
   // Called at every Report, after it is recorded (a test's look at the disk
   // in mid-run); may be empty.
   std::function<void()> onReport;
+  // Called at every Pump, after it is recorded; may be empty.
+  std::function<void()> onPump;
   // Every call but Report by name, in order: "phase:Chiffrieren",
   // "file:A.TXT", "files:3", "method:3", "start", "pump", "suspend", "resume".
   std::vector<std::string> events;
