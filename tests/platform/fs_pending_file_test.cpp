@@ -72,6 +72,49 @@ TEST_P(PendingFileTest, NamedOnlyWhenComplete) {
   EXPECT_EQ(ListDir(dir.path()), (Names{"fresh", "taken"}));
 }
 
+// Made in another directory: on the same file system it takes its name
+// there, replacing a file or not, and leaves nothing where it was made;
+// across file systems naming fails with EXDEV and it stays pending.
+TEST_P(PendingFileTest, NamedInAnotherDirectoryOfTheSameFileSystemOnly) {
+  const bool unnamed = GetParam();
+  ScratchDir made, target;
+  if (unnamed && !UnnamedFilesSupported(made.path())) GTEST_SKIP() << "no O_TMPFILE here";
+  WriteFile(target / "taken", "old");
+  for (const char* name : {"taken", "fresh"}) {
+    PendingFile pending;
+    const int fd = pending.Create(made.path().c_str(), "KVD", 0600, unnamed);
+    Put(fd, name);
+    EXPECT_EQ(pending.CommitReplacing(fd, (target / name).c_str()), 0) << name;
+    close(fd);
+    EXPECT_EQ(ReadFile(target / name), name);
+  }
+  EXPECT_EQ(ListDir(made.path()), Names{});
+  EXPECT_EQ(ListDir(target.path()), (Names{"fresh", "taken"}));
+
+  struct stat here, shm;
+  if (stat(made.path().c_str(), &here) != 0 || stat("/dev/shm", &shm) != 0 ||
+      here.st_dev == shm.st_dev || access("/dev/shm", W_OK) != 0) {
+    return;  // no second file system to name it on
+  }
+  const std::string other = "/dev/shm/kryvox-pending-" + std::to_string(getpid());
+  const std::string elsewhere = other + "/taken";
+  WriteFile(elsewhere, "old");
+  {
+    PendingFile pending;
+    const int fd = pending.Create(made.path().c_str(), "KVD", 0600, unnamed);
+    Put(fd, "new");
+    EXPECT_EQ(pending.CommitReplacing(fd, elsewhere.c_str()), EXDEV);
+    EXPECT_EQ(pending.CommitNew(fd, (other + "/fresh").c_str()), EXDEV);
+    EXPECT_EQ(PendingNames(made).size(), unnamed ? 0u : 1u);
+    close(fd);
+  }
+  EXPECT_EQ(ReadFile(elsewhere), "old");
+  EXPECT_EQ(ListDir(other), Names{"taken"});
+  EXPECT_EQ(ListDir(made.path()), Names{});
+  unlink(elsewhere.c_str());
+  rmdir(other.c_str());
+}
+
 INSTANTIATE_TEST_SUITE_P(UnnamedAndNamed, PendingFileTest, testing::Values(true, false));
 
 // The interruption clean-up deletes every named temporary still pending.
