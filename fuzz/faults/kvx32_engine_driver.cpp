@@ -13,9 +13,9 @@
 // "held at PHASE" to standard output and waits for a signal to end it.
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <string>
 

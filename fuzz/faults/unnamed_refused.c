@@ -22,40 +22,40 @@ typedef int (*OpenCall)(const char*, int, ...);
 typedef int (*OpenatCall)(int, const char*, int, ...);
 
 // The mode argument, present when the flags create a file.
-#define MODE_OF(flags, mode)                        \
-  do {                                              \
-    if ((flags) & (O_CREAT | UNNAMED_FLAG)) {       \
-      va_list args;                                 \
-      va_start(args, flags);                        \
-      mode = va_arg(args, mode_t);                  \
-      va_end(args);                                 \
-    }                                               \
+#define MODE_OF(flags, mode)                  \
+  do {                                        \
+    if ((flags) & (O_CREAT | UNNAMED_FLAG)) { \
+      va_list args;                           \
+      va_start(args, flags);                  \
+      mode = va_arg(args, mode_t);            \
+      va_end(args);                           \
+    }                                         \
   } while (0)
 
-#define OPEN_CALL(name)                                                \
-  int name(const char* path, int flags, ...) {                         \
-    mode_t mode = 0;                                                   \
-    MODE_OF(flags, mode);                                              \
-    if (Refused(flags)) {                                              \
-      errno = EOPNOTSUPP;                                              \
-      return -1;                                                       \
-    }                                                                  \
-    static OpenCall real;                                              \
-    if (real == NULL) real = (OpenCall)dlsym(RTLD_NEXT, #name);        \
-    return real(path, flags, mode);                                    \
+#define OPEN_CALL(name)                                         \
+  int name(const char* path, int flags, ...) {                  \
+    mode_t mode = 0;                                            \
+    MODE_OF(flags, mode);                                       \
+    if (Refused(flags)) {                                       \
+      errno = EOPNOTSUPP;                                       \
+      return -1;                                                \
+    }                                                           \
+    static OpenCall real;                                       \
+    if (real == NULL) real = (OpenCall)dlsym(RTLD_NEXT, #name); \
+    return real(path, flags, mode);                             \
   }
 
-#define OPENAT_CALL(name)                                              \
-  int name(int directory, const char* path, int flags, ...) {          \
-    mode_t mode = 0;                                                   \
-    MODE_OF(flags, mode);                                              \
-    if (Refused(flags)) {                                              \
-      errno = EOPNOTSUPP;                                              \
-      return -1;                                                       \
-    }                                                                  \
-    static OpenatCall real;                                            \
-    if (real == NULL) real = (OpenatCall)dlsym(RTLD_NEXT, #name);      \
-    return real(directory, path, flags, mode);                         \
+#define OPENAT_CALL(name)                                         \
+  int name(int directory, const char* path, int flags, ...) {     \
+    mode_t mode = 0;                                              \
+    MODE_OF(flags, mode);                                         \
+    if (Refused(flags)) {                                         \
+      errno = EOPNOTSUPP;                                         \
+      return -1;                                                  \
+    }                                                             \
+    static OpenatCall real;                                       \
+    if (real == NULL) real = (OpenatCall)dlsym(RTLD_NEXT, #name); \
+    return real(directory, path, flags, mode);                    \
   }
 
 OPEN_CALL(open)

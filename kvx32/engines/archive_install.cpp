@@ -37,8 +37,8 @@ int CopyInPlace(FdFile& from, const std::string& output, mode_t mode,
 
 }  // namespace
 
-int InstallArchive(PendingFile& temporary, FdFile& file, const std::string& outputPath,
-                   mode_t mode, const std::function<bool()>& goOn) {
+int InstallArchive(PendingFile& temporary, FdFile& file, const std::string& outputPath, mode_t mode,
+                   const std::function<bool()>& goOn) {
   char disk[PATH_MAX];
   if (!DiskName(outputPath.c_str(), disk, sizeof disk)) return kInstallFailed;
   const char* directory = temporary.directory();

@@ -9,8 +9,8 @@
 
 // The outcomes of InstallArchive beside 0 (the output replaced) and
 // CopyOpenFileKeepTime's message ids.
-inline constexpr int kInstallFailed = -1;   // no name given: the old output stands
-inline constexpr int kInstallStopped = -2;  // goOn stopped the copy: the old output stands
+inline constexpr int kInstallFailed = -1;           // no name given: the old output stands
+inline constexpr int kInstallStopped = -2;          // goOn stopped the copy: the old output stands
 inline constexpr int kInstalledTemporaryLeft = -3;  // the output is replaced, but the
                                                     // named temporary could not be deleted
 
@@ -22,5 +22,5 @@ inline constexpr int kInstalledTemporaryLeft = -3;  // the output is replaced, b
 // temporary is then deleted. Whatever is named is flushed to the disk first,
 // and the output's directory after. goOn is asked after each chunk of a
 // copy. mode: the permission bits the output gets (less the umask).
-int InstallArchive(PendingFile& temporary, FdFile& file, const std::string& outputPath,
-                   mode_t mode, const std::function<bool()>& goOn);
+int InstallArchive(PendingFile& temporary, FdFile& file, const std::string& outputPath, mode_t mode,
+                   const std::function<bool()>& goOn);

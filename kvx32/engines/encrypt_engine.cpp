@@ -19,9 +19,9 @@
 #include "kvx32/engines/archive_install.h"
 #include "kvx32/engines/member_name_matches.h"
 #include "kvxsfx/kvxsfx.h"
+#include "platform/console/pending_cleanup.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
-#include "platform/console/pending_cleanup.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/pending_file.h"
 #include "resources/strings/string_ids.h"
@@ -169,8 +169,8 @@ bool EncryptRun::CreateTemporaryArchive(int drive) {
     directory = std::filesystem::path(archivePath_).parent_path().string();
   }
   temporaryDirectory_ = directory;
-  temporary_ = FdFile(
-      CreatePendingTemporary(temporaryPending_, temporaryDirectory_.c_str(), "KX", 0400));
+  temporary_ =
+      FdFile(CreatePendingTemporary(temporaryPending_, temporaryDirectory_.c_str(), "KX", 0400));
   if (!temporary_.IsOpen()) {
     const char* tried = temporaryPending_.name();
     ReportError(kCreateFailed, tried[0] != '\0' ? std::string(tried) : directory + "/KX");

@@ -5,8 +5,8 @@
 // A new file that takes its real name only when it is complete. It is made
 // in the directory it will end in, or in another one of the same file
 // system (naming it never copies: across file systems Commit fails with
-// EXDEV, and the file stays pending). Where the file system allows, it has no name at all until then (O_TMPFILE):
-// a run killed even by SIGKILL leaves nothing behind. Elsewhere it is created
+// EXDEV, and the file stays pending). Where the file system allows, it has no name at all until
+// then (O_TMPFILE): a run killed even by SIGKILL leaves nothing behind. Elsewhere it is created
 // under a temporary name (prefix and six random characters) that is recorded
 // until Commit, so that an interrupted run can delete it
 // (RemovePendingFiles); an object that goes away before Commit deletes that

@@ -67,8 +67,8 @@ struct HeldCase {
 };
 // Encrypting the new files, copying the old archive's members, and the
 // complete archive about to take the output's name.
-constexpr HeldCase kHeldCases[] = {{"e", "Chiffrieren"}, {"m", "Chiffrieren"}, {"m", "Mischen"},
-                                   {"e", "Kopieren"}};
+constexpr HeldCase kHeldCases[] = {
+    {"e", "Chiffrieren"}, {"m", "Chiffrieren"}, {"m", "Mischen"}, {"e", "Kopieren"}};
 
 TEST_F(InterruptedEngineTest, EncryptionAndMergeEndedMidRunLeaveTheOldArchiveAlone) {
   struct Setup {
@@ -76,15 +76,14 @@ TEST_F(InterruptedEngineTest, EncryptionAndMergeEndedMidRunLeaveTheOldArchiveAlo
     std::vector<int> signals;
     bool named;  // the temporary has a name while it is pending
   };
-  std::vector<Setup> setups = {
-      {{RefusedCall::kUnnamedFiles}, {SIGINT, SIGTERM, SIGHUP}, true}};
+  std::vector<Setup> setups = {{{RefusedCall::kUnnamedFiles}, {SIGINT, SIGTERM, SIGHUP}, true}};
   if (UnnamedFilesSupported(tmp_)) setups.push_back({{}, {SIGKILL}, false});
   for (const Setup& setup : setups) {
     for (const HeldCase& c : kHeldCases) {
       for (const int sig : setup.signals) {
         const RunningProgram child =
-            StartHeld({c.command, archive_, kPassword, "big.bin", "note.txt"}, src_, c.phase,
-                      tmp_, setup.refused);
+            StartHeld({c.command, archive_, kPassword, "big.bin", "note.txt"}, src_, c.phase, tmp_,
+                      setup.refused);
         // Where temporaries cannot be unnamed the fallback is in use.
         EXPECT_EQ(ListDir(tmp_).size(), setup.named ? 2u : 1u) << c.phase;
         kill(child.pid, sig);
@@ -104,11 +103,10 @@ TEST_F(InterruptedEngineTest, EncryptionAndMergeEndedMidRunLeaveTheOldArchiveAlo
 TEST_F(InterruptedEngineTest, TheNamedFallbackBecomesTheArchive) {
   RunOptions options;
   options.refused = {RefusedCall::kUnnamedFiles};
-  const RunResult run = FinishProgram(
-      StartProgram("/usr/bin/env",
-                   {"env", "TMPDIR=" + tmp_, KVX32_ENGINE_DRIVER, "m", archive_, kPassword,
-                    "big.bin"},
-                   src_, options));
+  const RunResult run = FinishProgram(StartProgram(
+      "/usr/bin/env",
+      {"env", "TMPDIR=" + tmp_, KVX32_ENGINE_DRIVER, "m", archive_, kPassword, "big.bin"}, src_,
+      options));
   EXPECT_EQ(run.status(), 0) << run.err;
   const auto members = ReadArchive(archive_, kPassword);
   ASSERT_EQ(members.size(), 3u);
