@@ -1,6 +1,8 @@
 #pragma once
 #include <signal.h>
 
+#include "platform/fs/interrupt_hold.h"
+
 // Runs cleanup when the program is interrupted (SIGINT, the Ctrl+Break of
 // old), terminated (SIGTERM) or loses its terminal (SIGHUP), then ends the
 // program by that signal. cleanup must be async-signal-safe (close, unlink).
@@ -12,16 +14,3 @@ void InstallInterruptCleanup(void (*cleanup)());
 // the program ends, also when no clean-up is installed, and Ctrl+Z (SIGTSTP)
 // puts it back while the program is stopped. Called by the console.
 void GuardTerminalOnInterrupt();
-
-// Holds SIGINT, SIGTERM and SIGHUP back while a temporary file is created and
-// recorded for the clean-up, so that the clean-up never sees half of it.
-class InterruptHold {
- public:
-  InterruptHold();
-  ~InterruptHold();
-  InterruptHold(const InterruptHold&) = delete;
-  InterruptHold& operator=(const InterruptHold&) = delete;
-
- private:
-  sigset_t saved_;
-};

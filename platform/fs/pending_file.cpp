@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/fs/dos_names.h"
+#include "platform/fs/interrupt_hold.h"
 #include "platform/fs/temp_file.h"
 
 namespace {
@@ -63,26 +64,21 @@ void DirectoryOfPath(const char* path, char* out, size_t capacity) {
 
 // Links the unnamed file under a fresh name beside path and renames that
 // over path, so that an existing file is replaced in one step. The fresh
-// name is reserved as an empty file first, then taken over; it is recorded
-// for the interruption clean-up while it stands.
+// name is reserved as an empty file first, then taken over; an interruption
+// waits until it is gone again.
 int LinkReplacing(int fd, const char* prefix, const char* path) {
   char directory[4096], temporary[4200];
   DirectoryOfPath(path, directory, sizeof directory);
+  InterruptHold hold;
   const int reserved = CreateTempFile(directory, prefix, 0600, temporary, sizeof temporary);
   if (reserved < 0) return -1;
   close(reserved);
-  const int slot = Record(temporary);
-  int result = -1;
-  if (unlink(temporary) == 0 && LinkUnnamed(fd, temporary) == 0) {
-    result = rename(temporary, path);
-    if (result != 0) {
-      const int error = errno;
-      unlink(temporary);
-      errno = error;
-    }
-  }
-  Forget(slot);
-  return result;
+  if (unlink(temporary) != 0 || LinkUnnamed(fd, temporary) != 0) return -1;
+  if (rename(temporary, path) == 0) return 0;
+  const int error = errno;
+  unlink(temporary);
+  errno = error;
+  return -1;
 }
 
 }  // namespace
