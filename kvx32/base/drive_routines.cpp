@@ -1,11 +1,9 @@
 #include "kvx32/base/drive_routines.h"
 
-#include <climits>
-
 #include "core/fd_file.h"
+#include "platform/console/pending_cleanup.h"
 #include "platform/drives/drive_paths.h"
-#include "platform/fs/dos_names.h"
-#include "platform/fs/temp_file.h"
+#include "platform/fs/pending_file.h"
 #include "select/ascii_case.h"
 
 int DriveWriteTest(int driveNumber, int driveType) {
@@ -17,14 +15,12 @@ int DriveWriteTest(int driveNumber, int driveType) {
     return 0;
   }
   if (driveType == kDriveFixed) return 1;
-  // A name of its own, created exclusively, so that no file of the user's is
-  // truncated or removed by the test.
-  char path[PATH_MAX];
-  FdFile scratch(CreateTempFile("", "~~toto", 0600, path, sizeof path));
-  if (!scratch.IsOpen()) return 0;
-  scratch.Close();
-  DosUnlink(path);
-  return 1;
+  // A scratch file of its own, unnamed where the file system allows and else
+  // under a fresh name created exclusively, so that no file of the user's is
+  // touched and none of the test's is left, even by a killed program.
+  PendingFile scratch;
+  const FdFile file(CreatePendingTemporary(scratch, "", "~~toto", 0600));
+  return file.IsOpen() ? 1 : 0;
 }
 
 int ChangeDirectory(std::string_view path) {
