@@ -1,5 +1,7 @@
 #include "kvx32/dialogs/list_transfer_dialog.h"
 
+#include <QWidget>
+
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/out_of_memory.h"
 #include "kvx32/dialogs/file_information.h"
@@ -11,9 +13,30 @@
 
 using namespace list_transfer_ids;
 
+namespace {
+
+// The two "alles" and the two "markierte" read alike; the description tells
+// the accessibility bridge which way each one moves the lines.
+struct TransferDescription {
+  int id;
+  const char* text;
+};
+constexpr TransferDescription kTransferDescriptions[] = {
+    {kMarkedDown, "Markierte Zeilen in die untere Liste"},
+    {kAllDown, "Alle Zeilen in die untere Liste"},
+    {kAllUp, "Alle Zeilen in die obere Liste"},
+    {kMarkedUp, "Markierte Zeilen in die obere Liste"},
+};
+
+}  // namespace
+
 ListTransferDialog::ListTransferDialog(const DialogTemplate& dialogTemplate, QWidget* parent,
                                        int chosenList, int helpContext)
-    : UiDialog(dialogTemplate, parent), chosenList_(chosenList), helpContext_(helpContext) {}
+    : UiDialog(dialogTemplate, parent), chosenList_(chosenList), helpContext_(helpContext) {
+  for (const TransferDescription& d : kTransferDescriptions) {
+    if (QWidget* button = Item(d.id)) button->setAccessibleDescription(QString::fromUtf8(d.text));
+  }
+}
 
 void ListTransferDialog::StartTransfers() {
   EnableItem(kAllUp, false);

@@ -117,6 +117,8 @@ def describe(acc, depth=0):
     lines = []
     for child in children(acc):
         text = f"{'  ' * depth}{role(child)} {child.get_name()!r} [{','.join(states(child))}]"
+        if child.get_description():
+            text += f" description={child.get_description()!r}"
         labels = labelled_by(child)
         if labels:
             text += f" labelled-by={labels}"
@@ -128,12 +130,14 @@ def describe(acc, depth=0):
     return lines
 
 
-def control(win, name, roles=None, seconds=5.0):
-    """The control whose accessible name is its visible text (no "&")."""
+def control(win, name, roles=None, seconds=5.0, description=None):
+    """The control whose accessible name is its visible text (no "&"); of
+    controls that read alike, the one with that description."""
 
     def find():
         for acc in descendants(win):
-            if acc.get_name() == name and (roles is None or role(acc) in roles):
+            if acc.get_name() == name and (roles is None or role(acc) in roles) and \
+                    (description is None or acc.get_description() == description):
                 return acc
         return None
 
@@ -201,8 +205,8 @@ def type_into(win, label, text):
     return field
 
 
-def press(win, label):
-    click(control(win, label, roles={"push button"}))
+def press(win, label, description=None):
+    click(control(win, label, roles={"push button"}, description=description))
 
 
 def choose_menu(app, frame, *path):

@@ -26,6 +26,7 @@ ENCRYPT_PASSWORD = "Passwort für die Chiffrierung"
 DECRYPT_PASSWORD = "Passwort für die Dechiffrierung"
 STATUS = "Status Information"
 PASSWORD = "Sesam-42"
+ALL_DOWN = "Alle Zeilen in die untere Liste"
 
 # The tree the walk works on: the criteria take the .TXT files below DATEN
 # and leave the picture and the binary file alone; BRIEF.TXT is picked by hand.
@@ -144,7 +145,7 @@ def encrypt(format_label, output, shot):
                 ui.text(out_field))
     ui.press(main, "Encrypt")
     listing = check.report(app, ENCRYPT_LIST, shot + "-list")
-    ui.press(listing, "alles")
+    ui.press(listing, "alles", ALL_DOWN)
     chosen = lines(listing, "Zu chiffrierende Dateien")
     walk.expect("'alles' moves the 4 files to be encrypted", len(chosen) == 4, f"{chosen}")
     ui.screenshot(shot + "-list-moved", listing)
@@ -187,7 +188,7 @@ def decrypt():
     listing = check.report(app, DECRYPT_LIST, "decrypt-list")
     members = lines(listing, "Dateien darin:                  Bytes   CRC  Methode")
     walk.expect("the archive lists its 4 members", len(members) == 4, f"{members}")
-    ui.press(listing, "alles")
+    ui.press(listing, "alles", ALL_DOWN)
     ui.screenshot("decrypt-list-moved", listing)
     ui.press(listing, "OK")
     directory = check.report(app, OUTPUT_DIRECTORY, "decrypt-directory", tab=False)
@@ -213,7 +214,7 @@ def wipe():
     ui.closed(app, SELECTION)
     ui.press(main, "Wipe")
     listing = check.report(app, WIPE_LIST, "wipe-list")
-    ui.press(listing, "alles")
+    ui.press(listing, "alles", ALL_DOWN)
     ui.screenshot("wipe-list-moved", listing)
     ui.press(listing, "OK")
     # A question may come first, depending on the setup.

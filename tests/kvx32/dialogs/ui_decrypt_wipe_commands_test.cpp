@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
@@ -51,7 +52,8 @@ class DecryptWipeCommandsTest : public SelectionDialogTest {
       dialog.SetItemText(decrypt_password_ids::kPassword, kKey);
       dialog.ClickItem(decrypt_password_ids::kOk);
     });
-    SetDialogAnswer(decrypt_list_ids::kDialog, [this](UiDialog& dialog) { onDecryptList_(dialog); });
+    SetDialogAnswer(decrypt_list_ids::kDialog,
+                    [this](UiDialog& dialog) { onDecryptList_(dialog); });
     SetDialogAnswer(wipe_list_ids::kDialog, [this](UiDialog& dialog) { onWipeList_(dialog); });
     SetDialogAnswer(question_ids::kDialog, [this](UiDialog& dialog) {
       asked_.push_back(dialog.ItemText(question_ids::kText));
@@ -72,10 +74,10 @@ class DecryptWipeCommandsTest : public SelectionDialogTest {
     fs::remove_all(source);
     fs::remove(Path(archive));
     for (const std::string& name : names) WriteFile(source + "/" + name, "plain " + name);
-    ASSERT_EQ(RunKvd({"e", "-r", "-m" + std::to_string(method), "-k", kKey, Path(archive), "*.*"},
-                     source)
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        RunKvd({"e", "-r", "-m" + std::to_string(method), "-k", kKey, Path(archive), "*.*"}, source)
+            .exitCode,
+        0);
   }
   std::function<void(UiDialog&)> onDecryptList_ = [](UiDialog& dialog) {
     dialog.ClickItem(decrypt_list_ids::kAllDown);
@@ -232,8 +234,9 @@ TEST_F(DecryptWipeCommandsTest, ASingleFileIsWipedAfterTheQuestionAndNoDirectory
   EXPECT_EQ(outcomes_, std::vector<std::string>{"Erfolgreich beendet"});
   EXPECT_EQ(ListDir(Root()), std::vector<std::string>{"EMPTY"});
   ASSERT_EQ(warnings_.size(), 2u);
-  EXPECT_EQ(warnings_[0],
-            "GONE.TXT  ist nach dieser Operation unwiederbringlich verloren! Trotzdem fortsetzen ?");
+  EXPECT_EQ(
+      warnings_[0],
+      "GONE.TXT  ist nach dieser Operation unwiederbringlich verloren! Trotzdem fortsetzen ?");
 }
 
 TEST_F(DecryptWipeCommandsTest, ASelectionIsWipedThroughItsListWithItsEmptyDirectories) {
@@ -257,6 +260,26 @@ TEST_F(DecryptWipeCommandsTest, ASelectionIsWipedThroughItsListWithItsEmptyDirec
   EXPECT_EQ(outcomes_, std::vector<std::string>{"Erfolgreich beendet"});
   EXPECT_EQ(ListTree(Root()), std::vector<std::string>{"KEPT.TXT"});
   EXPECT_FALSE(Operation().selectionPresent);
+}
+
+// The transfers read "markierte", "alles", "alles", "markierte": each tells
+// the accessibility bridge which way it moves.
+TEST_F(DecryptWipeCommandsTest, TheTransfersTellTheBridgeWhichWayTheyMove) {
+  WriteFile(Path("A.TXT"), "a");
+  std::set<std::string> descriptions;
+  onWipeList_ = [&](UiDialog& dialog) {
+    for (int id : {wipe_list_ids::kMarkedDown, wipe_list_ids::kAllDown, wipe_list_ids::kAllUp,
+                   wipe_list_ids::kMarkedUp})
+      descriptions.insert(dialog.Item(id)->accessibleDescription().toStdString());
+    dialog.ClickItem(wipe_list_ids::kCancel);
+  };
+  Select({"A.TXT"});
+  main_->ClickItem(main_ids::kWipe);
+  EXPECT_EQ(descriptions,
+            (std::set<std::string>{
+                "Alle Zeilen in die obere Liste", "Alle Zeilen in die untere Liste",
+                "Markierte Zeilen in die obere Liste", "Markierte Zeilen in die untere Liste"}));
+  EXPECT_TRUE(fs::exists(Path("A.TXT")));
 }
 
 TEST_F(DecryptWipeCommandsTest, ADoubleClickInTheWipeListShowsTheFileAndWipesNothing) {
