@@ -1,7 +1,8 @@
 """Walks a person's whole road through kvx32 from outside: files selected
 recursively with criteria, encrypted with a typed password into an archive
 and into a self-decrypting program, the archive listed and decrypted into
-another directory, the selection wiped. Every step finds its window by
+another directory, with the password masked and then plain, the selection
+wiped. Every step finds its window by
 caption and its controls by their visible text, acts by mouse and keyboard,
 and checks the files on disk and the texts shown.
 
@@ -48,6 +49,7 @@ for name, content in TREE.items():
     with open(os.path.join(work, name), "w", encoding="latin-1") as f:
         f.write(content)
 os.mkdir(os.path.join(work, "AUS"))
+os.mkdir(os.path.join(work, "AUS2"))
 
 walk = ui.Walk()
 process, app = ui.start(program, cwd=work)
@@ -179,7 +181,9 @@ def encrypt_program():
     walk.expect("it may be run", os.access(path, os.X_OK))
 
 
-def decrypt():
+def decrypt(into="AUS", masked=True):
+    """The archive into the directory into, with the password field masked
+    (dialog 21) or plain (dialog 19), as setup says."""
     files = ui.control(main, "Dateien in:", roles={"list"})
     ui.click(ui.item(files, "ARCHIV00.KX3"))
     walk.expect("the archive is recognised",
@@ -193,19 +197,37 @@ def decrypt():
     ui.press(listing, "OK")
     directory = check.report(app, OUTPUT_DIRECTORY, "decrypt-directory", tab=False)
     ui.double_click(ui.item(ui.control(directory, "Ausgabe Verzeichnis:", roles={"list"}),
-                            "[AUS]"))
-    shown = ui.wait(lambda: any(ui.text(c).endswith("AUS") for c in ui.descendants(directory)
+                            f"[{into}]"))
+    shown = ui.wait(lambda: any(ui.text(c).endswith(into) for c in ui.descendants(directory)
                                 if ui.role(c) == "label"), 5)
-    walk.expect("the output directory is AUS", bool(shown))
+    walk.expect(f"the output directory is {into}", bool(shown))
     ui.press(directory, "OK")
-    password = check.report(app, DECRYPT_PASSWORD, "decrypt-password")
-    ui.type_into(password, "Passwort:", PASSWORD)
+    shot = "decrypt-password" + ("" if masked else "-plain")
+    password = check.report(app, DECRYPT_PASSWORD, shot)
+    field = ui.type_into(password, "Passwort:", PASSWORD)
+    walk.expect("the password field is " + ("masked" if masked else "plain"),
+                ui.role(field) == ("password text" if masked else "text"), ui.role(field))
+    ui.screenshot(shot + "-typed", password)
     ui.press(password, "OK")
     run_status("decrypt-status")
     for name in TAKEN:
-        path = on_disk("AUS", name)
+        path = on_disk(into, name)
         same = os.path.isfile(path) and open(path, encoding="latin-1").read() == TREE[name]
-        walk.expect(f"AUS/{name} is decrypted as it was", same)
+        walk.expect(f"{into}/{name} is decrypted as it was", same)
+
+
+def decrypt_plain():
+    """Setup: the decryption password shown as typed; then decrypt again."""
+    ui.press(main, "Setup")
+    setup = ui.window(app, "Setup")
+    masked = ui.control(setup, "Passwort für Dechiffrierung verschlüsselt darstellen",
+                        roles={"check box"})
+    if ui.checked(masked):
+        ui.click(masked)
+    walk.expect("setup no longer masks the decryption password", not ui.checked(masked))
+    ui.press(setup, "OK")
+    walk.expect("OK closes setup", ui.closed(app, "Setup"))
+    decrypt("AUS2", masked=False)
 
 
 def wipe():
@@ -234,6 +256,7 @@ try:
     walk.step("encrypt into an archive", encrypt_archive)
     walk.step("encrypt into a self-decrypting program", encrypt_program)
     walk.step("list and decrypt the archive", decrypt)
+    walk.step("decrypt it again with the password shown as typed", decrypt_plain)
     walk.step("wipe the selection", wipe)
 finally:
     process.terminate()
