@@ -69,9 +69,11 @@ constexpr ControlTemplate kButtons[] = {
     {kCancel, K::kButton, "Abbrechen", 0, 0},
 };
 constexpr GroupTemplate kGroups[] = {
-    {"", 0, 0, 1, 1, kFileBlock}, {"", 1, 0, 1, 1, kFigures},
-    {"", 2, 0, 1, 1, kGauges},    {"", 3, 0, 1, 1, kMethods, GroupLayout::kButtonRow},
-    {"", 4, 0, 1, 1, kButtons},
+    {"", 0, 0, 1, 1, kFileBlock},
+    {"", 1, 0, 1, 1, kFigures},
+    {"", 2, 0, 1, 1, kGauges},
+    {"", 3, 0, 1, 1, kMethods, GroupLayout::kButtonRow},
+    {"", 4, 0, 1, 1, kButtons, GroupLayout::kButtonRow},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 
 #include "kvx32/base/operation_flags.h"
@@ -104,6 +105,19 @@ TEST_F(StatusDialogTest, TheCurrentFileFieldHoldsTheNameAWipeShows) {
     const int room = field->contentsRect().width() - 2 * field->margin() - 4;
     EXPECT_LE(field->fontMetrics().horizontalAdvance(QString::fromUtf8(name)), room) << name;
   }
+}
+
+// OK and Abbrechen share one place of a button's width, in the middle, not a
+// bar across the whole dialog.
+TEST_F(StatusDialogTest, CloseAndCancelShareOneButtonPlaceInTheMiddle) {
+  STATUSDLGPROC dialog(nullptr);
+  dialog.show();
+  QCoreApplication::processEvents();
+  const QRect close = dialog.Item(kClose)->geometry();
+  EXPECT_EQ(close, dialog.Item(kCancel)->geometry());
+  EXPECT_LT(close.width(), dialog.width() / 3);
+  const QWidget* row = dialog.Item(kClose)->parentWidget();
+  EXPECT_LE(std::abs(close.center().x() - row->rect().center().x()), 2);
 }
 
 TEST_F(StatusDialogTest, TheEngineRunsAfterTheDialogShowsAndItsOutcomeIsShown) {
