@@ -134,6 +134,9 @@ def run_status(shot):
     check.report(app, STATUS, shot, tab=False)
     left = ui.beside(status, "Zu bearbeitende Dateien:")
     walk.expect("no file is left to do", ui.text(left).strip() == "0", ui.text(left))
+    percent = ui.beside(status, "Prozent:")
+    walk.expect("the whole operation is done: 100 %", ui.text(percent).strip() == "100",
+                ui.text(percent))
     ui.press(status, "OK")
     walk.expect("OK closes the status dialog", ui.closed(app, STATUS))
 
