@@ -1,10 +1,6 @@
 // The List and Decrypt operations on real archives: written by kvd, or made
 // with the core for names and damage no writer produces.
-#include "kvx32/engines/archive_operation.h"
-
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +9,7 @@
 #include <vector>
 
 #include "kvx32/base/app_settings.h"
+#include "kvx32/engines/archive_operation.h"
 #include "kvx32/engines/member_line.h"
 #include "platform/fs/dos_time.h"
 #include "select/display_line.h"
@@ -20,6 +17,7 @@
 #include "tests/kvd/kvd_runner.h"
 #include "tests/kvx32/engines/fake_progress_sink.h"
 #include "tests/support/file_helpers.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
@@ -58,8 +56,8 @@ class DecryptEngineTest : public ::testing::Test {
     return table;
   }
   int Decrypt(const std::string& archive, const FileTable& table) {
-    ArchiveContext context{sink_, [](CipherMethod method) { return PrepareKeyMaterial(kKey, method); },
-                           &questions_};
+    ArchiveContext context{
+        sink_, [](CipherMethod method) { return PrepareKeyMaterial(kKey, method); }, &questions_};
     return RunArchiveOperation(ArchiveOperation::kDecrypt, archive, table, context);
   }
   int DecryptAll(const std::string& archive) { return Decrypt(archive, TableOf(List(archive))); }
@@ -111,8 +109,8 @@ TEST_F(DecryptEngineTest, KvdArchivesOfEveryMethodDecryptWithAndWithoutTheirDire
       EXPECT_EQ(sink_.filesToProcess, (std::vector<unsigned>{1, 0}));
       EXPECT_EQ(sink_.phases.back(), "Dechiffrieren");
       ASSERT_FALSE(sink_.reports.empty());
-      EXPECT_EQ(sink_.reports.back().total, sink_.reports.back().remaining +
-                                                sink_.reports.back().doneTotal);
+      EXPECT_EQ(sink_.reports.back().total,
+                sink_.reports.back().remaining + sink_.reports.back().doneTotal);
     }
   }
   EXPECT_TRUE(RecordedErrors::Texts().empty());
@@ -133,11 +131,10 @@ TEST_F(DecryptEngineTest, MemberLinesShowTheListColumnsAndVisibleNames) {
 }
 
 TEST_F(DecryptEngineTest, OverwriteQuestionsAreAnsweredYesNoAndAll) {
-  const std::string archive =
-      Archive(EncryptedMember("A.TXT", "new a", kKey, CipherMethod::kDes1) +
-              EncryptedMember("B.TXT", "new b", kKey, CipherMethod::kDes1) +
-              EncryptedMember("C.TXT", "new c", kKey, CipherMethod::kDes1) +
-              EncryptedMember("D.TXT", "new d", kKey, CipherMethod::kDes1));
+  const std::string archive = Archive(EncryptedMember("A.TXT", "new a", kKey, CipherMethod::kDes1) +
+                                      EncryptedMember("B.TXT", "new b", kKey, CipherMethod::kDes1) +
+                                      EncryptedMember("C.TXT", "new c", kKey, CipherMethod::kDes1) +
+                                      EncryptedMember("D.TXT", "new d", kKey, CipherMethod::kDes1));
   for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT"}) WriteFile(Out(name), "old");
   questions_.answers = {kQuestionNo, kQuestionYes, kQuestionAll};
   EXPECT_EQ(DecryptAll(archive), kOperationDone);
@@ -202,7 +199,7 @@ TEST_F(DecryptEngineTest, NamesThatLeadOutOfTheOutputDirectoryAreRefused) {
   fs::create_directory_symlink(outside, Out("LINK"));
   std::string members;
   FileTable table;
-  const char* names[] = {"..\\ESCAPE.TXT", "\\ESCAPE.TXT", "C:ESCAPE.TXT",
+  const char* names[] = {"..\\ESCAPE.TXT",          "\\ESCAPE.TXT",     "C:ESCAPE.TXT",
                          "SUB\\..\\..\\ESCAPE.TXT", "LINK\\ESCAPE.TXT", "../ESCAPE.TXT"};
   for (const char* name : names) {
     members += EncryptedMember(name, "x", kKey, CipherMethod::kDes1);
@@ -226,16 +223,11 @@ TEST_F(DecryptEngineTest, AWriteErrorIsReportedAndLeavesNoDecryptedLookingFile) 
       Archive(EncryptedMember("BIG.DAT", std::string(300000, 'b'), kKey, CipherMethod::kDes3));
   WriteFile(Out("BIG.DAT"), "old");
   questions_.answers = {kQuestionYes};
-  // Writes beyond 64 KiB fail as on a full disk.
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit limited = before;
-  limited.rlim_cur = 65536;
-  setrlimit(RLIMIT_FSIZE, &limited);
-  const int result = Decrypt(archive, {{{"BIG.DAT", 300009}}});
-  setrlimit(RLIMIT_FSIZE, &before);
-  EXPECT_EQ(result, kOperationCancelled);
+  {
+    // Writes beyond 64 KiB fail as on a full disk.
+    FileSizeLimit limit(65536);
+    EXPECT_EQ(Decrypt(archive, {{{"BIG.DAT", 300009}}}), kOperationCancelled);
+  }
   EXPECT_EQ(ReadFile(Out("BIG.DAT")), "old");
   EXPECT_EQ(ListDir(out_), std::vector<std::string>{"BIG.DAT"});
   EXPECT_EQ(RecordedErrors::Texts(),

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "tests/kvx32/engines/archive_contents.h"
 #include "tests/kvx32/engines/fake_progress_sink.h"
 #include "tests/support/file_helpers.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/refused_calls.h"
 #include "tests/support/scratch_dir.h"
@@ -305,26 +304,6 @@ TEST_F(EncryptEngineTest, AppendWithoutRoomOnTheOutputDriveCancels) {
   EXPECT_EQ(errors_.Texts(), (std::vector<std::string>{"Zu wenig freier Platz auf Datenträger !"}));
   EXPECT_EQ(ReadFileBytes(output), old);
 }
-
-// Writes beyond the limit fail as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  sighandler_t previousHandler_;
-};
 
 TEST_F(EncryptEngineTest, AFileThatCannotBeWrittenWholeIsLeftOutAndTheRestStored) {
   const std::string small1 = Put("small1", 1000, 50);
