@@ -85,7 +85,10 @@ std::string CurrentDirectoryPrefix() {
 class DecryptRun {
  public:
   DecryptRun(std::string_view archivePath, const FileTable& table, ArchiveContext& context)
-      : archivePath_(archivePath), table_(table), sink_(context.sink), keyFor_(context.keyFor),
+      : archivePath_(archivePath),
+        table_(table),
+        sink_(context.sink),
+        keyFor_(context.keyFor),
         prompt_(context.overwritePrompt, context.sink) {}
   int Run();
 
@@ -228,6 +231,9 @@ void DecryptRun::DecryptArchiveMember(const EntryHeader& header, std::int64_t fi
   if (sink_.CancelRequested()) return;
   done_ += fileSize;
   remaining_ -= fileSize;
+  // The transform counts whole groups only; the member's last figures show
+  // all of it done, so that the dialog ends at 100 %.
+  sink_.Report(total_, remaining_, done_, fileSize, fileSize);
   SkipMember(archive_, header.storedSize());
 
   if (!SetFileTimeFd(plain.fd(), restoredTime)) ReportError(kSetDateFailed, kNoDetail);

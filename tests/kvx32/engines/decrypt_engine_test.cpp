@@ -109,8 +109,11 @@ TEST_F(DecryptEngineTest, KvdArchivesOfEveryMethodDecryptWithAndWithoutTheirDire
       EXPECT_EQ(sink_.filesToProcess, (std::vector<unsigned>{1, 0}));
       EXPECT_EQ(sink_.phases.back(), "Dechiffrieren");
       ASSERT_FALSE(sink_.reports.empty());
-      EXPECT_EQ(sink_.reports.back().total,
-                sink_.reports.back().remaining + sink_.reports.back().doneTotal);
+      // The last figures show the whole work done, so the dialog ends at 100 %.
+      const FakeProgressSink::ReportCall& last = sink_.reports.back();
+      EXPECT_EQ(last.doneTotal, last.total);
+      EXPECT_EQ(last.remaining, 0);
+      EXPECT_EQ(last.fileDone, last.fileSize);
     }
   }
   EXPECT_TRUE(RecordedErrors::Texts().empty());
