@@ -11,6 +11,9 @@
 // names no message.
 int ReportError(int messageId, std::string_view detail);
 
+// The detail of a message that names no file: the text ends in " !".
+inline constexpr std::string_view kNoDetail = " !";
+
 // A string-table text; one the table does not hold is reported as message
 // 203 (kNoString) and none is returned.
 std::optional<std::string_view> LoadStringOrReport(int stringId);

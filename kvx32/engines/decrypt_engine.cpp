@@ -18,6 +18,7 @@
 #include "kvx32/engines/archive_operation.h"
 #include "kvx32/engines/member_line.h"
 #include "kvx32/engines/member_name_matches.h"
+#include "kvx32/engines/phase_texts.h"
 #include "kvx32/engines/transform_progress_sink.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
@@ -29,9 +30,6 @@ namespace {
 using namespace string_ids;
 
 constexpr std::size_t kShownFileWidth = 33;
-constexpr std::string_view kPhaseCopy = "Kopieren";
-constexpr std::string_view kPhaseDecrypt = "Dechiffrieren";
-constexpr std::string_view kNoDetail = " !";
 
 // The overwrite questions asked over a disabled status window, with the
 // name shown visibly. Without a prompt nothing existing is replaced.

@@ -18,6 +18,8 @@
 #include "kvx32/base/temp_drive.h"
 #include "kvx32/engines/archive_install.h"
 #include "kvx32/engines/member_name_matches.h"
+#include "kvx32/engines/phase_texts.h"
+#include "kvx32/engines/transform_progress_sink.h"
 #include "kvxsfx/kvxsfx.h"
 #include "platform/console/pending_cleanup.h"
 #include "platform/fs/dos_names.h"
@@ -32,39 +34,27 @@ namespace {
 using namespace string_ids;
 
 constexpr std::size_t kShownFileWidth = 42;
-constexpr std::string_view kPhaseEncrypt = "Chiffrieren";
-constexpr std::string_view kPhaseMerge = "Mischen";
-constexpr std::string_view kPhaseCopy = "Kopieren";
-constexpr std::string_view kPhaseStub = "Schreiben von SFX Header";
-constexpr std::string_view kNoDetail = " !";
 
 // Every this many bytes the temporary archive starts going to the disk, so
 // that flushing it at the end does not wait for all of it.
 constexpr std::int64_t kWritebackEvery = std::int64_t{32} << 20;
 
-// The transform's reports, turned into the operation's figures.
-class FileProgress final : public TransformObserver {
+// A transform's reports, handed on to figures; the temporary archive starts
+// going to the disk as it grows.
+class ArchiveProgress final : public TransformObserver {
  public:
-  FileProgress(ProgressSink& sink, std::int64_t total, std::int64_t remaining, std::int64_t done,
-               std::int64_t fileSize, int archiveFd)
-      : sink_(sink),
-        total_(total),
-        remaining_(remaining),
-        done_(done),
-        fileSize_(fileSize),
-        archiveFd_(archiveFd) {}
+  ArchiveProgress(TransformObserver& figures, int archiveFd)
+      : figures_(figures), archiveFd_(archiveFd) {}
   bool Report(const TransformCounters& counters) override {
     if (counters.fileDone - writtenBack_ >= kWritebackEvery) {
       StartWriteback(archiveFd_);
       writtenBack_ = counters.fileDone;
     }
-    return sink_.Report(total_, remaining_ - counters.fileDone, done_ + counters.fileDone,
-                        fileSize_, counters.fileDone);
+    return figures_.Report(counters);
   }
 
  private:
-  ProgressSink& sink_;
-  std::int64_t total_, remaining_, done_, fileSize_;
+  TransformObserver& figures_;
   int archiveFd_;
   std::int64_t writtenBack_ = 0;
 };
@@ -217,7 +207,8 @@ bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std:
     return Abandon(kEnterPassword, kNoDetail);
   }
   sink_.SetPhase(kPhaseEncrypt);
-  FileProgress progress(sink_, total_, remaining_, done_, size, temporary_.fd());
+  TransformProgressSink figures(sink_, total_, remaining_, done_, size);
+  ArchiveProgress progress(figures, temporary_.fd());
   int transform = kTransformDone;
   bool archiveWriteFailed = false;
   const WriteStatus status = EncryptMember(temporary_, source, method_, key, memberName, fileTime,

@@ -22,7 +22,7 @@ int ListArchive(std::string_view archivePath, std::vector<std::string>& lines) {
       case HeaderStatus::kEnd:
         return kOperationDone;
       case HeaderStatus::kDamaged:
-        ReportError(string_ids::kBadHeader, " !");
+        ReportError(string_ids::kBadHeader, kNoDetail);
         return kOperationBadHeader;
       case HeaderStatus::kEntry:
         lines.push_back(MemberLine(header));

@@ -4,6 +4,7 @@
 #include "kvx32/base/drive_routines.h"
 #include "kvx32/base/file_routines.h"
 #include "kvx32/base/report_error.h"
+#include "kvx32/engines/phase_texts.h"
 #include "kvx32/engines/remove_empty_directories.h"
 #include "kvx32/engines/wipe_run.h"
 #include "platform/drives/drive_paths.h"
@@ -16,7 +17,6 @@ namespace {
 using namespace string_ids;
 
 constexpr std::size_t kShownFileWidth = 33;
-constexpr std::string_view kNoDetail = " !";
 
 // Whether the drive of the path takes no deletions: no free space, or no
 // answer to the question (no drive at all counts so too).
@@ -60,7 +60,7 @@ bool WipeEngine(const FileTable& table, ProgressSink& sink, UserQuestions& quest
     return false;
   }
   const bool deleteOnly = Settings().DNW;
-  sink.SetPhase(deleteOnly ? "einfaches Löschen" : "Vernichten");
+  sink.SetPhase(deleteOnly ? kPhaseDeleteOnly : kPhaseWipe);
   for (const FileTableEntry& entry : table.entries) {
     if (sink.CancelRequested()) break;
     sink.SetFilesToProcess(--filesLeft);
@@ -74,7 +74,7 @@ bool WipeEngine(const FileTable& table, ProgressSink& sink, UserQuestions& quest
     if (sink.CancelRequested()) return true;
   }
   if (Settings().RED && Operation().selectionPresent) {
-    sink.SetPhase("Leere Verzeichnisse werden entfernt");
+    sink.SetPhase(kPhaseRemoveDirectories);
     RemoveEmptyDirectories(".");
   }
   return false;

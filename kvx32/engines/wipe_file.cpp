@@ -20,7 +20,6 @@ namespace {
 using namespace string_ids;
 
 constexpr std::int64_t kWipeChunk = 16384;
-constexpr std::string_view kNoDetail = " !";
 
 // The file's directory followed by the single byte 0xFF.
 std::string RenameTarget(const std::string& path) {
