@@ -57,11 +57,13 @@ class CopyBuffer {
 }  // namespace
 
 CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& destination,
-                         std::uint16_t* crc) {
+                         std::uint16_t* crc, TransformObserver* observer) {
   CopyBuffer copy;
   unsigned char* buffer = copy.data();
   const std::size_t size = copy.size();
   MemberCrc sum;
+  TransformCounters counters;
+  counters.fileSize = storedSize;
   std::uint32_t left = storedSize;
   while (left > 0) {
     std::size_t chunk = left < size ? left : size;
@@ -71,6 +73,8 @@ CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& dest
     sum.Update(buffer, chunk);
     if (!destination.WriteAll(buffer, chunk)) return CopyStatus::kWriteFailed;
     left -= static_cast<std::uint32_t>(chunk);
+    counters.fileDone = storedSize - left;
+    if (observer && observer->Report(counters)) return CopyStatus::kStopped;
   }
   if (crc) *crc = sum.value();
   return CopyStatus::kOk;

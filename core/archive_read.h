@@ -4,6 +4,7 @@
 
 #include "core/entry_header.h"
 #include "core/fd_file.h"
+#include "core/transform_progress.h"
 
 enum class HeaderStatus {
   kEntry,    // a member header was read; the archive stands at its stored data
@@ -22,13 +23,15 @@ bool SkipMember(FdFile& archive, std::uint32_t storedSize);
 // a length of 0. Nothing to do for extraLength 0. False on read failure.
 bool SkipExtensionChain(FdFile& archive, std::uint16_t extraLength);
 
-enum class CopyStatus { kOk, kReadShort, kWriteFailed };
+enum class CopyStatus { kOk, kReadShort, kWriteFailed, kStopped };
 
 // Copies storedSize bytes of stored data from the archive to destination,
 // computing their MemberCrc into *crc (may be nullptr). kReadShort when the
-// archive ends or a read fails before storedSize bytes.
+// archive ends or a read fails before storedSize bytes. With an observer,
+// each chunk written is reported (fileSize storedSize, fileDone the bytes
+// copied so far); kStopped when the observer asks to stop.
 CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& destination,
-                         std::uint16_t* crc);
+                         std::uint16_t* crc, TransformObserver* observer = nullptr);
 
 // The MemberCrc of storedSize bytes of stored data read where they stand in
 // the archive, from offset on, without moving the file position, so that a

@@ -72,7 +72,8 @@ bool WriteEndMarker(FdFile& archive) {
   return archive.WriteAll(&marker, 1);
 }
 
-CopyStatus CopyMemberUnchanged(const EntryHeader& header, FdFile& source, FdFile& destination) {
+CopyStatus CopyMemberUnchanged(const EntryHeader& header, FdFile& source, FdFile& destination,
+                               TransformObserver* observer) {
   if (!destination.WriteAll(header.rawBytes(), header.rawSize())) return CopyStatus::kWriteFailed;
-  return CopyMemberOut(source, header.storedSize(), destination, nullptr);
+  return CopyMemberOut(source, header.storedSize(), destination, nullptr, observer);
 }

@@ -35,5 +35,8 @@ bool WriteEndMarker(FdFile& archive);
 
 // Writes a member just read from source (header as read, then its storedSize
 // bytes of stored data verbatim) to destination; source stands at the stored
-// data. Used when merging archives.
-CopyStatus CopyMemberUnchanged(const EntryHeader& header, FdFile& source, FdFile& destination);
+// data. Used when merging archives. The observer, if any, hears of each chunk
+// of stored data as CopyMemberOut tells; on kStopped the member is partly
+// written.
+CopyStatus CopyMemberUnchanged(const EntryHeader& header, FdFile& source, FdFile& destination,
+                               TransformObserver* observer = nullptr);

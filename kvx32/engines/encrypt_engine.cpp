@@ -39,8 +39,8 @@ constexpr std::size_t kShownFileWidth = 42;
 // that flushing it at the end does not wait for all of it.
 constexpr std::int64_t kWritebackEvery = std::int64_t{32} << 20;
 
-// A transform's reports, handed on to figures; the temporary archive starts
-// going to the disk as it grows.
+// Reports on what goes into the temporary archive, handed on to figures; the
+// archive starts going to the disk as it grows.
 class ArchiveProgress final : public TransformObserver {
  public:
   ArchiveProgress(TransformObserver& figures, int archiveFd)
@@ -57,6 +57,22 @@ class ArchiveProgress final : public TransformObserver {
   TransformObserver& figures_;
   int archiveFd_;
   std::int64_t writtenBack_ = 0;
+};
+
+// The figures while an old member is copied: the member's own move on; the
+// operation's, which count the new files alone, stand still.
+class MergeProgressSink final : public TransformObserver {
+ public:
+  MergeProgressSink(ProgressSink& sink, std::int64_t total, std::int64_t remaining,
+                    std::int64_t done)
+      : sink_(sink), total_(total), remaining_(remaining), done_(done) {}
+  bool Report(const TransformCounters& counters) override {
+    return sink_.Report(total_, remaining_, done_, counters.fileSize, counters.fileDone);
+  }
+
+ private:
+  ProgressSink& sink_;
+  std::int64_t total_, remaining_, done_;
 };
 
 // The file's time stamp as the archive stores it.
@@ -254,9 +270,14 @@ int EncryptRun::Merge() {
       if (!SkipMember(oldArchive_, header.storedSize())) Abandon(kReadFailed, kNoDetail);
     } else {
       sink_.SetPhase(kPhaseMerge);
-      const CopyStatus copied = CopyMemberUnchanged(header, oldArchive_, temporary_);
+      // Reported chunk by chunk, so that a large member leaves the window
+      // alive and a cancel is served in the middle of it.
+      MergeProgressSink figures(sink_, total_, remaining_, done_);
+      ArchiveProgress progress(figures, temporary_.fd());
+      const CopyStatus copied = CopyMemberUnchanged(header, oldArchive_, temporary_, &progress);
       if (copied == CopyStatus::kReadShort) Abandon(kReadFailed, kNoDetail);
       if (copied == CopyStatus::kWriteFailed) Abandon(kWriteFailed, kNoDetail);
+      if (copied == CopyStatus::kStopped) sink_.SetCancelRequested(true);
     }
     if (sink_.CancelRequested()) return CancelPath();
     sink_.Pump();

@@ -194,6 +194,67 @@ TEST_F(EncryptEngineTest, MergeKeepsOldMembersNoNewOneReplacesAndReplacesSameNam
   EXPECT_EQ(AllFiles().size(), 9u) << "no temporary file left";
 }
 
+// An old member of several chunks is copied with a report per chunk, and a
+// cancel among them leaves the old archive as it was and no temporary.
+TEST_F(EncryptEngineTest, TheMergeCopyReportsEachChunkAndServesACancelThere) {
+  Put("big", (3 << 20) + 5000, 25);
+  Put("note", 300, 26);
+  Operation().currentMethod = CipherMethod::kSRotor;
+  const std::string output = c_ + "/OUT.KX3";
+  ASSERT_EQ(Encrypt({"big", "note"}, output), kOperationDone);
+  const Bytes old = ReadFileBytes(output);
+  const auto oldMembers = ReadArchive(output, kPassword);
+  ASSERT_EQ(oldMembers.size(), 2u);
+  const std::string fresh = Put("fresh", 100, 27);
+  Operation().appendMode = true;
+  const auto before = AllFiles();
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel);
+    WriteFile(output, old);
+    sink_ = FakeProgressSink{};
+    std::vector<FakeProgressSink::ReportCall> mergeReports;
+    sink_.onReport = [&] {
+      if (sink_.phases.back() != "Mischen") return;
+      mergeReports.push_back(sink_.reports.back());
+      if (cancel && mergeReports.size() == 2) sink_.cancelRequested = true;
+    };
+    const int result = Encrypt({"fresh"}, output);
+    // The big member's chunks, of 1 MiB where memory allows, each reported
+    // as the member's progress.
+    ASSERT_GE(mergeReports.size(), 2u);
+    const std::int64_t bigStored = mergeReports[0].fileSize;
+    std::int64_t previous = 0;
+    for (const auto& report : mergeReports) {
+      EXPECT_EQ(report.total, 100);
+      EXPECT_EQ(report.doneTotal, 100);
+      if (report.fileSize != bigStored) break;
+      EXPECT_GT(report.fileDone, previous);
+      previous = report.fileDone;
+    }
+    if (cancel) {
+      EXPECT_EQ(result, kOperationCancelled);
+      EXPECT_TRUE(sink_.cancelRequested);
+      EXPECT_EQ(mergeReports.size(), 2u) << "the copy stops at the cancel";
+      EXPECT_LT(mergeReports.back().fileDone, mergeReports.back().fileSize);
+      EXPECT_EQ(ReadFileBytes(output), old);
+      EXPECT_EQ(AllFiles(), before);
+      continue;
+    }
+    EXPECT_EQ(result, kOperationDone);
+    EXPECT_EQ(previous, bigStored);
+    EXPECT_GE(std::count_if(mergeReports.begin(), mergeReports.end(),
+                            [&](const auto& report) { return report.fileSize == bigStored; }),
+              4);
+    EXPECT_EQ(mergeReports.back().fileDone, mergeReports.back().fileSize) << "the note, whole";
+    const auto merged = ReadArchive(output, kPassword);
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(merged[0].plain, fresh);
+    EXPECT_EQ(merged[1], oldMembers[0]);
+    EXPECT_EQ(merged[2], oldMembers[1]);
+  }
+  EXPECT_TRUE(errors_.Texts().empty());
+}
+
 TEST_F(EncryptEngineTest, ADamagedOldArchiveStopsTheMergeAndLeavesTheOutput) {
   Put("a.txt", 500, 30);
   const std::string output = c_ + "/OUT.KX3";
