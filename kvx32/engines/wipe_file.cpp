@@ -11,6 +11,7 @@
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
 #include "platform/fs/file_ops.h"
+#include "platform/fs/interrupt_hold.h"
 #include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 #include "select/visible_name.h"
@@ -84,6 +85,22 @@ bool Overwrite(WipeRun& run, FdFile& file, const std::string& path, std::int64_t
   return true;
 }
 
+constexpr int kNotRenamed = -1;
+
+// Renames the zeroed file to the byte 0xFF and deletes it; -1 when the rename
+// fails, else DeleteFileChecked's result. SIGINT, SIGTERM and SIGHUP wait
+// meanwhile, so that no interruption leaves the file under its new name.
+// Nothing is asked or shown in between: a message would hold them as long.
+int RenameAndDelete(const std::string& path, const std::string& target) {
+  InterruptHold hold;
+  if (path != target) {
+    if (KindOf(target.c_str()) != EntryKind::kNone) DeleteFileChecked(target, true);
+    if (DosRename(path.c_str(), target.c_str()) != 0) return kNotRenamed;
+  }
+  SetFileTime(target.c_str(), 0);
+  return DeleteFileChecked(target, true);
+}
+
 }  // namespace
 
 int WipeRun::AskReadOnly(const std::string& path) {
@@ -118,12 +135,10 @@ void WipeFile(WipeRun& run, const std::string& path, std::int64_t size) {
   zeros.reset();
   if (size == 0) run.sink.Report(run.total, run.left, run.done, 0, 0);
 
-  if (path != target) {
-    if (KindOf(target.c_str()) != EntryKind::kNone) DeleteFileChecked(target, true);
-    if (DosRename(path.c_str(), target.c_str()) != 0) return Failed(run, kDeleteFailed, path);
-  }
-  SetFileTime(target.c_str(), 0);
-  switch (DeleteFileChecked(target, true)) {
+  switch (RenameAndDelete(path, target)) {
+    case kNotRenamed:
+      Failed(run, kDeleteFailed, path);
+      break;
     case 3:
       ReportError(kChangeDirectoryFailed, kNoDetail);
       break;

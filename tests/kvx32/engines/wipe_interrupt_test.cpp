@@ -1,0 +1,60 @@
+// A wipe interrupted the moment its file has the byte 0xFF for a name: the
+// signal waits until the file is gone, so nothing of it stays behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
+
+#include <string>
+
+#include "kvx32/base/app_settings.h"
+#include "kvx32/engines/wipe_engine.h"
+#include "tests/kvx32/engines/fake_progress_sink.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+// The signal this process sends itself right after its next rename; 0: none.
+volatile sig_atomic_t signalAfterRename = 0;
+
+}  // namespace
+
+// Every rename of this program comes here (the executable's definition goes
+// before the C library's): the rename itself, then the signal if one is set.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+  if (const int sig = signalAfterRename; sig != 0) {
+    signalAfterRename = 0;
+    raise(sig);
+  }
+  return result;
+}
+
+namespace {
+
+TEST(WipeInterruptTest, ASignalAfterTheRenameComesOnlyOnceTheFileIsDeleted) {
+  Settings() = AppSettings{};
+  Settings().RED = false;
+  Operation().selectionPresent = true;
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    ScratchDir scratch;
+    const std::string path = scratch / "SECRET.TXT";
+    WriteFile(path, std::string(20000, 's'));
+    FileTable table;
+    table.entries.push_back({path, 20000});
+    EXPECT_EXIT(
+        {
+          FakeProgressSink sink;
+          ScriptedQuestions questions;
+          signalAfterRename = sig;
+          WipeEngine(table, sink, questions);
+          exit(0);
+        },
+        testing::KilledBySignal(sig), "");
+    EXPECT_TRUE(ListDir(scratch.path()).empty());
+  }
+}
+
+}  // namespace
