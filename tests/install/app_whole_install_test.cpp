@@ -34,6 +34,17 @@ using ::testing::HasSubstr;
 const std::string kDist = KRYVOX_DIST_DIR;
 const std::string kGroupId = "progman-kryvox-fuer-windows-3-2";
 
+// The type GIO's file information gives a file, as GNOME's file manager sees it.
+std::string GioContentType(const fs::path& file) {
+  const RunResult info = RunProgram(
+      "/usr/bin/gio", {"gio", "info", "-a", "standard::content-type", file}, file.parent_path());
+  constexpr std::string_view kKey = "standard::content-type: ";
+  const std::size_t at = info.out.find(kKey);
+  if (at == std::string::npos) return info.out + info.err;
+  const std::size_t start = at + kKey.size();
+  return info.out.substr(start, info.out.find('\n', start) - start);
+}
+
 class WholeInstallTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -155,25 +166,37 @@ TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
   ASSERT_EQ(
       RunProgram(dest + "/kvd", {"kvd", "e", "-m0", "-k", "key", "rotor", "a.txt"}, work).exitCode,
       0);
+  ASSERT_EQ(
+      RunProgram(dest + "/kvd", {"kvd", "e", "-s", "-k", "key", "unpacks", "a.txt"}, work).exitCode,
+      0);
   struct Typed {
     const char* file;
     const char* type;
+    bool byQt = true;
   };
   const Typed typed[] = {
       {"a.kx3", "application/x-kryvox-archive"},   // a DES archive by its name
       {"backup", "application/x-kryvox-archive"},  // and by its contents
       {"notes.kx2", "application/x-kryvox-archive"},
       {"rotor", "application/x-kryvox-archive"},  // the -SRT- signature
+      // By the note in the stub's first kilobyte: sniffing reads no further
+      // than 16 KiB (Qt) or 4 KiB (GIO). Qt 6.4 takes the magic match of the
+      // last data directory it searches, whatever the priority, so the
+      // system's application/x-executable hides this type from it.
+      {"unpacks", "application/x-kryvox-self-decrypting", false},
       {"a.txt", "text/plain"},
   };
   const QMimeDatabase types;
   for (const Typed& t : typed) {
-    EXPECT_EQ(types.mimeTypeForFile(QString::fromStdString(work / t.file)).name().toStdString(),
-              t.type)
-        << t.file;
+    if (t.byQt) {
+      EXPECT_EQ(types.mimeTypeForFile(QString::fromStdString(work / t.file)).name().toStdString(),
+                t.type)
+          << t.file;
+    }
+    EXPECT_EQ(GioContentType(work / t.file), t.type) << t.file;
   }
-  // A self-decrypting program is known by the signature of the archive
-  // behind the stub, wherever the stub now ends.
+  // The rule for readers of the whole file stays: the signature of the
+  // archive behind the stub, wherever the stub now ends.
   const std::string package = ReadFile(dir / ("data/mime/packages/" + kGroupId + "-kryvox-32.xml"));
   const std::string behindStub = std::to_string(kSfxArchiveOffset + 2);
   for (const char* signature : {"-DES-", "-DE2-", "-DE3-", "-SRT-"}) {
