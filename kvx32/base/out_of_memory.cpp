@@ -4,10 +4,10 @@
 #include "resources/strings/string_ids.h"
 #include "select/selection_list.h"
 
-void ReportNoMemory() { ReportError(string_ids::kNoMemory, " !"); }
+void ReportNoMemory() { ReportError(string_ids::kNoMemory, kNoDetail); }
 
 void ReportSelectionListNoMemory() {
   Selection().Clear();
   ReportNoMemory();
-  ReportError(string_ids::kListAllocationFailed, " !");
+  ReportError(string_ids::kListAllocationFailed, kNoDetail);
 }

@@ -41,7 +41,7 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter) {
 
 std::optional<std::string_view> LoadStringOrReport(int stringId) {
   const auto text = LoadString(stringId);
-  if (!text) ReportError(string_ids::kNoString, " !");
+  if (!text) ReportError(string_ids::kNoString, kNoDetail);
   return text;
 }
 

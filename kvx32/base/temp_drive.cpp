@@ -51,7 +51,7 @@ void ChooseTempDrive(TempDriveInfo& info, std::int64_t operationTotal) {
     if (DriveWriteTest(d, GetDriveType(d)) != 1) continue;
     const std::int64_t free = FreeDiskSpace(d + 1);
     if (free < 0) {
-      ReportError(string_ids::kDiskQueryFailed, " !");
+      ReportError(string_ids::kDiskQueryFailed, kNoDetail);
       break;
     }
     if (free > info.bestFree) {

@@ -46,7 +46,7 @@ void DecryptPasswordDialog::Ok() {
     PasswordBuffer password(kFieldLimit);
     ReadPasswordField(*this, ids::kPassword, kFieldLimit, password);
     if (password.empty()) {
-      ReportError(string_ids::kEnterPassword, " !");
+      ReportError(string_ids::kEnterPassword, kNoDetail);
       SetFocusItem(ids::kPassword);
       return;
     }

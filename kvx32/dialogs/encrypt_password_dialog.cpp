@@ -77,7 +77,7 @@ void ENCRYPTPWDDLGPROC::Ok() {
     ReadPasswordField(*this, ids::kPassword, kFieldLimit, password);
     ReadPasswordField(*this, ids::kConfirmation, kFieldLimit, confirmation);
     if (password.empty()) {
-      ReportError(string_ids::kEnterPassword, " !");
+      ReportError(string_ids::kEnterPassword, kNoDetail);
       SetFocusItem(ids::kPassword);
       return;
     }
@@ -86,7 +86,7 @@ void ENCRYPTPWDDLGPROC::Ok() {
       if (confirmation.empty() && FocusItem() != ids::kConfirmation) {
         SetFocusItem(ids::kConfirmation);
       } else {
-        ReportError(string_ids::kPasswordsDiffer, " !");
+        ReportError(string_ids::kPasswordsDiffer, kNoDetail);
         SetFocusItem(ids::kPassword);
       }
       return;
@@ -95,7 +95,7 @@ void ENCRYPTPWDDLGPROC::Ok() {
   } else if (CurrentSlot().empty()) {
     // "&Default" without a user password for the method: nothing to
     // encrypt with.
-    ReportError(string_ids::kEnterPassword, " !");
+    ReportError(string_ids::kEnterPassword, kNoDetail);
     Reset();
     return;
   }

@@ -43,7 +43,7 @@ bool TakeOutputName(MAINDLGPROC& dialog, std::string_view emptyDetail) {
     return false;
   }
   if (!IsValidDosName(op.outputName)) {
-    ReportError(string_ids::kBadOutputName, " !");
+    ReportError(string_ids::kBadOutputName, kNoDetail);
     dialog.SetFocusItem(kOutputField);
     return false;
   }
@@ -95,7 +95,7 @@ bool ChooseOutputDirectory(MAINDLGPROC& dialog) {
     dialog.repaint();
     if (result == output_directory_ids::kAccepted) return true;
     if (result != output_directory_ids::kUnusable) return false;
-    ReportError(string_ids::kDiskFull, " !");
+    ReportError(string_ids::kDiskFull, kNoDetail);
   }
 }
 
@@ -104,7 +104,7 @@ void MAINDLGPROC::Encrypt() {
   op.appendMode = false;
   if (!op.selectionPresent) {
     op.inputName = ItemText(kInputField);
-    if (!TakeOutputName(*this, " !")) return;
+    if (!TakeOutputName(*this, kNoDetail)) return;
     const std::int64_t size = FileSizeOf(op.inputName);
     if (size < 0) {
       ReportError(string_ids::kOpenFailed, VisibleName(op.inputName));

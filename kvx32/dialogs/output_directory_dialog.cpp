@@ -76,7 +76,7 @@ void OUTPUTDLGPROC::EnterMarkedDirectory() {
 void OUTPUTDLGPROC::MeasureCurrentDrive() {
   const std::int64_t free = FreeDiskSpace(0);
   if (free < 0) {
-    ReportError(string_ids::kDiskQueryFailed, " !");
+    ReportError(string_ids::kDiskQueryFailed, kNoDetail);
     return;
   }
   freeBytes_ = free;

@@ -67,7 +67,7 @@ bool USERPWDDLGPROC::ReadFields() {
   }
   for (const Field& field : fields) {
     if (field.buffer.empty()) {
-      ReportError(field.missingMessage, " !");
+      ReportError(field.missingMessage, kNoDetail);
       SetFocusItem(field.edit);
       return false;
     }

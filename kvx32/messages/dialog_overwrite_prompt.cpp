@@ -19,7 +19,7 @@ int DialogOverwritePrompt::AskOverwrite(const std::string& name) {
   const auto before = LoadString(string_ids::kOverwriteBeforeName);
   const auto after = LoadString(string_ids::kOverwriteAfterName);
   if (!before || !after) {
-    ReportError(string_ids::kNoString, " !");
+    ReportError(string_ids::kNoString, kNoDetail);
     return -1;
   }
   // The name is shown in the display set; its bytes are not used again.
