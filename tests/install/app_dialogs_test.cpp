@@ -20,6 +20,7 @@
 #include "platform/drives/drive_table.h"
 #include "platform/progman/program_manager.h"
 #include "platform/ui/ui_services.h"
+#include "resources/install/copy_error_ids.h"
 #include "resources/install/disk_prompt_ids.h"
 #include "resources/install/install_ids.h"
 #include "resources/install/message_box_ids.h"
@@ -192,10 +193,12 @@ TEST_F(InstallDialogsTest, StatusCallsOfTheInstaller) {
                   [](UiDialog& dialog) { dialog.ClickItem(disk_prompt_ids::kCancel); });
   EXPECT_EQ(installer.CopyStatus(kStatusMissing, '2', directory), 1);
 
-  // Dialog 19's three answers.
-  for (const auto& [button, answer] : {std::pair{4, 2}, std::pair{5, 1}, std::pair{3, 0}}) {
+  // The copy error dialog's three answers.
+  for (const auto& [button, answer] :
+       {std::pair{copy_error_ids::kRetry, 2}, std::pair{copy_error_ids::kIgnore, 1},
+        std::pair{copy_error_ids::kAbort, 0}}) {
     const int id = button;
-    SetDialogAnswer(19, [id](UiDialog& dialog) { dialog.ClickItem(id); });
+    SetDialogAnswer(copy_error_ids::kDialog, [id](UiDialog& dialog) { dialog.ClickItem(id); });
     std::string path = "/d/kvx32";
     EXPECT_EQ(installer.CopyStatus(kStatusError, 2, path), answer);
   }
