@@ -6,6 +6,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "core/fd_file.h"
 #include "core/hex_digit.h"
 #include "platform/console/console.h"
 #include "platform/fs/file_ops.h"
@@ -43,17 +44,18 @@ Status SetHex(EnteredKey* key, const char* text) {
 // its line end; characters beyond the buffer are dropped. Only that line is
 // read, so the rest of standard input still answers questions.
 Status ReadKeyFile(const char* path, char* line) {
-  const int fd = strcmp(path, "-") == 0 ? STDIN_FILENO : OpenFile(path, O_RDONLY);
-  if (fd < 0) return Status::Failed("Can't open %s", path);
+  const bool fromStdin = strcmp(path, "-") == 0;
+  FdFile file(fromStdin ? STDIN_FILENO : OpenFile(path, O_RDONLY));
+  if (!file.IsOpen()) return Status::Failed("Can't open %s", path);
   size_t count = 0;
   int got = 0;  // bytes read; 0: the input ended before a line
   char c = 0;
-  while (read(fd, &c, 1) == 1 && c != '\n') {
+  while (file.Read(&c, 1) == 1 && c != '\n') {
     ++got;
     if (count < kKeyFileChars) line[count++] = c;
   }
   if (c == '\n') ++got;
-  if (fd != STDIN_FILENO) close(fd);
+  if (fromStdin) file.Release();  // standard input stays open for the questions
   if (count > 0 && line[count - 1] == '\r') --count;
   line[count] = '\0';
   WipeBytes(&c, sizeof c);
