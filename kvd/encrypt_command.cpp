@@ -90,15 +90,6 @@ bool MemberName(const char* prefix, const char* foundName, char* out, size_t cap
   return true;
 }
 
-// The directory part of path: "" for the current directory.
-void DirectoryOf(const char* path, char* out, size_t capacity) {
-  const char* slash = strrchr(path, '/');
-  const size_t length = slash == nullptr ? 0
-                        : slash == path  ? 1
-                                         : static_cast<size_t>(slash - path);
-  snprintf(out, capacity, "%.*s", static_cast<int>(length), path);
-}
-
 // The file's time stamp as the archive stores it.
 std::uint32_t StoredFileTime(int64_t mtime) {
   if (mtime < 0) return 0;
@@ -260,7 +251,7 @@ Status EncryptCommand(const char* archivePath, char** masks, int maskCount) {
   MemberWriter writer(run.archive, *method, run.key);
   run.writer = &writer;
   gRun = &run;
-  DirectoryOf(archiveDisk, run.directory, sizeof run.directory);
+  DirectoryOfPath(archiveDisk, run.directory, sizeof run.directory);
   run.method = *method;
   run.quiet = options.quiet;
   Status status = CreateArchive(run, options);

@@ -53,15 +53,6 @@ int LinkUnnamed(int fd, const char* path) {
   return linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW);
 }
 
-// The directory part of path ("" for the current directory).
-void DirectoryOfPath(const char* path, char* out, size_t capacity) {
-  const char* slash = strrchr(path, '/');
-  const size_t length = slash == nullptr ? 0
-                        : slash == path  ? 1
-                                         : static_cast<size_t>(slash - path);
-  snprintf(out, capacity, "%.*s", static_cast<int>(length), path);
-}
-
 // Links the unnamed file under a fresh name beside path and renames that
 // over path, so that an existing file is replaced in one step. The fresh
 // name is reserved as an empty file first, then taken over; an interruption

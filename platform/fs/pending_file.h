@@ -1,5 +1,7 @@
 #pragma once
 #include <stddef.h>
+#include <stdio.h>
+#include <string.h>
 #include <sys/types.h>
 
 // A new file that takes its real name only when it is complete. It is made
@@ -70,3 +72,13 @@ void RemovePendingFiles();
 // Flushes the directory at path (empty: the current one) to the disk, so
 // that a name just made or changed in it lasts a crash.
 bool FlushDirectory(const char* path);
+
+// The directory part of path into out: "" for the current directory, "/"
+// for a name at the root.
+inline void DirectoryOfPath(const char* path, char* out, size_t capacity) {
+  const char* slash = strrchr(path, '/');
+  const size_t length = slash == nullptr ? 0
+                        : slash == path  ? 1
+                                         : static_cast<size_t>(slash - path);
+  snprintf(out, capacity, "%.*s", static_cast<int>(length), path);
+}
