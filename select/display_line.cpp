@@ -42,27 +42,35 @@ std::size_t ShownWidth(std::string_view text) {
 }
 
 std::string ShortenPath(std::string_view path, std::size_t width) {
-  if (ShownWidth(path) <= width) return std::string(path);
+  const std::size_t total = ShownWidth(path);
+  if (total <= width) return std::string(path);
   const std::size_t firstEnd = path.find(kSeparator);
   const std::size_t lastStart = path.rfind(kSeparator);
   if (firstEnd == std::string_view::npos || firstEnd == lastStart) return std::string(path);
 
-  // head: the first component, its separator and the ".." so far; rest: the
-  // untouched remainder, beginning with its separator.
+  // head: the first component, its separator and the ".." so far; the
+  // untouched remainder begins at restStart with its separator. No UTF-8
+  // sequence spans a separator, so widths of the pieces add up and each
+  // component is measured once.
   std::string head(path.substr(0, firstEnd + 1));
+  std::size_t headWidth = ShownWidth(head);
+  std::size_t consumedWidth = headWidth - 1;  // of path up to restStart
   std::size_t restStart = firstEnd;
-  std::string result(path);
   bool first = true;
   while (restStart < lastStart) {
     const std::size_t next = path.find(kSeparator, restStart + 1);
-    if (!first) head += kSeparator;
+    consumedWidth += 1 + ShownWidth(path.substr(restStart + 1, next - restStart - 1));
+    if (!first) {
+      head += kSeparator;
+      ++headWidth;
+    }
     head += kReplaced;
+    headWidth += kReplaced.size();
     first = false;
     restStart = next;
-    result = head + std::string(path.substr(restStart));
-    if (ShownWidth(result) < width) break;
+    if (headWidth + (total - consumedWidth) < width) break;
   }
-  return result;
+  return head + std::string(path.substr(restStart));
 }
 
 std::string DisplayLine(std::string_view shown, std::int64_t size, std::string_view fullPath) {
