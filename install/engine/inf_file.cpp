@@ -1,7 +1,5 @@
 #include "install/engine/inf_file.h"
 
-#include <vector>
-
 #include "platform/fs/whole_file.h"
 #include "select/ascii_case.h"
 
@@ -83,6 +81,12 @@ std::optional<InfFile> InfFile::Load(const std::filesystem::path& path) {
   return FromBytes(*bytes);
 }
 
+InfFile::InfFile(std::string data) : data_(std::move(data)) {
+  for (std::size_t line = 0; IsLine(line); line = Following(line)) {
+    if (IsHeader(line)) headers_.push_back(line);
+  }
+}
+
 bool InfFile::IsLine(std::size_t offset) const {
   return offset < data_.size() && data_[offset] != kEndMark;
 }
@@ -104,7 +108,7 @@ InfFile::Line InfFile::FindSection(std::string_view name) const {
   for (char c : name) {
     if (!IsBlank(c)) wanted += c;
   }
-  for (std::size_t line = 0; IsLine(line); line = Following(line)) {
+  for (const std::size_t line : headers_) {
     const std::string_view text = LineText(line);
     if (text.size() < wanted.size() + 2 || text[0] != '[' || text[wanted.size() + 1] != ']' ||
         !StartsWithNoCase(text.substr(1), wanted)) {

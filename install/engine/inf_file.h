@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // KVX32G.INF, the installer's description of the distribution, in its loaded
 // form: one pass removes blanks and tabs outside quotes, carriage returns and
@@ -50,11 +51,14 @@ class InfFile {
   const std::string& Data() const { return data_; }
 
  private:
-  explicit InfFile(std::string data) : data_(std::move(data)) {}
+  explicit InfFile(std::string data);
   // Whether a line starts at offset: inside the data and not at its end mark.
   bool IsLine(std::size_t offset) const;
   bool IsHeader(std::size_t offset) const;
   std::size_t Following(std::size_t offset) const;
 
   std::string data_;
+  // Offsets of the header lines, in order: a lookup walks these, not every
+  // line of the file.
+  std::vector<std::size_t> headers_;
 };
