@@ -58,25 +58,35 @@ std::vector<std::string> SectionNames(std::string_view text) {
   return names;
 }
 
-void CheckLine(const InfFile& inf, const InstallContext& context, std::string_view text) {
+// Checks one field. Its checks depend on nothing but the file and the
+// field's text (and, for the key lookups, whether it is field 0), so a text
+// met before in this input is not checked again: keys and disk entries
+// repeat across lines, and each lookup walks the whole file.
+void CheckField(const InfFile& inf, const InstallContext& context, int n,
+                const std::string& field, std::set<std::string>& checkedFields) {
+  if (!checkedFields.insert((n == 0 ? "0" : "1") + field).second) return;
+  if (n == 0 && !field.empty()) {
+    inf.GetValue("Disketten", field);
+    inf.GetByName("Daten." + field);
+  }
+  if (IsConfinedDestination(field) &&
+      !Below(ResolveSource(field, context), context.destinationDirectory)) {
+    FuzzFailure("a confined destination resolves outside", field);
+  }
+  if (IsConfinedFileSpec(field) && field.size() >= 2 && field[1] == ':') {
+    const auto disk = DiskDirectory(field[0], context);
+    if (disk && !Below(ResolveSource(field, context), *disk)) {
+      FuzzFailure("a confined file entry resolves outside its disk", field);
+    }
+  }
+}
+
+void CheckLine(const InfFile& inf, const InstallContext& context, std::string_view text,
+               std::set<std::string>& checkedFields) {
   if (text.find('\0') != std::string_view::npos) FuzzFailure("a line holds a zero byte", "");
   for (int n = 0; n < 6; ++n) {
     const auto field = InfFile::GetField(text, n);
-    if (!field) continue;
-    if (n == 0 && !field->empty()) {
-      inf.GetValue("Disketten", *field);
-      inf.GetByName("Daten." + *field);
-    }
-    if (IsConfinedDestination(*field) &&
-        !Below(ResolveSource(*field, context), context.destinationDirectory)) {
-      FuzzFailure("a confined destination resolves outside", *field);
-    }
-    if (IsConfinedFileSpec(*field) && field->size() >= 2 && (*field)[1] == ':') {
-      const auto disk = DiskDirectory((*field)[0], context);
-      if (disk && !Below(ResolveSource(*field, context), *disk)) {
-        FuzzFailure("a confined file entry resolves outside its disk", *field);
-      }
-    }
+    if (field) CheckField(inf, context, n, *field, checkedFields);
   }
 }
 
@@ -101,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> names = SectionNames(bytes);
     const std::set<std::string> distinctNames(names.begin(), names.end());
     std::set<std::string_view> checked;
+    std::set<std::string> checkedFields;
     for (const std::string& name : distinctNames) {
       const InfFile::Line first = inf.FindSection(name);
       int walked = 0;
@@ -108,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (++walked > static_cast<int>(inf.Data().size()))
           FuzzFailure("a section never ends", name);
         const std::string_view text = inf.LineText(*line);
-        if (checked.insert(text).second) CheckLine(inf, context, text);
+        if (checked.insert(text).second) CheckLine(inf, context, text, checkedFields);
       }
       if (inf.CountLines(first) != walked) FuzzFailure("CountLines disagrees with the walk", name);
     }

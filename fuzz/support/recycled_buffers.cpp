@@ -27,7 +27,14 @@ Block gBlocks[kBlocks];
 constexpr unsigned char kFillByte = 0xbe;
 constexpr std::size_t kFillBytes = 4096;
 
+// Inputs are a few KiB, so a transform reads each member whole with any
+// buffer it can be given. Larger requests are declined and the transforms
+// take their next smaller size: the same reads of the same bytes, without
+// unpoisoning and poisoning megabytes of shadow for every member.
+constexpr std::size_t kLargestBlock = 65536;
+
 void* Allocate(std::size_t size) {
+  if (size > kLargestBlock) return nullptr;
   for (Block& block : gBlocks) {
     if (block.data == nullptr || block.held || block.size != size) continue;
     ASAN_UNPOISON_MEMORY_REGION(block.data, size);

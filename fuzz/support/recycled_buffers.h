@@ -1,7 +1,8 @@
 #pragma once
 
-// Makes the transforms' transfer buffers (up to 4 MiB each, taken and given
-// back for every member) come from blocks the process keeps, instead of
+// Makes the transforms' transfer buffers (taken and given back for every
+// member; requests above 64 KiB are declined, so that the transforms fall
+// back to their smaller sizes) come from blocks the process keeps, instead of
 // fresh sanitizer-allocator memory each time: that costs a mapping, page
 // faults and poisoning megabytes of shadow per member, most of a small
 // archive's run. A kept block is poisoned while nobody holds it, so a use
