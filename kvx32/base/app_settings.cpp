@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "kvx32/base/drive_routines.h"
 #include "platform/profile/private_profile.h"
@@ -87,8 +88,7 @@ void SaveWindowPosition(int left, int top) {
   AppSettings& s = Settings();
   s.L = left;
   s.T = top;
-  WriteSettingInt("L", left);
-  WriteSettingInt("T", top);
+  WriteSettings({IntSetting("L", left), IntSetting("T", top)});
 }
 
 void SaveLastWorkingDirectory() {
@@ -101,15 +101,23 @@ void SaveLastWorkingDirectory() {
   WriteSettingText("LWD", s.LWD);
 }
 
+SettingValue IntSetting(std::string_view key, long value) {
+  return {std::string(key), std::to_string(value)};
+}
+
+SettingValue FlagSetting(std::string_view key, bool value) {
+  return {std::string(key), value ? "1" : "0"};
+}
+
+bool WriteSettings(const std::vector<SettingValue>& settings) {
+  std::vector<ProfileEntry> entries;
+  entries.reserve(settings.size());
+  for (const SettingValue& setting : settings) entries.push_back({setting.key, setting.value});
+  return WritePrivateProfileStrings(kSettingsSection, entries,
+                                    std::filesystem::path(kSettingsFile));
+}
+
 bool WriteSettingText(std::string_view key, std::string_view value) {
   return WritePrivateProfileString(kSettingsSection, key, value,
                                    std::filesystem::path(kSettingsFile));
-}
-
-bool WriteSettingInt(std::string_view key, long value) {
-  return WriteSettingText(key, std::to_string(value));
-}
-
-bool WriteSettingFlag(std::string_view key, bool value) {
-  return WriteSettingText(key, value ? "1" : "0");
 }

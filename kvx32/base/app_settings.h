@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's settings, section KVX32 of KVX32.INI, one field per key and
 // named by it. Flags read any non-zero value as set and are written as "1"
@@ -61,7 +62,17 @@ void EnterLastWorkingDirectory();
 void SaveWindowPosition(int left, int top);
 void SaveLastWorkingDirectory();
 
-// Writers for the dialogs that store settings (setup, criteria).
+// One key of KVX32.INI and the text it is to hold.
+struct SettingValue {
+  std::string key;
+  std::string value;
+};
+SettingValue IntSetting(std::string_view key, long value);
+SettingValue FlagSetting(std::string_view key, bool value);  // "1" or "0"
+
+// Writes the keys, in this order, in one replacement of KVX32.INI: all of
+// them or, when the file cannot be replaced, none (false then). What the
+// setup and criteria dialogs store goes together, so that a failed save
+// never leaves the file with some keys new and the rest old.
+bool WriteSettings(const std::vector<SettingValue>& settings);
 bool WriteSettingText(std::string_view key, std::string_view value);
-bool WriteSettingInt(std::string_view key, long value);
-bool WriteSettingFlag(std::string_view key, bool value);

@@ -33,13 +33,14 @@ long CriteriaNumber(std::string_view text) {
 
 bool SaveSelectionCriteria(const CriteriaTexts& typed) {
   const AppSettings& s = Settings();
-  bool written = WriteSettingInt("DFA", s.DFA);
-  written = WriteSettingFlag("EFA", s.EFA) && written;
-  written = WriteSettingFlag("FAF", s.FAF) && written;
-  written = WriteSettingText("FNT", TypedOr(typed.youngerThan, "99999")) && written;
-  written = WriteSettingText("FOT", TypedOr(typed.olderThan, "0")) && written;
-  written = WriteSettingText("FGT", typed.largerThan) && written;
-  written = WriteSettingText("FST", TypedOr(typed.smallerThan, "99999")) && written;
-  written = WriteSettingText("DFM", s.DFM) && written;
-  return written;
+  return WriteSettings({
+      IntSetting("DFA", s.DFA),
+      FlagSetting("EFA", s.EFA),
+      FlagSetting("FAF", s.FAF),
+      {"FNT", TypedOr(typed.youngerThan, "99999")},
+      {"FOT", TypedOr(typed.olderThan, "0")},
+      {"FGT", typed.largerThan},
+      {"FST", TypedOr(typed.smallerThan, "99999")},
+      {"DFM", s.DFM},
+  });
 }

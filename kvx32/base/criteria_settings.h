@@ -23,6 +23,6 @@ struct CriteriaTexts {
 // The criteria dialog's "&Save": writes the criteria held in the settings to
 // KVX32.INI in the order DFA, EFA, FAF, FNT, FOT, FGT, FST, DFM. The numbers
 // are written as typed, except that a "jünger als" or "kleiner als" of 0 is
-// written as 99999 and an "älter als" of 0 as 0. False when a key could not
-// be written.
+// written as 99999 and an "älter als" of 0 as 0. All in one replacement of
+// the file; false when it could not be replaced (nothing is written then).
 bool SaveSelectionCriteria(const CriteriaTexts& typed);

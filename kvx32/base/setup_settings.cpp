@@ -1,29 +1,25 @@
 #include "kvx32/base/setup_settings.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "kvx32/base/app_settings.h"
 #include "platform/profile/private_profile.h"
 
-bool SaveGeneralSettings() {
+bool SaveSetupSettings(bool withArchiveNames) {
   const AppSettings& s = Settings();
-  bool written = WriteSettingInt("DEA", s.DEA);
-  const struct {
-    const char* key;
-    bool value;
-  } flags[] = {
-      {"SFX", s.SFX}, {"SWD", s.SWD}, {"PBW", s.PBW}, {"PBO", s.PBO}, {"RED", s.RED},
-      {"CDR", s.CDR}, {"DNW", s.DNW}, {"HVE", s.HVE}, {"NDW", s.NDW}, {"NDC", s.NDC},
-      {"IMR", s.IMR}, {"WAC", s.WAC}, {"HPW", s.HPW},
+  std::vector<SettingValue> settings = {
+      IntSetting("DEA", s.DEA),   FlagSetting("SFX", s.SFX), FlagSetting("SWD", s.SWD),
+      FlagSetting("PBW", s.PBW),  FlagSetting("PBO", s.PBO), FlagSetting("RED", s.RED),
+      FlagSetting("CDR", s.CDR),  FlagSetting("DNW", s.DNW), FlagSetting("HVE", s.HVE),
+      FlagSetting("NDW", s.NDW),  FlagSetting("NDC", s.NDC), FlagSetting("IMR", s.IMR),
+      FlagSetting("WAC", s.WAC),  FlagSetting("HPW", s.HPW),
   };
-  for (const auto& flag : flags) written = WriteSettingFlag(flag.key, flag.value) && written;
-  return written;
-}
-
-bool SaveArchiveNames() {
-  const AppSettings& s = Settings();
-  const bool extension = WriteSettingText("DAE", s.DAE);
-  return WriteSettingText("DAN", s.DAN) && extension;
+  if (withArchiveNames) {
+    settings.push_back({"DAE", s.DAE});
+    settings.push_back({"DAN", s.DAN});
+  }
+  return WriteSettings(settings);
 }
 
 void RestoreStoredExtension() {

@@ -119,9 +119,9 @@ void SETUPDLGPROC::Save() {
   ReadControls();
   const int dea = ChosenMethod();
   if (dea >= 0) Settings().DEA = dea;
-  bool written = SaveGeneralSettings();
-  if (TakeExtension()) written = SaveArchiveNames() && written;
-  if (!written) ReportError(string_ids::kWriteFailed, kSettingsFile);
+  // A refused extension is shown first; the rest is still saved.
+  const bool withArchiveNames = TakeExtension();
+  if (!SaveSetupSettings(withArchiveNames)) ReportError(string_ids::kWriteFailed, kSettingsFile);
 }
 
 void SETUPDLGPROC::Defaults() {

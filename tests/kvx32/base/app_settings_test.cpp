@@ -115,7 +115,7 @@ TEST_F(SettingsTest, ClosingWritesThePositionAndWithSwdTheDirectory) {
   EXPECT_EQ(Key("LWD"), deep.string());
 
   fs::current_path(start_);
-  WriteSettingFlag("SWD", true);
+  WriteSettingText("SWD", "1");
   LoadAppSettings();
   EnterLastWorkingDirectory();
   EXPECT_EQ(fs::current_path(), deep);

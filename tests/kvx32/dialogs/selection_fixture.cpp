@@ -42,9 +42,11 @@ void SelectionDialogTest::TearDown() {
   config_.reset();
 }
 
-std::string SelectionDialogTest::IniText() const {
-  return ReadFile((config_->ProfileDir() / "KVX32.INI").string());
+std::string SelectionDialogTest::IniPath() const {
+  return (config_->ProfileDir() / "KVX32.INI").string();
 }
+
+std::string SelectionDialogTest::IniText() const { return ReadFile(IniPath()); }
 
 void SelectionDialogTest::SelectFiles(std::function<void(UiDialog&)> steps) {
   if (!main_) {

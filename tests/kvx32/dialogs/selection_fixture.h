@@ -32,7 +32,8 @@ class SelectionDialogTest : public ::testing::Test {
   // and the main dialog switched to it.
   void Select(const std::vector<std::string>& names);
 
-  // The text of KVX32.INI in the scratch configuration.
+  // KVX32.INI in the scratch configuration, and its text.
+  std::string IniPath() const;
   std::string IniText() const;
 
   // The texts shown in the information dialog so far.

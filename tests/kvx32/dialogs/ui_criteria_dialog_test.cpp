@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "kvx32/base/app_settings.h"
+#include "kvx32/base/report_error.h"
+#include "kvx32/messages/error_window.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/criteria_ids.h"
 #include "resources/dialogs/selection_ids.h"
 #include "resources/help/help_contexts.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -106,6 +110,21 @@ TEST_F(CriteriaDialogTest, SaveWritesTheKeysInOrderAndStaysOpen) {
   EXPECT_EQ(Settings().FGT, 0);
   EXPECT_EQ(Settings().FST, 12);
   EXPECT_EQ(Settings().DFM, "*.TXT");
+}
+
+TEST_F(CriteriaDialogTest, ASaveTheFileCannotTakeWholeWritesNoKey) {
+  InstallWindowErrorReporter();
+  const std::string old = "[KVX32]\nDFA=39\nFST=99999\n";
+  WriteFile(IniPath(), old);
+  Criteria([&](UiDialog& d) {
+    Fill(d, "0", "0", "", "12");
+    // Room for a few of the keys, not for all eight.
+    FileSizeLimit limit(old.size() + 24);
+    d.ClickItem(dlg::kSave);
+  });
+  EXPECT_EQ(IniText(), old);
+  EXPECT_EQ(information_, std::vector<std::string>{"Fehler beim Schreiben der Datei KVX32.INI"});
+  SetErrorReporter(nullptr);
 }
 
 TEST_F(CriteriaDialogTest, F1OpensTheHelpOfEachDialog) {

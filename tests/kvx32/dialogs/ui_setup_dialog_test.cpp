@@ -7,12 +7,16 @@
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
+#include "kvx32/base/report_error.h"
+#include "kvx32/messages/error_window.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/setup_ids.h"
 #include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 #include "tests/kvx32/dialogs/selection_fixture.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -214,6 +218,21 @@ TEST_F(SetupDialogTest, SaveWritesTheKeysInOrderAndLeavesTheMainDialogsMethod) {
   });
   EXPECT_TRUE(main_->IsButtonChecked(main_ids::kXor));
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kSRotor);
+}
+
+TEST_F(SetupDialogTest, ASaveTheFileCannotTakeWholeWritesNoKey) {
+  InstallWindowErrorReporter();
+  const std::string old = "[KVX32]\nDEA=3\nHPW=0\n";
+  WriteFile(IniPath(), old);
+  OpenSetup([&](UiDialog& d) {
+    d.ClickItem(dlg::kXor);
+    // Room for a few of the sixteen keys, not for all.
+    FileSizeLimit limit(old.size() + 40);
+    d.ClickItem(dlg::kSave);
+  });
+  EXPECT_EQ(IniText(), old);
+  EXPECT_EQ(information_, std::vector<std::string>{"Fehler beim Schreiben der Datei KVX32.INI"});
+  SetErrorReporter(nullptr);
 }
 
 TEST_F(SetupDialogTest, SaveWithARefusedExtensionWritesNeitherItNorTheBaseName) {
