@@ -11,7 +11,9 @@
 // $TMPDIR/kryvox-fuzz.XXXXXX/fence/work (TMPDIR unset: /tmp) and makes work
 // the current directory; the directories above it hold nothing else, so that
 // anything written outside the scratch directory shows there. The whole tree
-// is removed when the process ends normally.
+// is removed when the process ends normally. The current directory stays
+// there, so libFuzzer finds the input files it opens after the first input
+// only by absolute paths (fuzz/run-fuzzers passes those).
 class FuzzScratch {
  public:
   static FuzzScratch& Enter();
