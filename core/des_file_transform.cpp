@@ -6,7 +6,7 @@
 #include "core/block_workers.h"
 #include "core/transfer_buffer.h"
 #include "triciph/des_blocks.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace {
 

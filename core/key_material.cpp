@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 KeyMaterial::KeyMaterial(const KeyMaterial& other) : length(other.length) {
   memcpy(bytes, other.bytes, sizeof bytes);

@@ -5,7 +5,7 @@
 #include "core/le_bytes.h"
 #include "core/random_bytes.h"
 #include "core/srotor_rotor.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/fd_file.h"
 #include "kvd/kvd_options.h"
 #include "kvd/operand_path.h"
-#include "kvd/reader/archive_reader.h"
+#include "reader/archive_reader.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "kvd/reader/messages.h"
+#include "reader/messages.h"
 
 // The list (v) and decrypt (d) commands on the archive at archivePath; masks
 // select members (none: all).

@@ -1,5 +1,5 @@
 #pragma once
-#include "kvd/reader/messages.h"
+#include "reader/messages.h"
 
 // The encrypt command: every file the mask operands find (recursively with
 // -r) becomes a member of a new archive at archivePath, written through a

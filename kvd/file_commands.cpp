@@ -7,7 +7,7 @@
 #include "kvd/wipe_file.h"
 #include "platform/console/console.h"
 #include "platform/fs/dos_attributes.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 namespace {
 

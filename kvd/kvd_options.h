@@ -1,5 +1,5 @@
 #pragma once
-#include "kvd/reader/enter_key.h"
+#include "reader/enter_key.h"
 
 // The settings of one kvd run, filled by the driver from the command line.
 struct KvdOptions {

@@ -9,9 +9,9 @@
 #include "kvd/file_commands.h"
 #include "kvd/kvd_options.h"
 #include "kvd/kvd_texts.h"
-#include "kvd/reader/enter_key.h"
-#include "kvd/reader/messages.h"
-#include "kvd/reader/option_scanner.h"
+#include "reader/enter_key.h"
+#include "reader/messages.h"
+#include "reader/option_scanner.h"
 #include "platform/console/console.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
-#include "select/ascii_case.h"
-#include "select/dotted_name.h"
-#include "select/match_mask.h"
-#include "select/visible_name.h"
+#include "base/ascii_case.h"
+#include "base/dotted_name.h"
+#include "base/match_mask.h"
+#include "base/visible_name.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_time.h"
-#include "select/ascii_case.h"
+#include "base/ascii_case.h"
 #include "select/display_line.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <stdlib.h>
 
 #include "core/fd_file.h"
-#include "kvd/reader/archive_reader.h"
-#include "kvd/reader/enter_key.h"
-#include "kvd/reader/messages.h"
-#include "kvd/reader/option_scanner.h"
+#include "reader/archive_reader.h"
+#include "reader/enter_key.h"
+#include "reader/messages.h"
+#include "reader/option_scanner.h"
 #include "platform/console/console.h"
 #include "sfxstub/own_archive.h"
 #include "sfxstub/stub_texts.h"

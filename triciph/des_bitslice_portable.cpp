@@ -9,7 +9,7 @@
 
 #include "triciph/des_bitslice.h"
 #include "triciph/des_tables.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace triciph {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "triciph/des_tables.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace triciph {
 namespace {

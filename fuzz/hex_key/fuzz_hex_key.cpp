@@ -6,7 +6,7 @@
 
 #include "fuzz/support/fuzz_scratch.h"
 #include "fuzz/support/path_guard.h"
-#include "kvd/reader/enter_key.h"
+#include "reader/enter_key.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "fuzz/support/fuzz_scratch.h"
 #include "fuzz/support/path_guard.h"
-#include "select/match_mask.h"
+#include "base/match_mask.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "fuzz/support/fuzz_scratch.h"
 #include "fuzz/support/path_guard.h"
-#include "kvd/reader/option_scanner.h"
+#include "reader/option_scanner.h"
 
 namespace {
 

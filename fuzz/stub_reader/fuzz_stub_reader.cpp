@@ -6,7 +6,7 @@
 
 #include "core/sfx_layout.h"
 #include "fuzz/support/reader_run.h"
-#include "kvd/reader/messages.h"
+#include "reader/messages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

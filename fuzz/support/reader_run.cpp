@@ -7,7 +7,7 @@
 #include "fuzz/support/fuzz_scratch.h"
 #include "fuzz/support/path_guard.h"
 #include "fuzz/support/recycled_buffers.h"
-#include "kvd/reader/archive_reader.h"
+#include "reader/archive_reader.h"
 
 namespace {
 

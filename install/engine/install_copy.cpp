@@ -8,7 +8,7 @@
 #include "install/engine/copy_file.h"
 #include "install/engine/dos_errors.h"
 #include "install/engine/inf_file.h"
-#include "select/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace {
 

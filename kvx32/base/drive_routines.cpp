@@ -4,7 +4,7 @@
 #include "platform/console/pending_cleanup.h"
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/pending_file.h"
-#include "select/ascii_case.h"
+#include "base/ascii_case.h"
 
 int DriveWriteTest(int driveNumber, int driveType) {
   if (driveType != kDriveRemovable && driveType != kDriveFixed && driveType != kDriveRemote) {

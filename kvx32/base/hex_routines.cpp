@@ -1,6 +1,6 @@
 #include "kvx32/base/hex_routines.h"
 
-#include "core/hex_digit.h"
+#include "base/hex_digit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/fs/dir_search.h"
-#include "select/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 PasswordBuffer::PasswordBuffer(std::size_t capacity)
     : capacity_(std::min(capacity, kMaxKeyLength)) {}

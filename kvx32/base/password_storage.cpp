@@ -7,7 +7,7 @@
 #include "kvx32/base/hex_routines.h"
 #include "kvx32/base/settings_defaults.h"
 #include "triciph/triciph.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace {
 

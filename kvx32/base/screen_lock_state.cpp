@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "kvx32/base/hex_routines.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "resources/help/help_contexts.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 using namespace decrypt_list_ids;
 

@@ -9,8 +9,8 @@
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/dir_search.h"
 #include "platform/ui/ui_dialog.h"
-#include "select/ascii_case.h"
-#include "select/dotted_name.h"
+#include "base/ascii_case.h"
+#include "base/dotted_name.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "resources/dialogs/templates.h"
 #include "resources/menus/command_ids.h"
 #include "resources/strings/string_ids.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace ids = encrypt_password_ids;
 

@@ -11,7 +11,7 @@
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 namespace {
 

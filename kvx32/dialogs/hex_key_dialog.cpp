@@ -5,7 +5,7 @@
 #include "resources/dialogs/hex_key_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/help/help_contexts.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace ids = hex_key_ids;
 

@@ -11,7 +11,7 @@
 #include "resources/dialogs/lock_screen_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace ids = lock_screen_ids;
 

@@ -19,7 +19,7 @@
 #include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
 #include "select/selection_list.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 using namespace main_ids;
 

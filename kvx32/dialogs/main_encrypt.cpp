@@ -26,7 +26,7 @@
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "kvx32/base/hex_routines.h"
 #include "platform/ui/ui_dialog.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace {
 

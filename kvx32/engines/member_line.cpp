@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "select/display_line.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 namespace {
 constexpr std::size_t kShownNameWidth = 30;

@@ -6,7 +6,7 @@
 #include "core/entry_header.h"
 
 // How the decryption engine shows a member name: "/" between directories,
-// control characters made visible (select/visible_name.h). Never used for
+// control characters made visible (base/visible_name.h). Never used for
 // I/O; the stored bytes are.
 std::string ShownMemberName(std::string_view memberName);
 

@@ -10,7 +10,7 @@
 #include "platform/drives/drive_paths.h"
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/fs/interrupt_hold.h"
 #include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 namespace {
 

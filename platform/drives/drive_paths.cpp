@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "select/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace {
 

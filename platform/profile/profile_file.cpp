@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "platform/fs/whole_file.h"
-#include "select/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace {
 

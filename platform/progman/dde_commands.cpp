@@ -1,6 +1,6 @@
 #include "platform/progman/dde_commands.h"
 
-#include "select/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <algorithm>
 
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/ui/ui_controls.h"
 #include "platform/ui/ui_field_labels.h"
 #include "platform/ui/ui_services.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace {
 

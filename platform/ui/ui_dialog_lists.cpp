@@ -3,7 +3,7 @@
 
 #include "platform/ui/charset.h"
 #include "platform/ui/ui_dialog.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 // The list-box operations of UiDialog.
 

@@ -1,4 +1,4 @@
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 char* VisibleName(const char* name, size_t length, char* out, size_t capacity) {
   size_t n = 0;

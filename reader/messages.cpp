@@ -1,4 +1,4 @@
-#include "kvd/reader/messages.h"
+#include "reader/messages.h"
 
 #include <errno.h>
 #include <stdarg.h>

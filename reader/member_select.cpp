@@ -1,10 +1,10 @@
-#include "kvd/reader/member_select.h"
+#include "reader/member_select.h"
 
 #include <string.h>
 
 #include "platform/fs/dos_names.h"
-#include "select/ascii_case.h"
-#include "select/match_mask.h"
+#include "base/ascii_case.h"
+#include "base/match_mask.h"
 
 bool MemberSelected(const EntryHeader& header, char* const* masks, int maskCount) {
   if (maskCount <= 0) return true;

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/entry_header.h"
 #include "core/fd_file.h"
-#include "kvd/reader/enter_key.h"
-#include "kvd/reader/messages.h"
+#include "reader/enter_key.h"
+#include "reader/messages.h"
 
 struct DecryptSettings {
   bool force = false;  // overwrite without asking; the answer "All" sets it

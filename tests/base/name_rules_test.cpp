@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "select/ascii_case.h"
-#include "select/dotted_name.h"
+#include "base/ascii_case.h"
+#include "base/dotted_name.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "kvd/reader/archive_reader.h"
+#include "reader/archive_reader.h"
 
 #include "core/archive_read.h"
-#include "kvd/reader/member_listing.h"
-#include "kvd/reader/member_select.h"
-#include "select/ascii_case.h"
+#include "reader/member_listing.h"
+#include "reader/member_select.h"
+#include "base/ascii_case.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "select/dotted_name.h"
+#include "base/dotted_name.h"
 
-#include "select/match_mask.h"
+#include "base/match_mask.h"
 
 std::string DottedName(std::string_view name) {
   std::string dotted(name);

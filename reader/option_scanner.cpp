@@ -1,4 +1,4 @@
-#include "kvd/reader/option_scanner.h"
+#include "reader/option_scanner.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -1,6 +1,6 @@
-#include "kvd/reader/run_temporary.h"
+#include "reader/run_temporary.h"
 
-#include "kvd/reader/messages.h"
+#include "reader/messages.h"
 #include "platform/console/pending_cleanup.h"
 
 FdFile CreateRunTemporary(PendingFile& pending, const char* directory, mode_t mode) {

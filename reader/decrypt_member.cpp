@@ -1,4 +1,4 @@
-#include "kvd/reader/decrypt_member.h"
+#include "reader/decrypt_member.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -10,15 +10,15 @@
 #include "core/member_crc.h"
 #include "core/srotor.h"
 #include "core/transform_io.h"
-#include "kvd/reader/progress_dots.h"
-#include "kvd/reader/run_temporary.h"
+#include "reader/progress_dots.h"
+#include "reader/run_temporary.h"
 #include "platform/console/console.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/output_tree.h"
 #include "platform/fs/pending_file.h"
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kvd/reader/enter_key.h"
+#include "reader/enter_key.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "core/fd_file.h"
-#include "core/hex_digit.h"
+#include "base/hex_digit.h"
 #include "platform/console/console.h"
 #include "platform/fs/file_ops.h"
-#include "triciph/wipe_bytes.h"
+#include "base/wipe_bytes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kvd/reader/progress_dots.h"
+#include "reader/progress_dots.h"
 
 #include <stdio.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/fd_file.h"
-#include "kvd/reader/decrypt_member.h"
-#include "kvd/reader/enter_key.h"
-#include "kvd/reader/messages.h"
+#include "reader/decrypt_member.h"
+#include "reader/enter_key.h"
+#include "reader/messages.h"
 
 // The member loops of the list and decrypt commands, shared by the
 // command-line tool and the self-decrypting stub. The archive stands at its

@@ -1,9 +1,9 @@
-#include "kvd/reader/member_listing.h"
+#include "reader/member_listing.h"
 
 #include <stdio.h>
 #include <time.h>
 
-#include "select/visible_name.h"
+#include "base/visible_name.h"
 
 void PrintListingHeader(const char* archivePath) {
   printf("\nListing: %s\n", archivePath);

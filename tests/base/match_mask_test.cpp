@@ -1,4 +1,4 @@
-#include "select/match_mask.h"
+#include "base/match_mask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <stddef.h>
 
-#include "kvd/reader/messages.h"
+#include "reader/messages.h"
 
 // Each of the two key-entry buffers holds this many characters.
 inline constexpr size_t kKeyBufferChars = 49;
