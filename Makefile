@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-asan test-clang fuzz build deps clean install
+.PHONY: run test test-asan test-clang fuzz build deps clean install format-check
 
 deps:
 	bash scripts/install-deps
@@ -37,6 +37,10 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	bash fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+# Every C++ source file as .clang-format says (scripts/check-format --fix mends it).
+format-check: deps
+	bash scripts/check-format
 
 clean:
 	rm -rf build build-asan build-clang build-fuzz

@@ -3,10 +3,10 @@
 #include <string.h>
 #include <time.h>
 
+#include "base/wipe_bytes.h"
 #include "core/block_workers.h"
 #include "core/transfer_buffer.h"
 #include "triciph/des_blocks.h"
-#include "base/wipe_bytes.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string.h>
 
+#include "base/wipe_bytes.h"
 #include "core/le_bytes.h"
 #include "core/random_bytes.h"
 #include "core/srotor_rotor.h"
-#include "base/wipe_bytes.h"
 
 namespace {
 

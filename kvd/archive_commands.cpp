@@ -5,9 +5,9 @@
 #include "core/fd_file.h"
 #include "kvd/kvd_options.h"
 #include "kvd/operand_path.h"
-#include "reader/archive_reader.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
+#include "reader/archive_reader.h"
 
 namespace {
 

@@ -7,21 +7,21 @@
 
 #include <utility>
 
+#include "base/visible_name.h"
 #include "core/archive_write.h"
 #include "core/key_material.h"
 #include "core/member_writer.h"
 #include "core/srotor.h"
 #include "kvd/kvd_options.h"
 #include "kvd/operand_path.h"
-#include "reader/decrypt_member.h"
-#include "reader/enter_key.h"
-#include "reader/progress_dots.h"
-#include "reader/run_temporary.h"
 #include "kvd/walk_directory.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/pending_file.h"
-#include "base/visible_name.h"
+#include "reader/decrypt_member.h"
+#include "reader/enter_key.h"
+#include "reader/progress_dots.h"
+#include "reader/run_temporary.h"
 #if KVD_HAS_STUB_IMAGE
 #include "sfxstub/stub_image.h"
 #endif

@@ -2,12 +2,12 @@
 
 #include <stdio.h>
 
+#include "base/visible_name.h"
 #include "kvd/kvd_options.h"
 #include "kvd/walk_directory.h"
 #include "kvd/wipe_file.h"
 #include "platform/console/console.h"
 #include "platform/fs/dos_attributes.h"
-#include "base/visible_name.h"
 
 namespace {
 

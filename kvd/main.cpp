@@ -9,10 +9,10 @@
 #include "kvd/file_commands.h"
 #include "kvd/kvd_options.h"
 #include "kvd/kvd_texts.h"
+#include "platform/console/console.h"
 #include "reader/enter_key.h"
 #include "reader/messages.h"
 #include "reader/option_scanner.h"
-#include "platform/console/console.h"
 
 namespace {
 

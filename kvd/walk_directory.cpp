@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "kvd/operand_path.h"
-#include "platform/fs/dir_search.h"
-#include "platform/fs/dos_names.h"
-#include "platform/fs/file_ops.h"
 #include "base/ascii_case.h"
 #include "base/dotted_name.h"
 #include "base/match_mask.h"
 #include "base/visible_name.h"
+#include "kvd/operand_path.h"
+#include "platform/fs/dir_search.h"
+#include "platform/fs/dos_names.h"
+#include "platform/fs/file_ops.h"
 
 namespace {
 

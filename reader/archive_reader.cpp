@@ -1,9 +1,9 @@
 #include "reader/archive_reader.h"
 
+#include "base/ascii_case.h"
 #include "core/archive_read.h"
 #include "reader/member_listing.h"
 #include "reader/member_select.h"
-#include "base/ascii_case.h"
 
 namespace {
 

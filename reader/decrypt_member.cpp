@@ -4,21 +4,21 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "base/visible_name.h"
 #include "core/archive_read.h"
 #include "core/des_file_transform.h"
 #include "core/key_material.h"
 #include "core/member_crc.h"
 #include "core/srotor.h"
 #include "core/transform_io.h"
-#include "reader/progress_dots.h"
-#include "reader/run_temporary.h"
 #include "platform/console/console.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/output_tree.h"
 #include "platform/fs/pending_file.h"
-#include "base/visible_name.h"
+#include "reader/progress_dots.h"
+#include "reader/run_temporary.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "core/fd_file.h"
 #include "base/hex_digit.h"
+#include "base/wipe_bytes.h"
+#include "core/fd_file.h"
 #include "platform/console/console.h"
 #include "platform/fs/file_ops.h"
-#include "base/wipe_bytes.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string.h>
 
-#include "platform/fs/dos_names.h"
 #include "base/ascii_case.h"
 #include "base/match_mask.h"
+#include "platform/fs/dos_names.h"
 
 bool MemberSelected(const EntryHeader& header, char* const* masks, int maskCount) {
   if (maskCount <= 0) return true;

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_time.h"
-#include "base/ascii_case.h"
 #include "select/display_line.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "select/selection_criteria.h"
 
-#include "platform/fs/dos_time.h"
 #include "base/match_mask.h"
+#include "platform/fs/dos_time.h"
 
 namespace {
 

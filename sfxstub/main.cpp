@@ -4,11 +4,11 @@
 #include <stdlib.h>
 
 #include "core/fd_file.h"
+#include "platform/console/console.h"
 #include "reader/archive_reader.h"
 #include "reader/enter_key.h"
 #include "reader/messages.h"
 #include "reader/option_scanner.h"
-#include "platform/console/console.h"
 #include "sfxstub/own_archive.h"
 #include "sfxstub/stub_texts.h"
 

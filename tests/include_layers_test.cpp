@@ -51,9 +51,9 @@ std::string FolderOf(const std::string& path, const std::map<std::string, int>& 
 // Folders whose code may use Qt: the dialogs, the message boxes, the shell,
 // the installer's program and the window-system services they stand on.
 bool MayUseQt(const std::string& path) {
-  for (const char* folder : {"kvx32/shell/", "kvx32/dialogs/", "kvx32/messages/",
-                             "install/program/", "platform/ui/", "platform/help/",
-                             "resources/menus/"})
+  for (const char* folder :
+       {"kvx32/shell/", "kvx32/dialogs/", "kvx32/messages/", "install/program/", "platform/ui/",
+        "platform/help/", "resources/menus/"})
     if (path.rfind(folder, 0) == 0) return true;
   return false;
 }
@@ -85,8 +85,8 @@ TEST(IncludeLayers, EveryIncludePointsDown) {
         }
         const std::string to = FolderOf(target, layers);
         if (to.empty() || to == folder) continue;
-        EXPECT_LT(layers.at(to), layer) << path << " includes a folder at or above its layer: "
-                                        << line;
+        EXPECT_LT(layers.at(to), layer)
+            << path << " includes a folder at or above its layer: " << line;
       }
     }
   }

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "base/wipe_bytes.h"
 #include "triciph/des_bitslice.h"
 #include "triciph/des_tables.h"
-#include "base/wipe_bytes.h"
 
 namespace triciph {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <string.h>
 
+#include "base/wipe_bytes.h"
 #include "triciph/des_bitslice.h"
 #include "triciph/des_export.h"
 #include "triciph/des_kernel.h"
-#include "base/wipe_bytes.h"
 #ifndef __OPTIMIZE_SIZE__
 #include "triciph/des_transform.h"
 #endif

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "triciph/des_tables.h"
 #include "base/wipe_bytes.h"
+#include "triciph/des_tables.h"
 
 namespace triciph {
 namespace {

@@ -62,8 +62,8 @@ std::vector<std::string> SectionNames(std::string_view text) {
 // field's text (and, for the key lookups, whether it is field 0), so a text
 // met before in this input is not checked again: keys and disk entries
 // repeat across lines, and each lookup walks the whole file.
-void CheckField(const InfFile& inf, const InstallContext& context, int n,
-                const std::string& field, std::set<std::string>& checkedFields) {
+void CheckField(const InfFile& inf, const InstallContext& context, int n, const std::string& field,
+                std::set<std::string>& checkedFields) {
   if (!checkedFields.insert((n == 0 ? "0" : "1") + field).second) return;
   if (n == 0 && !field.empty()) {
     inf.GetValue("Disketten", field);

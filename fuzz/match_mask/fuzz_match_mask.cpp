@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
+#include "base/match_mask.h"
 #include "fuzz/support/fuzz_scratch.h"
 #include "fuzz/support/path_guard.h"
-#include "base/match_mask.h"
 
 namespace {
 

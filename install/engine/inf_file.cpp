@@ -1,7 +1,7 @@
 #include "install/engine/inf_file.h"
 
-#include "platform/fs/whole_file.h"
 #include "base/ascii_case.h"
+#include "platform/fs/whole_file.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "install/engine/copy_file.h"
 #include "install/engine/dos_errors.h"
 #include "install/engine/inf_file.h"
-#include "base/ascii_case.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "install/program/dde_client.h"
 
-#include "platform/progman/program_manager.h"
 #include "base/ascii_case.h"
+#include "platform/progman/program_manager.h"
 
 bool DdeClient::Initiate(std::string_view application, std::string_view topic) {
   // The Program Manager is the one server there is, and it always answers.

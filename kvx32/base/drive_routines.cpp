@@ -1,10 +1,10 @@
 #include "kvx32/base/drive_routines.h"
 
+#include "base/ascii_case.h"
 #include "core/fd_file.h"
 #include "platform/console/pending_cleanup.h"
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/pending_file.h"
-#include "base/ascii_case.h"
 
 int DriveWriteTest(int driveNumber, int driveType) {
   if (driveType != kDriveRemovable && driveType != kDriveFixed && driveType != kDriveRemote) {

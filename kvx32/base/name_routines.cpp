@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <set>
 
-#include "platform/fs/dir_search.h"
 #include "base/ascii_case.h"
+#include "platform/fs/dir_search.h"
 
 namespace {
 

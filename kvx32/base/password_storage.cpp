@@ -2,12 +2,12 @@
 
 #include <string.h>
 
+#include "base/wipe_bytes.h"
 #include "core/cipher_block.h"
 #include "core/random_bytes.h"
 #include "kvx32/base/hex_routines.h"
 #include "kvx32/base/settings_defaults.h"
 #include "triciph/triciph.h"
-#include "base/wipe_bytes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "kvx32/base/random_key.h"
 
-#include "core/random_bytes.h"
 #include "base/wipe_bytes.h"
+#include "core/random_bytes.h"
 
 bool MakeRandomKey(unsigned char* out, std::size_t count) {
   // Bytes outside 1..254 are drawn again rather than folded into the range,

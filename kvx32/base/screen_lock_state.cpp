@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kvx32/base/hex_routines.h"
 #include "base/wipe_bytes.h"
+#include "kvx32/base/hex_routines.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/visible_name.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/out_of_memory.h"
@@ -14,7 +15,6 @@
 #include "resources/help/help_contexts.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
-#include "base/visible_name.h"
 
 using namespace decrypt_list_ids;
 

@@ -6,11 +6,11 @@
 #include <system_error>
 #include <vector>
 
+#include "base/ascii_case.h"
+#include "base/dotted_name.h"
 #include "platform/drives/drive_paths.h"
 #include "platform/fs/dir_search.h"
 #include "platform/ui/ui_dialog.h"
-#include "base/ascii_case.h"
-#include "base/dotted_name.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "kvx32/dialogs/encrypt_password_dialog.h"
 
+#include "base/wipe_bytes.h"
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/password_slots.h"
 #include "kvx32/base/random_key.h"
@@ -14,7 +15,6 @@
 #include "resources/dialogs/templates.h"
 #include "resources/menus/command_ids.h"
 #include "resources/strings/string_ids.h"
-#include "base/wipe_bytes.h"
 
 namespace ids = encrypt_password_ids;
 

@@ -1,5 +1,6 @@
 #include "kvx32/dialogs/file_information.h"
 
+#include "base/visible_name.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/date_text.h"
 #include "kvx32/base/executable_type.h"
@@ -11,7 +12,6 @@
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
-#include "base/visible_name.h"
 
 namespace {
 

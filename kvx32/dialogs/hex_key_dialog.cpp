@@ -1,11 +1,11 @@
 #include "kvx32/dialogs/hex_key_dialog.h"
 
+#include "base/wipe_bytes.h"
 #include "kvx32/base/hex_routines.h"
 #include "kvx32/messages/help_requests.h"
 #include "resources/dialogs/hex_key_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/help/help_contexts.h"
-#include "base/wipe_bytes.h"
 
 namespace ids = hex_key_ids;
 

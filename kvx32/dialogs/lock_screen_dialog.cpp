@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "base/wipe_bytes.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/base/screen_lock_state.h"
 #include "kvx32/base/user_passwords.h"
@@ -11,7 +12,6 @@
 #include "resources/dialogs/lock_screen_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
-#include "base/wipe_bytes.h"
 
 namespace ids = lock_screen_ids;
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/visible_name.h"
 #include "kvx32/base/drive_routines.h"
 #include "kvx32/base/file_routines.h"
 #include "kvx32/base/operation_state.h"
@@ -19,7 +20,6 @@
 #include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
 #include "select/selection_list.h"
-#include "base/visible_name.h"
 
 using namespace main_ids;
 

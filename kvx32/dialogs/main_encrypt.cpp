@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/visible_name.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/drive_routines.h"
 #include "kvx32/base/file_routines.h"
@@ -26,7 +27,6 @@
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
-#include "base/visible_name.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/visible_name.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/drive_routines.h"
 #include "kvx32/base/file_routines.h"
@@ -20,7 +21,6 @@
 #include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
 #include "select/selection_list.h"
-#include "base/visible_name.h"
 
 using namespace main_ids;
 

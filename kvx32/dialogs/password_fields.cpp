@@ -1,8 +1,8 @@
 #include "kvx32/dialogs/password_fields.h"
 
+#include "base/wipe_bytes.h"
 #include "kvx32/base/hex_routines.h"
 #include "platform/ui/ui_dialog.h"
-#include "base/wipe_bytes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "select/display_line.h"
 #include "base/visible_name.h"
+#include "select/display_line.h"
 
 namespace {
 constexpr std::size_t kShownNameWidth = 30;
@@ -27,8 +27,7 @@ std::string MemberLine(const EntryHeader& header) {
   char fields[64];
   std::snprintf(fields, sizeof fields, " %8lu %04X %5.5s   \t",
                 static_cast<unsigned long>(header.storedSize()),
-                static_cast<unsigned>(header.dataCrc()),
-                VisibleName(header.signature()).c_str());
+                static_cast<unsigned>(header.dataCrc()), VisibleName(header.signature()).c_str());
   line += fields;
   line += header.memberName();
   return line;

@@ -1,5 +1,6 @@
 #include "kvx32/engines/wipe_engine.h"
 
+#include "base/visible_name.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/drive_routines.h"
 #include "kvx32/base/file_routines.h"
@@ -10,7 +11,6 @@
 #include "platform/drives/drive_paths.h"
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
-#include "base/visible_name.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "base/visible_name.h"
 #include "core/fd_file.h"
 #include "kvx32/base/file_routines.h"
 #include "kvx32/base/report_error.h"
@@ -14,7 +15,6 @@
 #include "platform/fs/interrupt_hold.h"
 #include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
-#include "base/visible_name.h"
 
 namespace {
 

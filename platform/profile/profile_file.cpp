@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/fs/whole_file.h"
 #include "base/ascii_case.h"
+#include "platform/fs/whole_file.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "base/wipe_bytes.h"
 #include "platform/ui/charset.h"
 #include "platform/ui/ui_controls.h"
 #include "platform/ui/ui_field_labels.h"
 #include "platform/ui/ui_services.h"
-#include "base/wipe_bytes.h"
 
 namespace {
 

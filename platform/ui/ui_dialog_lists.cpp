@@ -1,9 +1,9 @@
 #include <QListWidget>
 #include <algorithm>
 
+#include "base/visible_name.h"
 #include "platform/ui/charset.h"
 #include "platform/ui/ui_dialog.h"
-#include "base/visible_name.h"
 
 // The list-box operations of UiDialog.
 

@@ -38,11 +38,9 @@ constexpr ControlTemplate kInputStatus[] = {
 constexpr ControlTemplate kInputInfo[] = {
     {-1, K::kLabel, "Größe:", 0, 0},
     // Room for 13 digits (up to 9 999 999 999 999 bytes) and for every date.
-    {kSizeField, K::kLabel, "", 0, 1, 1, 1, kStyleFrame, 0, PictureKind::kInformation, nullptr,
-     13},
+    {kSizeField, K::kLabel, "", 0, 1, 1, 1, kStyleFrame, 0, PictureKind::kInformation, nullptr, 13},
     {-1, K::kLabel, "Datum:", 1, 0},
-    {kDateField, K::kLabel, "", 1, 1, 1, 1, kStyleFrame, 0, PictureKind::kInformation, nullptr,
-     13},
+    {kDateField, K::kLabel, "", 1, 1, 1, 1, kStyleFrame, 0, PictureKind::kInformation, nullptr, 13},
 };
 
 constexpr ControlTemplate kMethod[] = {

@@ -12,12 +12,12 @@ extern const DialogTemplate kDialog8Setup;        // "Setup"
 extern const DialogTemplate kDialog9Selection;    // "Dateien auswählen"
 // "Datei Information"
 extern const DialogTemplate kDialog10FileInformation;
-extern const DialogTemplate kDialog11Question;    // yes / all / no question
+extern const DialogTemplate kDialog11Question;         // yes / all / no question
 extern const DialogTemplate kDialog12OutputDirectory;  // "Ausgabe Verzeichnis bestimmen"
 extern const DialogTemplate kDialog15EncryptList;      // "Dateien chiffrieren"
 extern const DialogTemplate kDialog14WipeList;         // "Dateien vernichten (Wipe)"
 extern const DialogTemplate kDialog13DecryptList;      // "Dateien dechiffrieren"
-extern const DialogTemplate kDialog23Criteria;    // "Experten Einstellungen"
+extern const DialogTemplate kDialog23Criteria;         // "Experten Einstellungen"
 
 // The password dialogs and the screen lock.
 extern const DialogTemplate kDialog2EncryptPassword;         // "Passwort für die Chiffrierung"

@@ -27,16 +27,12 @@ struct DottedCase {
 };
 
 constexpr DottedCase kDottedCases[] = {
-    {"*.*", "README", true},     // only as "README."
-    {"*.*", "README.TXT", true},
-    {"*", "README", true},
+    {"*.*", "README", true},  // only as "README."
+    {"*.*", "README.TXT", true}, {"*", "README", true},
     {"README", "README", true},  // as it is
-    {"README.", "README", true},
-    {"*.", "README.TXT", false},
-    {"*.", "A.B.", true},
-    {"*E", "README", true},
-    {"*E", "README.TXE", true},
-    {"*.TXT", "README", false},
+    {"README.", "README", true}, {"*.", "README.TXT", false},
+    {"*.", "A.B.", true},        {"*E", "README", true},
+    {"*E", "README.TXE", true},  {"*.TXT", "README", false},
 };
 
 TEST(DottedName, NameWithoutFullStopAlsoMatchesWithOneAppended) {

@@ -51,7 +51,8 @@ std::string EncryptedMember(const std::string& name, const std::string& plaintex
   if (method == CipherMethod::kSRotor) {
     SRotorEncrypt(source, stored, material);
   } else {
-    DesFileTransform(source, stored, material, *MethodDesVariant(method), CipherDirection::kEncrypt);
+    DesFileTransform(source, stored, material, *MethodDesVariant(method),
+                     CipherDirection::kEncrypt);
   }
   return RawMember(name, ReadAll(stored), method, fileTime);
 }
