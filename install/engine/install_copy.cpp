@@ -34,13 +34,24 @@ std::vector<std::string> Entries(std::string_view source, const InfFile& inf) {
   return entries;
 }
 
-// Makes the destination directory, one level; 0 or the DOS error.
-int MakeDestination(const std::string& directory) {
-  struct stat info {};
-  if (stat(directory.c_str(), &info) == 0) {
-    return S_ISDIR(info.st_mode) ? 0 : kDosAccessDenied;
+// Makes the destination directory with every missing parent, as mkdir -p
+// does: a home starts nearly empty. 0, or the DOS error with the directory
+// that could not be made (or that is no directory) in failed.
+int MakeDestination(const std::string& directory, std::string& failed) {
+  for (std::size_t end = directory.find('/', 1);; end = directory.find('/', end + 1)) {
+    const std::string part = directory.substr(0, end);
+    struct stat info {};
+    if (stat(part.c_str(), &info) == 0) {
+      if (!S_ISDIR(info.st_mode)) {
+        failed = part;
+        return kDosPathNotFound;
+      }
+    } else if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
+      failed = part;
+      return DosErrorFromErrno(errno);
+    }
+    if (end == std::string::npos) return 0;
   }
-  return mkdir(directory.c_str(), 0777) == 0 ? 0 : DosErrorFromErrno(errno);
 }
 
 // Copies one entry; 0, or the result that ends the whole copy.
@@ -82,13 +93,14 @@ int InstallCopy(std::string_view source, std::string_view destination, const Cop
   if (entries.empty()) return 0;
 
   int result = 0;
+  std::string failed = directory;
   if (!IsConfinedDestination(destination)) {
     result = kDosAccessDenied;
   } else {
-    result = MakeDestination(directory);
+    result = MakeDestination(directory, failed);
   }
   if (result != 0) {
-    status(kStatusError, result, directory);
+    status(kStatusNoDestination, result, failed);
   } else {
     std::string none;
     status(kStatusBegin, 0, none);

@@ -12,8 +12,9 @@
 //   3 (disk, directory)  its source is missing; 0 stops, 1 reports it as an
 //                        error, 2 retries with the path written back into
 //                        directory
-//   1 (code, path)       a copy failed, or the destination cannot be made;
-//                        0 stops, 1 skips the file, 2 retries
+//   7 (code, directory)  the destination, or the part of it named, cannot be
+//                        made; answer ignored, the copy ends with code
+//   1 (code, path)       a copy failed; 0 stops, 1 skips the file, 2 retries
 //   2 (100, entry)       the entry is done; 0 stops the copy (result 1)
 //   6 (result, "")       at the end, whatever happened; answer ignored
 enum CopyStatusCode : int {
@@ -23,6 +24,7 @@ enum CopyStatusCode : int {
   kStatusSelect = 4,
   kStatusBegin = 5,
   kStatusEnd = 6,
+  kStatusNoDestination = 7,
 };
 inline constexpr int kProgressBefore = 0;
 inline constexpr int kProgressAfter = 100;

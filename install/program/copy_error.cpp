@@ -50,7 +50,7 @@ bool COPYERRDLGPROC::OnInitDialog() {
 
 void COPYERRDLGPROC::OnCommand(int id, int) {
   // Only the three answers end the dialog; Escape is none of them.
-  if (id == kAbort) EndDialog(0);
-  if (id == kRetry) EndDialog(2);
-  if (id == kIgnore) EndDialog(1);
+  if (id == kAbort) EndDialog(kAnswerAbort);
+  if (id == kRetry) EndDialog(kAnswerRetry);
+  if (id == kIgnore) EndDialog(kAnswerIgnore);
 }

@@ -8,6 +8,10 @@ class InfFile;
 
 // Dialog 19, "Fehler beim Kopieren": abort ends with 0, ignore with 1,
 // retry with 2.
+inline constexpr int kAnswerAbort = 0;
+inline constexpr int kAnswerIgnore = 1;
+inline constexpr int kAnswerRetry = 2;
+
 class COPYERRDLGPROC : public UiDialog {
  public:
   COPYERRDLGPROC(const InfFile& inf, std::string message, QWidget* parent);

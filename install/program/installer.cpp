@@ -29,6 +29,16 @@ bool MonochromeDisplay() {
   return screen != nullptr && screen->depth() == 1;
 }
 
+// An entry as the completion message names it: its file on the disk and,
+// when the INF gives one, its description.
+std::string LeftOutName(const std::string& entry) {
+  const std::string spec = InfFile::GetField(entry, 1).value_or("");
+  std::string name(FileNamePart(SpecRest(spec)));
+  if (const auto shown = InfFile::GetField(entry, 2); shown && !shown->empty())
+    name += " (" + *shown + ")";
+  return name;
+}
+
 std::string Formatted(std::string format, const std::string& value) {
   const auto at = format.find("%s");
   if (at != std::string::npos) format.replace(at, 2, value);
@@ -59,7 +69,7 @@ bool Installer::Run() {
   progress_.Open();
   if (!CopyAll()) return false;
   ProgmanGroups(inf_, context_.destinationDirectory, progress_, dde_);
-  ShowInstallInformation(InstallText(kComplete), kInstallCaption, progress_.Dialog());
+  ShowInstallInformation(CompletionText(leftOut_), kInstallCaption, progress_.Dialog());
   return true;
 }
 
@@ -91,10 +101,17 @@ int Installer::CopyStatus(int code, int argument, std::string& text) {
       const auto drive = DriveOfPath(context_.destinationDirectory);
       const int64_t free = drive ? CurrentDriveTable().FreeBytes(*drive).value_or(-1) : -1;
       COPYERRDLGPROC dialog(inf_, CopyErrorText(argument, text, free), progress_.Dialog());
-      return dialog.RunModal();
+      const int answer = dialog.RunModal();
+      if (answer == kAnswerIgnore) leftOut_.push_back(currentEntry_);
+      return answer;
     }
+    case kStatusNoDestination:
+      ShowInstallWarning(NoDestinationText(argument, text), InstallText(kInstallError),
+                         progress_.Dialog());
+      return 0;
     case kStatusProgress:
       if (argument == kProgressBefore) {
+        currentEntry_ = LeftOutName(text);
         if (const auto name = InfFile::GetField(text, 2))
           progress_.SetLine(2, Formatted(InstallText(kCopying), *name));
       } else if (argument == kProgressAfter) {
@@ -142,6 +159,18 @@ void Installer::QuitCommand() {
   if (!quit) return;
   progress_.Destroy();
   quitPosted_ = true;
+}
+
+std::string CompletionText(const std::vector<std::string>& leftOut) {
+  std::string text = InstallText(kComplete);
+  if (leftOut.empty()) return text;
+  text += "\n\n" + InstallText(kLeftOut);
+  for (const std::string& name : leftOut) text += "\n" + name;
+  return text;
+}
+
+std::string NoDestinationText(int error, const std::string& directory) {
+  return InstallText(kNoDestination) + "\n\n" + CopyErrorText(error, directory, -1);
 }
 
 int RunInstaller() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "install/engine/inf_file.h"
 #include "install/engine/install_paths.h"
@@ -45,7 +46,15 @@ class Installer : public QObject {
   DdeClient dde_;
   bool quitPosted_ = false;
   bool asking_ = false;
+  std::string currentEntry_;          // the entry being copied, as LeftOutName gives it
+  std::vector<std::string> leftOut_;  // the entries ignored after a copy error
 };
+
+// The completion message: text 438, then the entries left out, if any.
+std::string CompletionText(const std::vector<std::string>& leftOut);
+// Why the installation ends when its destination cannot be made: text 439,
+// then the error's text and the directory, as dialog 19 words them.
+std::string NoDestinationText(int error, const std::string& directory);
 
 // The program: finds and loads KVX32G.INF (texts 372 and 393 when it
 // cannot), runs the installation. Exit code 0 once it completed, else 1.

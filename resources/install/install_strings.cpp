@@ -36,6 +36,8 @@ constexpr StringEntry kStrings[] = {
     {436, "KVX32G.INF"},
     {437, "Daten.Dir"},
     {438, "Kryvox für Windows 3.2 Installation vollständig."},
+    {439, "Das Zielverzeichnis kann nicht angelegt werden. Die Installation wird beendet."},
+    {440, "Folgende Dateien wurden ausgelassen:"},
     {20000, "DOS Fehler #%d"},
     {20002, "Datei nicht gefunden"},
     {20003, "Path nicht gefunden"},

@@ -24,6 +24,8 @@ inline constexpr int kNotEnoughSpace = 435;
 inline constexpr int kInfName = 436;           // "KVX32G.INF"
 inline constexpr int kDefaultDirectory = 437;  // "Daten.Dir"
 inline constexpr int kComplete = 438;
+inline constexpr int kNoDestination = 439;   // the destination cannot be made
+inline constexpr int kLeftOut = 440;         // heads the list of files ignored after errors
 inline constexpr int kDosErrorBase = 20000;  // 20000 + code: the text of DOS error code
 inline constexpr int kNetworkError = 20032;  // the text of codes above 32
 }  // namespace install_strings

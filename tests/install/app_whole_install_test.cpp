@@ -18,6 +18,8 @@
 #include "platform/progman/program_manager.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_services.h"
+#include "resources/install/copy_error_ids.h"
+#include "resources/install/disk_prompt_ids.h"
 #include "resources/install/install_ids.h"
 #include "resources/install/message_box_ids.h"
 #include "tests/support/file_helpers.h"
@@ -29,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 const std::string kDist = KRYVOX_DIST_DIR;
@@ -99,8 +102,8 @@ class WholeInstallTest : public ::testing::Test {
 TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
   ASSERT_TRUE(FileExists(kDist + "/DISK1/kvx-install"));
   // Longer than the 64 characters a destination once had.
+  // Its parent is missing too: it is made, as mkdir -p makes it.
   const std::string parent = dir / "a-directory-name-longer-than-the-sixty-four-characters-of-old";
-  fs::create_directory(parent);
   const std::string dest = parent + "/kryvox";
   ASSERT_GT(dest.size(), 64u);
   ASSERT_EQ(Install(dest), 0);
@@ -259,6 +262,76 @@ TEST_F(WholeInstallTest, WithoutALoadableInfTheInstallerSaysSoAndEnds) {
     EXPECT_TRUE(unexpected.empty()) << c.what;
     fs::current_path(start);
   }
+}
+
+// A small distribution on a fresh account: HOME empty, no XDG variables,
+// the offered destination taken as it is.
+class FreshAccountTest : public WholeInstallTest {
+ protected:
+  void SetUp() override {
+    WholeInstallTest::SetUp();
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    home = dir / "home";
+    fs::create_directory(home);
+    setenv("HOME", home.c_str(), 1);
+    disk = dir / "DISK1";
+    WriteFile(disk + "/KVX32G.INF",
+              "[Daten]\nDir=~/.local/share/kryvox\n[Disketten]\n1=.,\"Diskette 1\"\n"
+              "[Install]\n#Dateien,0:\n#Mehr,0:lib/tief\n"
+              "[Dateien]\n1:a,\"Datei A\"\n1:fehlt,\"Fehlende Datei\"\n1:b\n"
+              "[Mehr]\n1:b\n");
+    WriteFile(disk + "/a", "A");
+    WriteFile(disk + "/b", "B");
+    fs::current_path(disk);
+    SetDialogAnswer(install_ids::kDialog,
+                    [](UiDialog& dialog) { dialog.ClickItem(install_ids::kOk); });
+    SetDialogAnswer(message_box_ids::kInformationDialog, [this](UiDialog& dialog) {
+      shown.push_back("information: " + dialog.ItemText(message_box_ids::kText));
+      dialog.ClickItem(message_box_ids::kOk);
+    });
+    SetDialogAnswer(message_box_ids::kWarningDialog, [this](UiDialog& dialog) {
+      shown.push_back(dialog.windowTitle().toStdString() + ": " +
+                      dialog.ItemText(message_box_ids::kText));
+      dialog.ClickItem(message_box_ids::kOk);
+    });
+    SetDialogAnswer(0, [this](UiDialog& dialog) {
+      unexpected.push_back(dialog.Number());
+      dialog.EndDialog(0);
+    });
+  }
+
+  std::string home, disk;
+  std::vector<std::string> shown;
+};
+
+TEST_F(FreshAccountTest, OfferedDestinationIsMadeAndIgnoredFilesAreNamedAtTheEnd) {
+  int copyErrors = 0;
+  SetDialogAnswer(disk_prompt_ids::kDialog,
+                  [](UiDialog& dialog) { dialog.ClickItem(disk_prompt_ids::kCancel); });
+  SetDialogAnswer(copy_error_ids::kDialog, [&copyErrors](UiDialog& dialog) {
+    // Retry first: the same file again, still missing; then ignore it.
+    dialog.ClickItem(++copyErrors == 1 ? copy_error_ids::kRetry : copy_error_ids::kIgnore);
+  });
+  ASSERT_EQ(RunInstaller(), 0);
+  EXPECT_EQ(copyErrors, 2);
+  const std::string dest = home + "/.local/share/kryvox";
+  EXPECT_EQ(ReadFile(dest + "/a"), "A");
+  EXPECT_EQ(ReadFile(dest + "/b"), "B");
+  EXPECT_EQ(ReadFile(dest + "/lib/tief/b"), "B");
+  EXPECT_THAT(shown,
+              ElementsAre("information: Kryvox für Windows 3.2 Installation vollständig."
+                          "\n\nFolgende Dateien wurden ausgelassen:\nfehlt (Fehlende Datei)"));
+  EXPECT_TRUE(unexpected.empty());
+}
+
+TEST_F(FreshAccountTest, DestinationThatCannotBeMadeEndsTheInstallationSayingWhy) {
+  WriteFile(home + "/.local", "a file where the directory belongs");
+  EXPECT_EQ(RunInstaller(), 1);
+  EXPECT_THAT(shown, ElementsAre("Installationsfehler: Das Zielverzeichnis kann nicht angelegt "
+                                 "werden. Die Installation wird beendet.\n\nPath nicht gefunden\n" +
+                                 home + "/.local"));
+  EXPECT_TRUE(unexpected.empty());
 }
 
 }  // namespace

@@ -175,11 +175,17 @@ TEST_F(InstallCopyTest, NothingToDoCountsAsSuccess) {
   EXPECT_FALSE(FileExists(dest));
 }
 
-TEST_F(InstallCopyTest, DestinationWhoseParentIsMissingStopsTheInstallation) {
+TEST_F(InstallCopyTest, DestinationIsMadeWithItsParentsUnlessAFileStandsInTheWay) {
   const InfFile inf = Inf();
   InstallContext context{inf, disk1, dir / "no/such"};
-  EXPECT_EQ(InstallCopy("1:a", "0:", status.Callback(), context), 3);
-  EXPECT_THAT(status.calls, ElementsAre("1 3 " + (dir / "no/such"), "6 3 "));
+  EXPECT_EQ(InstallCopy("1:a", "0:sub/deeper", status.Callback(), context), 0);
+  EXPECT_EQ(ReadFile(dir / "no/such/sub/deeper/a"), "A");
+
+  WriteFile(dir / "no/file", "F");
+  ScriptedStatus refused;
+  context.destinationDirectory = dir / "no/file/x";
+  EXPECT_EQ(InstallCopy("1:a", "0:y", refused.Callback(), context), 3);
+  EXPECT_THAT(refused.calls, ElementsAre("7 3 " + (dir / "no/file"), "6 3 "));
 }
 
 TEST_F(InstallCopyTest, NamesThatWouldLeaveTheirPlaceAreRefused) {
@@ -189,6 +195,7 @@ TEST_F(InstallCopyTest, NamesThatWouldLeaveTheirPlaceAreRefused) {
   for (std::string_view destination : {"0:..", "0:../x", "/tmp", "1:"}) {
     ScriptedStatus refused;
     EXPECT_EQ(InstallCopy("1:a", destination, refused.Callback(), context), 5) << destination;
+    EXPECT_EQ(refused.calls.front().substr(0, 4), "7 5 ") << destination;
   }
   for (std::string_view spec : {"1:../secret", "../secret", "1:sub/../../secret"}) {
     ScriptedStatus refused;

@@ -323,9 +323,10 @@ def press_and_wait(app, win, label, caption, seconds=10.0):
     return window(app, caption, seconds)
 
 
-def start(program, args=(), cwd=None, seconds=20.0):
-    """Starts a program and returns it with its application on the bus."""
-    process = subprocess.Popen([program, *args], cwd=cwd)
+def start(program, args=(), cwd=None, seconds=20.0, env=None):
+    """Starts a program (in env, else this process's environment) and
+    returns it with its application on the bus."""
+    process = subprocess.Popen([program, *args], cwd=cwd, env=env)
     app = application(os.path.basename(program), seconds)
     if not app:
         process.terminate()

@@ -38,16 +38,19 @@ def is_disk_prompt(win):
                for c in ui.descendants(win))
 
 
-def install(source, target, answer, shot, before=None):
-    """Runs kvx-install from source into target; before(app) acts on the
-    first dialog first; answer(app, window) handles each window besides the
-    first and returns False to leave it to the loop, which presses its OK."""
-    process, app = ui.start(os.path.join(source, "kvx-install"), cwd=source)
+def install(source, target, answer, shot, before=None, env=None, offered=False):
+    """Runs kvx-install from source into target (typed into the first dialog,
+    or, when offered, the directory it offers, which is to be target);
+    before(app) acts on the first dialog first; answer(app, window) handles
+    each window besides the first and returns False to leave it to the loop,
+    which presses its OK. Returns the names in target and the exit status."""
+    process, app = ui.start(os.path.join(source, "kvx-install"), cwd=source, env=env)
     try:
         first = check.report(app, FIRST, shot + "-first")
         if before:
             before(app)
-        ui.type_into(first, "Kopieren nach:", target)
+        if not offered:
+            ui.type_into(first, "Kopieren nach:", target)
         ui.key("Return")
         seen = 0
         progress_shown = False
@@ -74,7 +77,7 @@ def install(source, target, answer, shot, before=None):
         if process.poll() is None:
             process.terminate()
         process.wait()
-    return sorted(os.listdir(target)) if os.path.isdir(target) else []
+    return (sorted(os.listdir(target)) if os.path.isdir(target) else []), process.returncode
 
 
 def ask_to_quit(app):
@@ -89,7 +92,7 @@ def ask_to_quit(app):
 
 def plain_install():
     target = os.path.join(scratch, "kryvox")
-    installed = install(disk, target, lambda app, w: False, "install", ask_to_quit)
+    installed, _ = install(disk, target, lambda app, w: False, "install", ask_to_quit)
     walk.expect("the programs are installed", "kvx32" in installed and "kvd" in installed,
                 f"{installed}")
 
@@ -103,6 +106,7 @@ def install_from_separate_disks():
     os.remove(os.path.join(second, MISSING))
     prompts = []
     errors = []
+    messages = []
 
     def answer(app, win):
         if is_disk_prompt(win):
@@ -122,6 +126,9 @@ def install_from_separate_disks():
             ui.screenshot(f"install-disk-prompt-{len(prompts)}", win)
             ui.press(win, "OK")
             return True
+        if any("Installation vollständig" in ui.text(c) for c in ui.descendants(win)):
+            messages.append(" ".join(ui.text(c) for c in ui.descendants(win)))
+            return False
         if win.get_name() == COPY_ERROR:
             errors.append(" ".join(ui.text(c) for c in ui.descendants(win)
                                    if ui.role(c) == "label"))
@@ -130,7 +137,7 @@ def install_from_separate_disks():
         return False
 
     target = os.path.join(scratch, "von-disketten")
-    installed = install(first, target, answer, "install-disks")
+    installed, _ = install(first, target, answer, "install-disks")
     walk.expect("the second disk is asked for, and again for the missing file",
                 sum("Diskette 2" in p for p in prompts) == 2, f"{prompts}")
     walk.expect("the copy error names the missing file",
@@ -142,8 +149,44 @@ def install_from_separate_disks():
         if os.path.isdir(os.path.join(target, "lib")) else []
     walk.expect("the first disk's libraries are installed", len(libraries) == 2, f"{libraries}")
     walk.expect("the ignored file is not", "kvd.1" not in installed, f"{installed}")
+    walk.expect("the completion message names the ignored file",
+                any(MISSING in m for m in messages), f"{messages}")
+
+
+def fresh_account():
+    """An empty home without XDG variables: the offered ~/.local/share/kryvox
+    is made with its parents. Then a destination below a file: the installer
+    says why it ends, and ends."""
+    home = os.path.join(scratch, "fresh-home")
+    os.mkdir(home)
+    env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")
+           or k == "XDG_RUNTIME_DIR"}
+    env["HOME"] = home
+    target = os.path.join(home, ".local", "share", "kryvox")
+    texts = []
+
+    def note(app, win):
+        texts.append(" ".join(ui.text(c) for c in ui.descendants(win) if ui.role(c) == "label"))
+        return False
+
+    installed, status = install(disk, target, note, "install-fresh", env=env, offered=True)
+    walk.expect("the offered destination is made on an empty home",
+                "kvx32" in installed and "kvd" in installed, f"{installed}")
+    walk.expect("the installation completes", status == 0 and
+                any("Installation vollständig" in t for t in texts), f"{status} {texts}")
+
+    with open(os.path.join(home, "datei"), "w") as blocker:
+        blocker.write("a file where a directory is asked for")
+    texts.clear()
+    _, status = install(disk, os.path.join(home, "datei", "kryvox"), note, "install-no-dest",
+                        env=env)
+    walk.expect("a destination that cannot be made is said, with why",
+                any("kann nicht angelegt werden" in t and "datei" in t for t in texts),
+                f"{texts}")
+    walk.expect("and the installer ends with status 1", status == 1, f"{status}")
 
 
 walk.step("install and its quit question", plain_install)
 walk.step("install from separate disks with a file missing", install_from_separate_disks)
+walk.step("install on a fresh account", fresh_account)
 sys.exit(walk.finish())
