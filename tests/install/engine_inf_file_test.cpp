@@ -80,6 +80,47 @@ TEST(InfFileTest, SectionsLinesAndCounts) {
   EXPECT_FALSE(inf.NextLine(*second));
 }
 
+// A section is found by its whole name: a header that only begins with it,
+// or that it only begins with, is another section.
+TEST(InfFileTest, SectionsWhoseNamesShareAPrefix) {
+  const InfFile inf = InfFile::FromBytes(
+      "[Installation]\nQuelle=falsch\nX=1\nY=2\n"
+      "[Install]\nQuelle=richtig\n"
+      "[DatenAlt]\nDir=alt\n"
+      "[Daten]\nDir=neu\nZwei=2\n"
+      "[KryvoxTools]\nTools,tools\n"
+      "[Kryvox]\nKVD,kvd\n"
+      "[Kurz]\nA=kurz\n"
+      "[Kurzform]\nA=lang\n");
+  struct Case {
+    std::string_view section, key;
+    std::string value, firstLine;
+    int lines;
+  } cases[] = {
+      {"Install", "Quelle", "richtig", "Quelle=richtig", 1},
+      {"Installation", "Quelle", "falsch", "Quelle=falsch", 3},
+      {"daten", "Dir", "neu", "Dir=neu", 2},
+      {"DatenAlt", "Dir", "alt", "Dir=alt", 1},
+      {"Kryvox", "KVD", "", "KVD,kvd", 1},
+      {"KryvoxTools", "Tools", "", "Tools,tools", 1},
+      {"Kurz", "A", "kurz", "A=kurz", 1},
+      {"Kurzform", "A", "lang", "A=lang", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    const auto first = inf.FindSection(c.section);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(inf.LineText(*first), c.firstLine);
+    EXPECT_EQ(inf.CountLines(first), c.lines);
+    EXPECT_EQ(inf.GetValue(c.section, c.key), c.value);
+    EXPECT_EQ(inf.GetByName(std::string(c.section) + "." + std::string(c.key)), c.value);
+  }
+  for (std::string_view missing : {"Instal", "Inst", "Date", "KryvoxT", "Kryvo", "KurzformX"}) {
+    EXPECT_FALSE(inf.FindSection(missing)) << missing;
+    EXPECT_EQ(inf.GetByName(std::string(missing) + ".Dir"), "") << missing;
+  }
+}
+
 TEST(InfFileTest, Fields) {
   struct Case {
     std::string_view line;

@@ -206,6 +206,24 @@ TEST_F(InstallCopyTest, NamesThatWouldLeaveTheirPlaceAreRefused) {
   EXPECT_THAT(ListDir(dest), ::testing::IsEmpty());
 }
 
+// ".." after the first component of a destination is refused as well, also
+// below a directory that an earlier line made: nothing appears beside the
+// destination.
+TEST_F(InstallCopyTest, DestinationsThatClimbOutLaterAreRefused) {
+  const InfFile inf = Inf();
+  InstallContext context{inf, disk1, dest};
+  ASSERT_EQ(InstallCopy("1:a", "0:", status.Callback(), context), 0);
+  ASSERT_EQ(InstallCopy("1:a", "0:SUB", status.Callback(), context), 0);
+  for (std::string_view destination : {"0:./../X", "0:.\\..\\X", "0:SUB/../../X",
+                                       "0:SUB\\..\\..\\X", "0:SUB/./../../X", "0:/SUB/../../X"}) {
+    ScriptedStatus refused;
+    EXPECT_EQ(InstallCopy("1:c", destination, refused.Callback(), context), 5) << destination;
+  }
+  EXPECT_THAT(ListDir(dir.path()), ElementsAre("dest", "dist"));
+  EXPECT_THAT(ListDir(dir / "dist"), ElementsAre("DISK1", "DISK2"));
+  EXPECT_THAT(ListTree(dest), ElementsAre("SUB", "SUB/a", "a"));
+}
+
 TEST_F(InstallCopyTest, GzipFilesTakeTheNameTheyRecord) {
   const std::string data(100000, 'k');
   struct Case {

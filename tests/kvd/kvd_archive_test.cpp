@@ -231,6 +231,25 @@ TEST_F(KvdArchive, WrongKeyGivesWrongContentsSilently) {
   EXPECT_NE(ReadFile(dir / "a"), "the contents");
 }
 
+// Members two levels deep come back under their whole path, every missing
+// directory made, from kvd d and from a self-decrypting program alike.
+TEST_F(KvdArchive, DeepMembersMakeEveryDirectoryOfTheirPath) {
+  ScratchDir dir, out;
+  WriteFile(dir / "A/B/C.TXT", "c");
+  ASSERT_EQ(RunKvd({"e", "-r", "-q", "-k", "k", "arch", "A\\*.*"}, dir.path()).status(), 0);
+  const std::vector<std::string> tree = {"A", "A/B", "A/B/C.TXT"};
+  EXPECT_EQ(RunKvd({"d", "-q", "-k", "k", dir / "arch"}, out.path()).status(), 0);
+  EXPECT_EQ(ListTree(out.path()), tree);
+  EXPECT_EQ(ReadFile(out / "A/B/C.TXT"), "c");
+#if KVD_HAS_STUB_IMAGE
+  ScratchDir sfxOut;
+  ASSERT_EQ(RunKvd({"e", "-s", "-r", "-q", "-k", "k", "prog", "A\\*.*"}, dir.path()).status(), 0);
+  const RunResult run = RunProgram(dir / "prog", {"prog", "d", "-q", "-k", "k"}, sfxOut.path());
+  EXPECT_EQ(ListTree(sfxOut.path()), tree) << run.out;
+  EXPECT_EQ(ReadFile(sfxOut / "A/B/C.TXT"), "c");
+#endif
+}
+
 TEST_F(KvdArchive, SelfDecryptingOutput) {
 #if KVD_HAS_STUB_IMAGE
   ScratchDir dir;

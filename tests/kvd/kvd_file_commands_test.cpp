@@ -6,6 +6,7 @@
 #include "tests/kvd/kvd_runner.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/terminal_session.h"
 
 namespace {
 
@@ -71,6 +72,57 @@ TEST(KvdWipe, DeclinedTouchesNothing) {
   EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.out, "Selected files will be irreversible lost. Do you want to continue (Y/N) ?:");
   EXPECT_EQ(ListDir(dir.path()), (Names{".hidden.c", "README", "a.c", "link.c", "sub"}));
+}
+
+// Only Y or y wipes: any other answer to either question, from a script, a
+// terminal or an input that has ended, leaves every file as it was.
+TEST(KvdWipe, OnlyYesWipes) {
+  const std::string question =
+      "Selected files will be irreversible lost. Do you want to continue (Y/N) ?:";
+  const std::string perFile = "\nWipe f.bak (Y/N) ?: ";
+  struct Answer {
+    const char* keys;
+    bool onTerminal;
+  } answers[] = {
+      {"", false},  {"\n", false}, {"\r\n", false}, {"\x1b", false}, {"x", false},
+      {"j", false}, {"\r", true},  {"\x1b", true},  {"x", true},     {"\x04", true},
+  };
+  for (const Answer& answer : answers) {
+    for (const bool perFileQuestion : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "keys " << testing::PrintToString(answer.keys)
+                                      << (answer.onTerminal ? " on a terminal" : "")
+                                      << (perFileQuestion ? " at -i's question" : ""));
+      ScratchDir dir;
+      WriteFile(dir / "f.bak", "data");
+      std::vector<std::string> args = {"w", "*.BAK"};
+      if (perFileQuestion) args.insert(args.begin() + 1, "-i");
+      int status = -1;
+      std::string out;
+      if (answer.onTerminal) {
+        std::vector<std::string> argv = {KVD_PROGRAM};
+        argv.insert(argv.end(), args.begin(), args.end());
+        TerminalSession session(KVD_PROGRAM, argv, dir.path());
+        ASSERT_TRUE(session.WaitFor("(Y/N) ?:"));
+        if (perFileQuestion) {
+          session.Type("y");
+          ASSERT_TRUE(session.WaitFor(perFile));
+        }
+        session.Type(answer.keys);
+        status = session.Finish();
+        out = session.output();
+      } else {
+        const RunResult run =
+            RunKvd(args, dir.path(), (perFileQuestion ? "y" : "") + std::string(answer.keys));
+        status = run.status();
+        out = run.out;
+        EXPECT_EQ(out, perFileQuestion ? question + perFile + " not wiped ..." : question);
+      }
+      // -i counts the matching file, as it does after any answer.
+      EXPECT_EQ(status, perFileQuestion ? 1 : 0) << out;
+      EXPECT_EQ(ReadFile(dir / "f.bak"), "data");
+      EXPECT_EQ(ListDir(dir.path()), Names{"f.bak"});
+    }
+  }
 }
 
 TEST(KvdWipe, WipesAndRemovesVisitedDirectories) {

@@ -119,6 +119,31 @@ TEST_F(DecryptEngineTest, KvdArchivesOfEveryMethodDecryptWithAndWithoutTheirDire
   EXPECT_TRUE(RecordedErrors::Texts().empty());
 }
 
+// Members two and three levels deep: without directories each lands under its
+// last component alone, with them under its whole path.
+TEST_F(DecryptEngineTest, DeepMembersLandUnderTheirLastComponentWithoutDirectories) {
+  const std::string archive =
+      Archive(EncryptedMember("A\\B\\C.TXT", "c", kKey, CipherMethod::kDes1) +
+              EncryptedMember("D\\E\\F\\G.TXT", "g", kKey, CipherMethod::kSRotor));
+  for (const bool directories : {false, true}) {
+    SCOPED_TRACE(directories);
+    fs::current_path(scratch_.path());
+    fs::remove_all(out_);
+    fs::create_directories(out_);
+    fs::current_path(out_);
+    Settings().CDR = directories;
+    EXPECT_EQ(DecryptAll(archive), kOperationDone);
+    const std::string c = directories ? "A/B/C.TXT" : "C.TXT";
+    const std::string g = directories ? "D/E/F/G.TXT" : "G.TXT";
+    EXPECT_EQ(ReadFile(Out(c)), "c");
+    EXPECT_EQ(ReadFile(Out(g)), "g");
+    EXPECT_EQ(ListTree(out_),
+              directories ? (std::vector<std::string>{"A", "A/B", c, "D", "D/E", "D/E/F", g})
+                          : (std::vector<std::string>{c, g}));
+  }
+  EXPECT_TRUE(RecordedErrors::Texts().empty());
+}
+
 TEST_F(DecryptEngineTest, MemberLinesShowTheListColumnsAndVisibleNames) {
   const std::string member = EncryptedMember("DIR\\A\rB.TXT", "x", kKey, CipherMethod::kDes3);
   const auto lines = List(Archive(member));
