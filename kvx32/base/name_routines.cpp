@@ -1,5 +1,6 @@
 #include "kvx32/base/name_routines.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -36,16 +37,28 @@ std::string NextFreeArchiveName(std::string_view base, std::string_view extensio
 }
 
 std::string ReplaceExtension(std::string_view name, std::string_view extension) {
-  return std::string(name.substr(0, name.find('.'))) + "." + std::string(extension);
+  if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos)
+    name.remove_prefix(slash + 1);
+  const auto dot = name.find_last_of('.');
+  std::string_view base = dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
+  const std::size_t room = kMaxFileNameBytes - std::min(kMaxFileNameBytes, extension.size() + 1);
+  if (base.size() > room) {
+    std::size_t cut = room;
+    // Back to the first byte of a UTF-8 character.
+    while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+    base = base.substr(0, cut);
+  }
+  std::string proposed = std::string(base) + "." + std::string(extension);
+  return CheckOutputName(proposed) == OutputNameFault::kNone ? proposed : std::string();
 }
 
-bool IsValidDosName(std::string_view name) {
-  if (name.size() > 12) return false;
-  if (name.size() > 8) {
-    size_t dot = name.find('.');
-    if (dot == std::string_view::npos || dot > 8) return false;
-  }
-  return true;
+OutputNameFault CheckOutputName(std::string_view name) {
+  if (name.empty()) return OutputNameFault::kEmpty;
+  if (name.size() > kMaxFileNameBytes) return OutputNameFault::kTooLong;
+  if (name.find('/') != std::string_view::npos) return OutputNameFault::kSlash;
+  if (name.find('\0') != std::string_view::npos) return OutputNameFault::kNul;
+  if (name == "." || name == "..") return OutputNameFault::kDots;
+  return OutputNameFault::kNone;
 }
 
 bool IsValidExtension(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,17 @@
 // to case; the "ff" name when every one is taken.
 std::string NextFreeArchiveName(std::string_view base, std::string_view extension);
 
-// The name's characters before its first ".", then ".", then the extension.
+// The output name proposed for an input: its last path component with the
+// extension (behind the last "." that does not begin the name) replaced,
+// the part before it cut at a character's end where the whole would pass
+// kMaxFileNameBytes. Always a name CheckOutputName accepts, or "" when the
+// input gives none.
 std::string ReplaceExtension(std::string_view name, std::string_view extension);
 
-// At most 12 characters, and at most 8 before the first "." (or in all when
-// there is none). Nothing else is checked.
-bool IsValidDosName(std::string_view name);
+// A Linux file name: 1 to 255 bytes, any byte but "/" and NUL, not "." or "..".
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+enum class OutputNameFault { kNone, kEmpty, kTooLong, kSlash, kNul, kDots };
+OutputNameFault CheckOutputName(std::string_view name);
 
 // Only ASCII letters and digits; the empty text is valid.
 bool IsValidExtension(std::string_view text);

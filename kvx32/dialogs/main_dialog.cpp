@@ -45,7 +45,8 @@ using command_ids::kNavigate;
 using command_ids::kScreenLock;
 using command_ids::kUserPasswords;
 
-constexpr int kOutputLimit = 12;
+// Characters; the name's bytes are checked when it is taken.
+constexpr int kOutputLimit = static_cast<int>(kMaxFileNameBytes);
 
 bool EndsWithSeparator(std::string_view name) {
   return !name.empty() && (name.back() == '\\' || name.back() == '/' || name.back() == ':');

@@ -32,8 +32,17 @@ namespace {
 
 using namespace main_ids;
 
-// The output name as typed must be a DOS name; HVE gives one without a dot
-// the default extension.
+// What is wrong with a refused output name, as the detail of text 36.
+std::string FaultDetail(OutputNameFault fault) {
+  int id = string_ids::kNameOfDots;
+  if (fault == OutputNameFault::kTooLong) id = string_ids::kNameTooLong;
+  if (fault == OutputNameFault::kSlash) id = string_ids::kNameWithSlash;
+  if (fault == OutputNameFault::kNul) id = string_ids::kNameWithNul;
+  return std::string(LoadStringOrReport(id).value_or(kNoDetail));
+}
+
+// The output name as typed must be a Linux file name; HVE gives one without
+// a dot the default extension.
 bool TakeOutputName(MAINDLGPROC& dialog, std::string_view emptyDetail) {
   OperationState& op = Operation();
   op.outputName = dialog.ItemText(kOutputField);
@@ -42,13 +51,14 @@ bool TakeOutputName(MAINDLGPROC& dialog, std::string_view emptyDetail) {
     dialog.SetFocusItem(kOutputField);
     return false;
   }
-  if (!IsValidDosName(op.outputName)) {
-    ReportError(string_ids::kBadOutputName, kNoDetail);
-    dialog.SetFocusItem(kOutputField);
-    return false;
-  }
   if (Settings().HVE && op.outputName.find('.') == std::string::npos) {
     op.outputName += "." + Settings().DAE;
+  }
+  if (const OutputNameFault fault = CheckOutputName(op.outputName);
+      fault != OutputNameFault::kNone) {
+    ReportError(string_ids::kBadOutputName, FaultDetail(fault));
+    dialog.SetFocusItem(kOutputField);
+    return false;
   }
   return true;
 }

@@ -43,6 +43,11 @@ inline constexpr int kNoString = 203;
 inline constexpr int kProgramTitle = 73;     // the main window's caption
 inline constexpr int kAcceleratorName = 75;  // names the accelerator table
 inline constexpr int kCannotEnterDirectory = 119;
+// The detail behind kBadOutputName: what is wrong with the name.
+inline constexpr int kNameTooLong = 138;
+inline constexpr int kNameWithSlash = 139;
+inline constexpr int kNameWithNul = 140;
+inline constexpr int kNameOfDots = 141;
 
 // The encrypt command and the status dialog.
 inline constexpr int kSelectionMayHoldArchive = 27;

@@ -133,6 +133,11 @@ constexpr StringEntry kStrings[] = {
     {135, "Markiert, wenn Dateien nach Dreifach-DES (de) chiffriert werden sollen"},
     {136, "Diese Datei wurde mit Kryvox chiffriert"},
     {137, "Anzeigen bzw. Ändern der Datei - Suchkriterien"},
+    // What is wrong with a refused output name, behind text 36.
+    {138, ": länger als 255 Bytes !"},
+    {139, ": ein Dateiname enthält kein \"/\" !"},
+    {140, ": ein Dateiname enthält kein Nullzeichen !"},
+    {141, ": \".\" und \"..\" sind keine Dateinamen !"},
 };
 
 }  // namespace

@@ -15,38 +15,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(NameRoutinesTest, ReplaceExtensionCutsAtTheFirstDot) {
+TEST(NameRoutinesTest, ProposedNamesReplaceTheLastExtensionAndAreAlwaysAccepted) {
+  const std::string longBase = std::string(250, 'x') + "\xC3\xA4" + "yy";
   struct Case {
-    const char* name;
-    const char* extension;
-    const char* expected;
+    std::string name;
+    std::string extension;
+    std::string expected;
   } cases[] = {
-      {"REPORT.1995.TXT", "KX3", "REPORT.KX3"},
+      {"Bericht 2024.txt", "EXE", "Bericht 2024.EXE"},
+      {"REPORT.1995.TXT", "KX3", "REPORT.1995.KX3"},
       {"LETTER", "EXE", "LETTER.EXE"},
+      {".profile", "KX3", ".profile.KX3"},
       {"*.*", "EXE", "*.EXE"},
       {"A.B", "", "A."},
+      {"sub/dir/x.txt", "KX3", "x.KX3"},
+      // Cut to 255 bytes, never inside a character.
+      {longBase + ".txt", "KX3", std::string(250, 'x') + ".KX3"},
+      {"", "", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReplaceExtension(c.name, c.extension), c.expected) << c.name;
+    const std::string proposed = ReplaceExtension(c.name, c.extension);
+    EXPECT_EQ(proposed, c.expected) << c.name;
+    if (!proposed.empty()) {
+      EXPECT_EQ(CheckOutputName(proposed), OutputNameFault::kNone) << c.name;
+    }
   }
 }
 
-TEST(NameRoutinesTest, DosNamesAndExtensions) {
+TEST(NameRoutinesTest, OutputNamesAreLinuxFileNames) {
+  using F = OutputNameFault;
   struct Case {
-    const char* name;
-    bool valid;
+    std::string name;
+    F fault;
   } names[] = {
-      {"A.BCDEFGHIJK", true},   // a long extension passes
-      {"ABCDEFGHI", false},     // nine characters without a dot
-      {"VERYLONGNAME", false},  // twelve, no dot
-      {"LONGNAME", true},
-      {"ABCDEFGH.KX3", true},
-      {"ABCDEFGHI.K3", false},  // nine before the dot
-      {"AB.CDEFGHIJK", true},
-      {"ABCDEFGH.KX3X", false},  // thirteen characters
-      {"", true},
+      {"Bericht 2024.EXE", F::kNone},
+      {"VERYLONGNAME.ABCDEF", F::kNone},
+      {std::string(255, 'a'), F::kNone},
+      {std::string(256, 'a'), F::kTooLong},
+      {"", F::kEmpty},
+      {"a/b", F::kSlash},
+      {std::string("a\0b", 3), F::kNul},
+      {".", F::kDots},
+      {"..", F::kDots},
+      {"...", F::kNone},
+      {"\xFF\x01 ?*", F::kNone},
   };
-  for (const Case& c : names) EXPECT_EQ(IsValidDosName(c.name), c.valid) << c.name;
+  for (const Case& c : names) EXPECT_EQ(CheckOutputName(c.name), c.fault) << c.name;
 
   EXPECT_TRUE(IsValidExtension(""));
   EXPECT_TRUE(IsValidExtension("7"));

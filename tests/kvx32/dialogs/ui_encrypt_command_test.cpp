@@ -159,7 +159,9 @@ TEST_F(EncryptCommandTest, TheChecksBeforeAnyDialog) {
   };
   const Case cases[] = {
       {"", "Geben Sie den Namen der Ausgabedatei ein !"},
-      {"VERYLONGNAME", "Ungültiger Ausgabe Dateiname  !"},
+      {std::string(252, 'n') + ".KX3", "Ungültiger Ausgabe Dateiname : länger als 255 Bytes !"},
+      {"sub/A.KX3", "Ungültiger Ausgabe Dateiname : ein Dateiname enthält kein \"/\" !"},
+      {"..", "Ungültiger Ausgabe Dateiname : \".\" und \"..\" sind keine Dateinamen !"},
   };
   for (const Case& c : cases) {
     Pick("A.TXT");
@@ -179,6 +181,39 @@ TEST_F(EncryptCommandTest, TheChecksBeforeAnyDialog) {
   EXPECT_EQ(main_->ListCount(main_ids::kFileList), 0) << "the file list is refreshed";
   EXPECT_EQ(directoryAsked_, 0);
   EXPECT_EQ(passwordAsked_, 0);
+}
+
+// The name proposed for a Linux name is taken as it stands, picked in the
+// list or opened from the command line; one typed of 255 bytes is taken too.
+TEST_F(EncryptCommandTest, LinuxNamesAreTaken) {
+  struct Case {
+    std::string input;
+    std::string output;  // proposed, or typed when typed
+    bool commandLine;
+    bool typed;
+  };
+  const Case cases[] = {
+      {"Bericht 2024.txt", "Bericht 2024.KX3", false, false},
+      {"Grüße an Sie.tar.gz", "Grüße an Sie.tar.KX3", true, false},
+      {"A.TXT", std::string(251, 'o') + ".KX3", false, true},
+  };
+  Settings().SFX = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    Put(c.input, 100, 11);
+    if (c.commandLine) {
+      main_->OpenCommandLineFile(Path(c.input));
+    } else {
+      Pick(c.input);
+    }
+    if (c.typed) main_->SetItemText(main_ids::kOutputField, c.output);
+    ASSERT_EQ(main_->ItemText(main_ids::kOutputField), c.output);
+    information_.clear();
+    main_->ClickItem(main_ids::kEncrypt);
+    EXPECT_EQ(information_, std::vector<std::string>{});
+    EXPECT_EQ(ReadArchive(Path(c.output), kPassword).size(), 1u);
+    fs::remove(Path(c.input));
+  }
 }
 
 TEST_F(EncryptCommandTest, HveGivesANameWithoutDotTheDefaultExtension) {

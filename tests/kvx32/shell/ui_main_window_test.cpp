@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, PickingAPlainFileResetsTheMethodFromDea) {
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kDes3);
   EXPECT_TRUE(dialog.IsButtonChecked(kOriginal));  // "Original"
   EXPECT_FALSE(Operation().inputIsArchive);
-  EXPECT_EQ(dialog.ItemText(kOutputField), "report.EXE");
+  EXPECT_EQ(dialog.ItemText(kOutputField), "report.1995.EXE");
   EXPECT_EQ(dialog.ItemText(kSizeField), "24");
   EXPECT_EQ(dialog.ItemText(kDateField), "1995/03/15");
   EXPECT_TRUE(dialog.IsItemEnabled(kEncrypt));
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, PickingAPlainFileResetsTheMethodFromDea) {
   // The output format buttons rename the output.
   dialog.ClickItem(kFormatArchive);
   EXPECT_FALSE(Settings().SFX);
-  EXPECT_EQ(dialog.ItemText(kOutputField), "report.KX3");
+  EXPECT_EQ(dialog.ItemText(kOutputField), "report.1995.KX3");
   Pick("tiny");
   EXPECT_TRUE(dialog.IsButtonChecked(kOriginal));
   EXPECT_EQ(dialog.ItemText(kOutputField), "tiny.KX3");
