@@ -4,9 +4,8 @@
 #include <unistd.h>
 
 #include "core/block_workers.h"
-#include "core/encrypt_member.h"
+#include "core/member_codec.h"
 #include "core/member_crc.h"
-#include "core/srotor.h"
 #include "core/transform_io.h"
 
 // One S-Rotor member in flight.
@@ -24,8 +23,9 @@ struct MemberWriter::Job {
   std::uint16_t crc = 0;
 };
 
-MemberWriter::MemberWriter(FdFile& archive, CipherMethod method, const KeyMaterial& key)
-    : archive_(archive), method_(method), key_(key) {}
+MemberWriter::MemberWriter(FdFile& archive, CipherMethod method, const KeyMaterial& key,
+                           int threads)
+    : archive_(archive), method_(method), key_(key), oneThread_(threads == kOneThread) {}
 
 MemberWriter::~MemberWriter() {
   // Members not completed by Finish are only waited for.
@@ -49,11 +49,52 @@ void MemberWriter::StartWorkers() {
   }
 }
 
+// Encrypts one member into its place at the archive's position, the archive
+// left after it; on failure the archive is cut back to where it began.
+WriteStatus MemberWriter::WriteAtOnce(FdFile& source, std::string_view memberName,
+                                      std::uint32_t fileTime, TransformObserver* observer,
+                                      int* transformResult, bool* archiveWriteFailed) {
+  EntryHeader header;
+  if (!header.Build(method_, memberName, 0, 0, 0)) return WriteStatus::kNameInvalid;
+  const std::int64_t start = archive_.Tell();
+  if (start < 0) return WriteStatus::kWriteFailed;
+
+  WriteStatus status = WriteStatus::kOk;
+  MemberCrc crc;
+  TransformSink sink(archive_, &crc);
+  if (!archive_.WriteAll(header.rawBytes(), header.rawSize())) {
+    status = WriteStatus::kWriteFailed;
+  } else {
+    TransformSource from(source);
+    const int result =
+        MemberTransform(method_, CipherDirection::kEncrypt, from, sink, key_, observer);
+    if (result != kTransformDone) {
+      *transformResult = result;
+      if (archiveWriteFailed) *archiveWriteFailed = sink.failed();
+      status = WriteStatus::kTransformFailed;
+    } else if (sink.written() > 0xFFFFFFFFu) {
+      status = WriteStatus::kStoredTooLarge;
+    } else {
+      header.Build(method_, memberName, fileTime, static_cast<std::uint32_t>(sink.written()),
+                   crc.value());
+      if (!archive_.WriteAllAt(start, header.rawBytes(), header.rawSize())) {
+        status = WriteStatus::kWriteFailed;
+      }
+    }
+  }
+  if (status != WriteStatus::kOk) {
+    archive_.Truncate(start);
+    archive_.Seek(start, SEEK_SET);
+  }
+  return status;
+}
+
 // Encrypts one member into its place; the result goes into the job.
 void MemberWriter::RunJob(Job* job) {
   MemberCrc crc;
   TransformSink sink(archive_, job->start + static_cast<std::int64_t>(job->header.rawSize()), &crc);
-  int result = SRotorEncrypt(job->source, sink, key_);
+  TransformSource from(job->source);
+  int result = MemberTransform(method_, CipherDirection::kEncrypt, from, sink, key_);
   // The stored data must fill exactly the place kept for it.
   if (result == kTransformDone && sink.written() != job->storedSize) result = kTransformIoError;
   job->source.Close();
@@ -138,17 +179,22 @@ WriteStatus MemberWriter::CompleteFront(int* transformResult) {
 }
 
 WriteStatus MemberWriter::Add(FdFile source, std::string_view memberName, std::uint32_t fileTime,
-                              TransformObserver* observer, int* transformResult) {
+                              TransformObserver* observer, int* transformResult,
+                              bool* archiveWriteFailed) {
   *transformResult = failedTransform_;
+  if (archiveWriteFailed) *archiveWriteFailed = false;
   if (failure_ != WriteStatus::kOk) return failure_;
   if (end_ < 0) end_ = archive_.Tell();
   if (end_ < 0) return Fail(WriteStatus::kWriteFailed, 0);
 
-  if (method_ != CipherMethod::kSRotor) {
+  if (oneThread_ || method_ != CipherMethod::kSRotor) {
     if (archive_.Seek(end_, SEEK_SET) != end_) return Fail(WriteStatus::kWriteFailed, end_);
-    const WriteStatus status = EncryptMember(archive_, source, method_, key_, memberName, fileTime,
-                                             observer, transformResult);
+    *transformResult = kTransformDone;
+    const WriteStatus status =
+        WriteAtOnce(source, memberName, fileTime, observer, transformResult, archiveWriteFailed);
     if (status != WriteStatus::kOk) {
+      // Cut back already; with one thread the next member may follow.
+      if (oneThread_) return status;
       failedTransform_ = *transformResult;
       return Fail(status, end_);
     }

@@ -71,13 +71,12 @@ std::size_t CountBlocks(Progress& progress, std::size_t bytes, bool& cancelled) 
 
 bool SRotorKeyUsable(const KeyMaterial& key) { return key.bytes[0] != 0; }
 
-int SRotorEncrypt(FdFile& source, TransformSink& destination, const KeyMaterial& key,
+int SRotorEncrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
                   TransformCounters* counters, TransformObserver* observer) {
   if (!SRotorKeyUsable(key)) return kTransformBadKey;
-  std::int64_t start = source.Tell();
-  std::int64_t end = source.Size();
-  if (start < 0 || end < 0) return kTransformIoError;
-  std::uint64_t length = end > start ? static_cast<std::uint64_t>(end - start) : 0;
+  const std::int64_t measured = source.Left();
+  if (measured < 0) return kTransformIoError;
+  const auto length = static_cast<std::uint64_t>(measured);
   if (!StoredSizeFits(CipherMethod::kSRotor, length)) return kTransformTooLarge;
   std::uint32_t n = static_cast<std::uint32_t>(length);
 
@@ -162,8 +161,9 @@ int SRotorDecrypt(TransformSource& source, TransformSink& destination, const Key
 
 int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
                   TransformCounters* counters, TransformObserver* observer) {
+  TransformSource from(source);
   TransformSink to(destination);
-  return SRotorEncrypt(source, to, key, counters, observer);
+  return SRotorEncrypt(from, to, key, counters, observer);
 }
 
 int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,

@@ -11,12 +11,14 @@
 // the cipher cannot run. Callers refuse such a key before starting.
 bool SRotorKeyUsable(const KeyMaterial& key);
 
-// Encrypts source from its current position to its end. Results:
+// Encrypts source: the length it has left when the transform starts, then
+// exactly that many bytes. Results:
 // kTransformDone, kTransformIoError, kTransformCancelled, kTransformBadKey
 // (empty key), kTransformTooLarge (the length does not fit 32 bits).
 // Reports progress after every 17th block and once at the end.
-int SRotorEncrypt(FdFile& source, TransformSink& destination, const KeyMaterial& key,
+int SRotorEncrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
                   TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+// From the file's position to its end, to a file at its position.
 int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
                   TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
 // Decrypts stored data back into the file's N bytes. Results as above; a

@@ -17,6 +17,14 @@ std::int64_t TransformSource::Read(void* buffer, std::size_t count) {
   return got;
 }
 
+std::int64_t TransformSource::Left() const {
+  const std::int64_t start = offset_ < 0 ? file_.Tell() : offset_;
+  const std::int64_t end = file_.Size();
+  if (start < 0 || end < 0) return -1;
+  const std::int64_t rest = end > start ? end - start : 0;
+  return left_ >= 0 && left_ < rest ? left_ : rest;
+}
+
 bool TransformSink::WriteAll(const void* buffer, std::size_t count) {
   const bool ok =
       offset_ < 0 ? file_.WriteAll(buffer, count)

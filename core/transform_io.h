@@ -18,6 +18,9 @@ class TransformSource {
 
   // As FdFile::Read: count bytes unless the region or the file ends first.
   std::int64_t Read(void* buffer, std::size_t count);
+  // The bytes left to read as the file stands now: the region's rest, or
+  // from the file position to its end; -1 when the file cannot tell.
+  std::int64_t Left() const;
   // Whether a read failed, so that a caller can tell a failed read of a
   // transform from a failed write.
   bool readFailed() const { return readFailed_; }

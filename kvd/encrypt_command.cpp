@@ -104,11 +104,8 @@ Status MemberStatus(const EncryptRun& run, WriteStatus status, int transformResu
   switch (status) {
     case WriteStatus::kOk:
       return {};
-    case WriteStatus::kTransformFailed: {
-      const auto variant = MethodDesVariant(run.method);
-      if (!variant) return Status::Failed("%s", CantWriteText());
-      return DesFailure(*variant, transformResult, error);
-    }
+    case WriteStatus::kTransformFailed:
+      return TransformFailure(run.method, transformResult, error);
     case WriteStatus::kStoredTooLarge:
       return Status::Failed("File too large for the archive: %s", shown);
     default:

@@ -1,16 +1,11 @@
 #include "reader/decrypt_member.h"
 
-#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "base/visible_name.h"
-#include "core/archive_read.h"
-#include "core/des_file_transform.h"
+#include "core/extract_member.h"
 #include "core/key_material.h"
-#include "core/member_crc.h"
-#include "core/srotor.h"
-#include "core/transform_io.h"
 #include "platform/console/console.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
@@ -77,46 +72,6 @@ FdFile OpenMemberOutput(OutputName& name, PendingFile& pending) {
   return CreateRunTemporary(pending, name.directory, 0600);
 }
 
-// Stored check: the member's stored data, read where it stands in the
-// archive (from offset), against its CRC before anything is decrypted.
-Status CheckStoredData(FdFile& archive, const EntryHeader& header, std::int64_t offset) {
-  unsigned char buffer[16384];
-  MemberCrc crc;
-  for (std::uint32_t left = header.storedSize(); left > 0;) {
-    const std::size_t count = left < sizeof buffer ? left : sizeof buffer;
-    if (archive.ReadAt(offset, buffer, count) != static_cast<std::int64_t>(count)) {
-      return Status::Failed("Can't read");
-    }
-    crc.Update(buffer, count);
-    offset += static_cast<std::int64_t>(count);
-    left -= static_cast<std::uint32_t>(count);
-  }
-  if (crc.value() != header.dataCrc()) return Status::Failed("CRC error");
-  return {};
-}
-
-// Transform: the stored data, read where it stands in the archive, decrypted
-// into plain with the member's method.
-Status TransformMember(FdFile& archive, std::int64_t offset, FdFile& plain, CipherMethod method,
-                       const KeyMaterial& material, const EntryHeader& header, bool quiet) {
-  TransformSource stored(archive, offset, header.storedSize());
-  TransformSink to(plain);
-  if (method == CipherMethod::kSRotor) {
-    // Stored data without even the length decrypts to an empty file.
-    if (header.storedSize() != 0 && SRotorDecrypt(stored, to, material) != kTransformDone) {
-      return Status::Failed("%s", CantWriteText());
-    }
-    return {};
-  }
-  const DesVariant variant = *MethodDesVariant(method);
-  ProgressDots dots;
-  errno = 0;
-  const int result = DesFileTransform(stored, to, material, variant, CipherDirection::kDecrypt,
-                                      nullptr, quiet ? nullptr : &dots);
-  if (result != kTransformDone) return DesFailure(variant, result, errno);
-  return {};
-}
-
 // Install: the decrypted file gets the member's time and the mode of the
 // file it replaces (else the default), reaches the disk and takes the output
 // name. The stub reports a file it cannot rename and goes on.
@@ -138,54 +93,86 @@ Status InstallMember(FdFile& plain, PendingFile& pending, const OutputName& name
   return {};
 }
 
-void CantCreate(FdFile& archive, const EntryHeader& header, const char* shown,
-                DecryptSettings& settings) {
+void CantCreate(const char* shown, DecryptSettings& settings) {
   printf("\nCan't create %s . Not decrypted ...", shown);
-  SkipMember(archive, header.storedSize());
   ++settings.skipped;
 }
+
+// The command-line tool's and the stub's way through a member: questions on
+// the console, temporaries of the run, every failure but a file that cannot
+// be created or a method unknown ends the run.
+class ConsoleExtract {
+ public:
+  static constexpr bool kSkipExtensionChain = false;
+
+  ConsoleExtract(const EnteredKey& key, DecryptSettings& settings)
+      : key_(key), settings_(settings) {}
+
+  bool Prepare(const EntryHeader& header) {
+    if (!CheckName(header, name_)) {
+      CantCreate(name_.shown, settings_);
+      return false;
+    }
+    return ConfirmOverwrite(name_, settings_);
+  }
+  KeyMaterial KeyFor(CipherMethod method) {
+    method_ = method;
+    return PrepareKeyMaterial(key_.bytes, key_.length, method);
+  }
+  FdFile CreateOutput() { return OpenMemberOutput(name_, pending_); }
+  void OnStoredDataRead(CipherMethod) {}
+  void OnDecrypting() {
+    if (!settings_.quiet) printf("\nDecrypting %s  ", name_.shown);
+    fflush(stdout);
+  }
+  TransformObserver* Observer() { return settings_.quiet ? nullptr : &dots_; }
+  bool Install(FdFile& plain, const EntryHeader& header) {
+    failure_ = InstallMember(plain, pending_, name_, header, settings_);
+    return failure_.ok();
+  }
+  bool OnFailure(ExtractFailure failure) {
+    switch (failure) {
+      case ExtractFailure::kUnknownMethod:
+        ErrorMessage("Unknown method !\n");
+        ++settings_.skipped;
+        return true;
+      case ExtractFailure::kCannotCreate:
+        CantCreate(name_.shown, settings_);
+        return true;
+      case ExtractFailure::kReadFailed:
+        failure_ = Status::Failed("Can't read");
+        return false;
+      case ExtractFailure::kCrcError:
+        failure_ = Status::Failed("CRC error");
+        return false;
+      case ExtractFailure::kEmptyKey:
+        failure_ = Status::Failed(kEmptySRotorKey);
+        return false;
+    }
+    return false;
+  }
+  bool OnTransformFailed(int result, bool, int error) {
+    failure_ = TransformFailure(method_, result, error);
+    return false;
+  }
+
+  const Status& failure() const { return failure_; }
+
+ private:
+  const EnteredKey& key_;
+  DecryptSettings& settings_;
+  OutputName name_;
+  PendingFile pending_;
+  CipherMethod method_ = CipherMethod::kSRotor;
+  ProgressDots dots_;
+  Status failure_;
+};
 
 }  // namespace
 
 Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey& key,
                      DecryptSettings& settings) {
-  OutputName name;
-  if (!CheckName(header, name)) {
-    CantCreate(archive, header, name.shown, settings);
-    return {};
-  }
-  if (!ConfirmOverwrite(name, settings)) {
-    SkipMember(archive, header.storedSize());
-    return {};
-  }
-  const auto method = header.method();
-  if (!method) {
-    ErrorMessage("Unknown method !\n");
-    SkipMember(archive, header.storedSize());
-    ++settings.skipped;
-    return {};
-  }
-  const KeyMaterial material = PrepareKeyMaterial(key.bytes, key.length, *method);
-  if (*method == CipherMethod::kSRotor && !SRotorKeyUsable(material)) {
-    return Status::Failed(kEmptySRotorKey);
-  }
-
-  PendingFile pending;
-  FdFile plain = OpenMemberOutput(name, pending);
-  if (!plain.IsOpen()) {
-    CantCreate(archive, header, name.shown, settings);
-    return {};
-  }
-  const std::int64_t offset = archive.Tell();
-  if (Status checked = CheckStoredData(archive, header, offset); !checked.ok()) return checked;
-
-  if (!settings.quiet) printf("\nDecrypting %s  ", name.shown);
-  fflush(stdout);
-  if (Status done =
-          TransformMember(archive, offset, plain, *method, material, header, settings.quiet);
-      !done.ok()) {
-    return done;
-  }
-  SkipMember(archive, header.storedSize());
-  return InstallMember(plain, pending, name, header, settings);
+  ConsoleExtract extract(key, settings);
+  if (ExtractMember(archive, header, extract)) return {};
+  return extract.failure();
 }

@@ -99,3 +99,9 @@ Status DesFailure(DesVariant variant, int result, int error) {
   return Status::Failed(errno != 0 ? "%s%m" : "%s", DesFailedText(variant));
 #pragma GCC diagnostic pop
 }
+
+Status TransformFailure(CipherMethod method, int result, int error) {
+  const auto variant = MethodDesVariant(method);
+  if (!variant) return Status::Failed("%s", CantWriteText());
+  return DesFailure(*variant, result, error);
+}

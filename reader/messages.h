@@ -1,6 +1,7 @@
 #pragma once
 #include <stdarg.h>
 
+#include "core/cipher_method.h"
 #include "triciph/des_variant.h"
 
 // How the reader's messages are written. The command-line tool writes errors
@@ -57,3 +58,6 @@ const char* DesFailedText(DesVariant variant);
 // system's explanation of error, when there is one, follows on the next line
 // ("No space left on device").
 Status DesFailure(DesVariant variant, int result, int error);
+// The failure of a method's transform: DesFailure for DES, "Can't write"
+// for S-Rotor.
+Status TransformFailure(CipherMethod method, int result, int error);

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "core/archive_read.h"
-#include "core/des_file_transform.h"
-#include "core/srotor.h"
-#include "core/transform_io.h"
+#include "core/extract_member.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/base/user_questions.h"
@@ -90,12 +89,23 @@ class DecryptRun {
         prompt_(context.overwritePrompt, context.sink) {}
   int Run();
 
+  // The steps of one member.
+  static constexpr bool kSkipExtensionChain = true;
+  bool Prepare(const EntryHeader& header);
+  KeyMaterial KeyFor(CipherMethod method) { return keyFor_(method); }
+  FdFile CreateOutput() { return static_cast<FdFile&&>(plain_); }
+  void OnStoredDataRead(CipherMethod method) { sink_.ShowMethod(method); }
+  void OnDecrypting() { sink_.SetPhase(kPhaseDecrypt); }
+  TransformObserver* Observer() { return &*progress_; }
+  bool Install(FdFile& plain, const EntryHeader& header);
+  bool OnFailure(ExtractFailure failure);
+  bool OnTransformFailed(int result, bool readFailed, int error);
+
  private:
-  void DecryptArchiveMember(const EntryHeader& header, std::int64_t fileSize);
-  // The member left out: its bytes count as done.
-  void Pass(const EntryHeader& header);
+  // The member's bytes count as done.
+  void CountDone(std::int64_t bytes);
   // A failure that ends the operation.
-  void Abandon(int messageId, std::string_view detail);
+  bool Abandon(int messageId, std::string_view detail);
 
   const std::string archivePath_;
   const FileTable& table_;
@@ -107,6 +117,13 @@ class DecryptRun {
   FdFile archive_;
   OutputFileRules rules_;
   std::int64_t total_ = 0, remaining_ = 0, done_ = 0;
+  // The member being decrypted.
+  const EntryHeader* header_ = nullptr;
+  std::int64_t fileSize_ = 0;
+  std::string shown_;
+  std::optional<PendingOutput> output_;
+  FdFile plain_;
+  std::optional<TransformProgressSink> progress_;
 };
 
 int DecryptRun::Run() {
@@ -143,104 +160,102 @@ int DecryptRun::Run() {
       continue;
     }
     sink_.SetFilesToProcess(--filesLeft);
-    DecryptArchiveMember(header, table_.entries[static_cast<std::size_t>(handled)].size);
+    fileSize_ = table_.entries[static_cast<std::size_t>(handled)].size;
+    ExtractMember(archive_, header, *this);
+    // The member's output is closed, and its temporary gone unless it
+    // took its name.
+    plain_ = FdFile();
+    output_.reset();
+    progress_.reset();
     ++handled;
     if (sink_.CancelRequested()) return kOperationCancelled;
   }
   return kOperationDone;
 }
 
-void DecryptRun::Pass(const EntryHeader& header) {
-  done_ += header.storedSize();
-  remaining_ -= header.storedSize();
-  SkipMember(archive_, header.storedSize());
+void DecryptRun::CountDone(std::int64_t bytes) {
+  done_ += bytes;
+  remaining_ -= bytes;
 }
 
-void DecryptRun::Abandon(int messageId, std::string_view detail) {
+bool DecryptRun::Abandon(int messageId, std::string_view detail) {
   ReportError(messageId, detail);
   sink_.SetCancelRequested(true);
+  return false;
 }
 
-void DecryptRun::DecryptArchiveMember(const EntryHeader& header, std::int64_t fileSize) {
+bool DecryptRun::Prepare(const EntryHeader& header) {
+  header_ = &header;
   const std::string name = OutputName(header.memberName(), createDirectories_);
-  const std::string shown = ShownMemberName(name);
-  const std::int64_t restoredTime = RestoredTime(header.fileTime());
-  sink_.SetCurrentFile(ShortenPath(shown, kShownFileWidth));
+  shown_ = ShownMemberName(name);
+  sink_.SetCurrentFile(ShortenPath(shown_, kShownFileWidth));
 
   // Names from the archive are outside input: one that could lead out of the
   // output directory is refused whether or not its directories are used.
   const std::string_view stored = header.memberName();
-  PendingOutput output;
+  output_.emplace();
   const int fd = IsUnsafeMemberName(stored.data(), stored.size())
                      ? kOutputFailed
-                     : CreateOutputFile(prefix_, name, rules_, output);
+                     : CreateOutputFile(prefix_, name, rules_, *output_);
   if (fd < 0) {
-    if (fd == kOutputFailed) ReportError(kCreateFailed, shown);
-    Pass(header);
-    return;
+    if (fd == kOutputFailed) ReportError(kCreateFailed, shown_);
+    // A member left out: its bytes count as done.
+    CountDone(header.storedSize());
+    return false;
   }
-  FdFile plain(fd);
-
+  plain_ = FdFile(fd);
+  progress_.emplace(sink_, total_, remaining_, done_, fileSize_);
   sink_.SetPhase(kPhaseCopy);
-  const auto method = header.method();
-  if (!method) {
-    ReportError(kUnknownFormat, kNoDetail);
-    Pass(header);
-    return;
-  }
-  if (!SkipExtensionChain(archive_, header.extraLength())) return Abandon(kReadFailed, kNoDetail);
-  // The stored data is checked where it stands and decrypted from there: no
-  // copy of it is written anywhere.
-  const std::int64_t offset = archive_.Tell();
-  std::uint16_t crc = 0;
-  if (offset < 0 || !StoredDataCrcAt(archive_, offset, header.storedSize(), &crc)) {
-    return Abandon(kReadFailed, kNoDetail);
-  }
-  sink_.ShowMethod(*method);
-  if (crc != header.dataCrc()) return Abandon(kCrcError, kNoDetail);
+  return true;
+}
 
-  sink_.SetPhase(kPhaseDecrypt);
-  const KeyMaterial key = keyFor_(*method);
-  if (*method == CipherMethod::kSRotor && !SRotorKeyUsable(key)) {
-    return Abandon(kEnterPassword, kNoDetail);
+bool DecryptRun::OnFailure(ExtractFailure failure) {
+  switch (failure) {
+    case ExtractFailure::kUnknownMethod:
+      ReportError(kUnknownFormat, kNoDetail);
+      CountDone(header_->storedSize());
+      return true;
+    case ExtractFailure::kCannotCreate:
+      return true;
+    case ExtractFailure::kReadFailed:
+      return Abandon(kReadFailed, kNoDetail);
+    case ExtractFailure::kCrcError:
+      return Abandon(kCrcError, kNoDetail);
+    case ExtractFailure::kEmptyKey:
+      return Abandon(kEnterPassword, kNoDetail);
   }
-  TransformSource from(archive_, offset, header.storedSize());
-  TransformSink to(plain);
-  TransformProgressSink progress(sink_, total_, remaining_, done_, fileSize);
-  int result = kTransformDone;
-  if (*method == CipherMethod::kSRotor) {
-    // Stored data without even the length decrypts to an empty file.
-    if (header.storedSize() != 0) result = SRotorDecrypt(from, to, key, nullptr, &progress);
-  } else {
-    result = DesFileTransform(from, to, key, *MethodDesVariant(*method), CipherDirection::kDecrypt,
-                              nullptr, &progress);
-  }
+  return false;
+}
+
+bool DecryptRun::OnTransformFailed(int result, bool readFailed, int) {
   switch (result) {
-    case kTransformDone:
-      break;
     case kTransformCancelled:
       sink_.SetCancelRequested(true);
-      return;
+      return false;
     case kTransformNoMemory:
       return Abandon(kNoMemory, "");
     default:
-      return Abandon(from.readFailed() ? kReadFailed : kWriteFailed, kNoDetail);
+      return Abandon(readFailed ? kReadFailed : kWriteFailed, kNoDetail);
   }
-  if (sink_.CancelRequested()) return;
-  done_ += fileSize;
-  remaining_ -= fileSize;
+}
+
+bool DecryptRun::Install(FdFile& plain, const EntryHeader& header) {
+  if (sink_.CancelRequested()) return false;
+  CountDone(fileSize_);
   // The transform counts whole groups only; the member's last figures show
   // all of it done, so that the dialog ends at 100 %.
-  sink_.Report(total_, remaining_, done_, fileSize, fileSize);
-  SkipMember(archive_, header.storedSize());
+  sink_.Report(total_, remaining_, done_, fileSize_, fileSize_);
 
-  if (!SetFileTimeFd(plain.fd(), restoredTime)) ReportError(kSetDateFailed, kNoDetail);
-  if (InstallOutputFile(output, plain.fd()) != 0) {
-    ReportError(kRenameFailed, shown);
-    return;
+  if (!SetFileTimeFd(plain.fd(), RestoredTime(header.fileTime()))) {
+    ReportError(kSetDateFailed, kNoDetail);
+  }
+  if (InstallOutputFile(*output_, plain.fd()) != 0) {
+    ReportError(kRenameFailed, shown_);
+    return true;
   }
   // A network file system may report a failed write only at the close.
-  if (!plain.Close()) Abandon(kWriteFailed, kNoDetail);
+  if (!plain.Close()) return Abandon(kWriteFailed, kNoDetail);
+  return true;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/archive_read.h"
 #include "core/archive_write.h"
-#include "core/encrypt_member.h"
+#include "core/member_writer.h"
 #include "core/sfx_layout.h"
 #include "core/srotor.h"
 #include "kvx32/base/app_settings.h"
@@ -116,6 +118,10 @@ class EncryptRun {
   std::string temporaryDirectory_;
   PendingFile temporaryPending_;
   FdFile temporary_;
+  // The new members, one at a time into the temporary archive; made with the
+  // first of them.
+  KeyMaterial key_;
+  std::optional<MemberWriter> writer_;
   std::int64_t total_ = 0, remaining_ = 0, done_ = 0;
   int filesHandled_ = 0;
   std::vector<std::string> storedNames_;
@@ -218,8 +224,11 @@ bool EncryptRun::EncryptFileToArchive(const std::string& name, std::int64_t size
 
 bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std::string& memberName,
                              std::uint32_t fileTime, std::int64_t size) {
-  const KeyMaterial key = context_.keyFor(method_);
-  if (method_ == CipherMethod::kSRotor && !SRotorKeyUsable(key)) {
+  if (!writer_) {
+    key_ = context_.keyFor(method_);
+    writer_.emplace(temporary_, method_, key_, MemberWriter::kOneThread);
+  }
+  if (method_ == CipherMethod::kSRotor && !SRotorKeyUsable(key_)) {
     return Abandon(kEnterPassword, kNoDetail);
   }
   sink_.SetPhase(kPhaseEncrypt);
@@ -227,11 +236,12 @@ bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std:
   ArchiveProgress progress(figures, temporary_.fd());
   int transform = kTransformDone;
   bool archiveWriteFailed = false;
-  const WriteStatus status = EncryptMember(temporary_, source, method_, key, memberName, fileTime,
-                                           &progress, &transform, &archiveWriteFailed);
+  const std::int64_t length = source.Size();
+  const WriteStatus status = writer_->Add(std::move(source), memberName, fileTime, &progress,
+                                          &transform, &archiveWriteFailed);
   switch (status) {
     case WriteStatus::kOk:
-      done_ += source.Size();
+      done_ += length;
       storedNames_.push_back(memberName);
       return true;
     case WriteStatus::kTransformFailed:

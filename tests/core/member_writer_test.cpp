@@ -11,9 +11,8 @@
 
 #include "core/archive_read.h"
 #include "core/block_workers.h"
-#include "core/des_file_transform.h"
+#include "core/member_codec.h"
 #include "core/member_crc.h"
-#include "core/srotor.h"
 #include "tests/core/open_fd_file.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
@@ -47,9 +46,7 @@ class MemberWriterTest : public ::testing::TestWithParam<int> {
       TransformSource stored(archive, start, header.storedSize());
       FdFile out = OpenWrite(dir_ / "out");
       TransformSink sink(out);
-      const auto variant = MethodDesVariant(method);
-      ASSERT_EQ(variant ? DesFileTransform(stored, sink, key, *variant, CipherDirection::kDecrypt)
-                        : SRotorDecrypt(stored, sink, key),
+      ASSERT_EQ(MemberTransform(method, CipherDirection::kDecrypt, stored, sink, key),
                 kTransformDone);
       EXPECT_TRUE(ReadFileBytes(dir_ / "out") == files[i]);
     }
@@ -120,6 +117,40 @@ TEST_P(MemberWriterTest, AFailedMemberStopsTheWriterAndIsCutBack) {
             static_cast<std::int64_t>(2 + 25 + 6 + StoredSizeFor(method, good.size())));
   ASSERT_TRUE(WriteEndMarker(archive));
   ExpectMembers(archive, 0, method, key, {good});
+}
+
+// With one thread each member is written at once and answers for itself: a
+// failed one is cut back, the next follows it, and the observer hears each.
+TEST_P(MemberWriterTest, OnOneThreadAFailedMemberIsCutBackAndTheNextFollows) {
+  const auto method = static_cast<CipherMethod>(GetParam());
+  const KeyMaterial key = PrepareKeyMaterial("one thread", method);
+  struct LastDone final : TransformObserver {
+    bool Report(const TransformCounters& counters) override {
+      done = counters.fileDone;
+      return false;
+    }
+    std::int64_t done = -1;
+  } observer;
+  const Bytes first = RandomBytes(70000, 7), second = RandomBytes(3000, 8);
+  WriteFile(dir_ / "first", first);
+  WriteFile(dir_ / "second", second);
+  FdFile archive = OpenWrite(dir_ / "archive");
+  MemberWriter writer(archive, method, key, MemberWriter::kOneThread);
+  int transform = kTransformDone;
+  bool archiveWriteFailed = true;
+  ASSERT_EQ(writer.Add(OpenRead(dir_ / "first"), "DIR\\M0", 1000, &observer, &transform),
+            WriteStatus::kOk);
+  EXPECT_EQ(observer.done, static_cast<std::int64_t>(first.size()));
+  FdFile bad(open((dir_ / "second").c_str(), O_WRONLY));
+  EXPECT_EQ(writer.Add(std::move(bad), "BAD", 1, nullptr, &transform, &archiveWriteFailed),
+            WriteStatus::kTransformFailed);
+  EXPECT_EQ(transform, kTransformIoError);
+  EXPECT_FALSE(archiveWriteFailed);
+  ASSERT_EQ(writer.Add(OpenRead(dir_ / "second"), "DIR\\M1", 1001, nullptr, &transform),
+            WriteStatus::kOk);
+  ASSERT_EQ(writer.Finish(&transform), WriteStatus::kOk);
+  ASSERT_TRUE(WriteEndMarker(archive));
+  ExpectMembers(archive, 0, method, key, {first, second});
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, MemberWriterTest, ::testing::Values(0, 3));

@@ -6,12 +6,11 @@
 
 #include <string>
 
-#include "core/des_file_transform.h"
 #include "core/entry_header.h"
 #include "core/fd_file.h"
 #include "core/key_material.h"
+#include "core/member_codec.h"
 #include "core/member_crc.h"
-#include "core/srotor.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -48,11 +47,8 @@ std::string EncryptedMember(const std::string& name, const std::string& plaintex
   source.WriteAll(plaintext.data(), plaintext.size());
   source.Seek(0, SEEK_SET);
   const KeyMaterial material = PrepareKeyMaterial(key.c_str(), method);
-  if (method == CipherMethod::kSRotor) {
-    SRotorEncrypt(source, stored, material);
-  } else {
-    DesFileTransform(source, stored, material, *MethodDesVariant(method),
-                     CipherDirection::kEncrypt);
-  }
+  TransformSource from(source);
+  TransformSink to(stored);
+  MemberTransform(method, CipherDirection::kEncrypt, from, to, material);
   return RawMember(name, ReadAll(stored), method, fileTime);
 }

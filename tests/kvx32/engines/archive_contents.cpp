@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include "core/archive_read.h"
-#include "core/des_file_transform.h"
 #include "core/fd_file.h"
 #include "core/key_material.h"
+#include "core/member_codec.h"
 #include "core/member_crc.h"
-#include "core/srotor.h"
 #include "tests/support/scratch_dir.h"
 
 std::vector<MemberContents> ReadArchive(const std::string& path, const std::string& password,
@@ -43,10 +42,9 @@ std::vector<MemberContents> ReadArchive(const std::string& path, const std::stri
     stored.Seek(0, SEEK_SET);
     FdFile plain(open((scratch / "plain").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600));
     const KeyMaterial key = PrepareKeyMaterial(password.c_str(), member.method);
-    const auto variant = MethodDesVariant(member.method);
-    const int result =
-        variant ? DesFileTransform(stored, plain, key, *variant, CipherDirection::kDecrypt)
-                : SRotorDecrypt(stored, plain, key);
+    TransformSource from(stored);
+    TransformSink to(plain);
+    const int result = MemberTransform(member.method, CipherDirection::kDecrypt, from, to, key);
     EXPECT_EQ(result, kTransformDone) << member.name;
     member.plain.resize(static_cast<std::size_t>(plain.Size()));
     plain.ReadAt(0, member.plain.data(), member.plain.size());
