@@ -38,8 +38,10 @@ bool MessageDialog::OnInitDialog() {
 INFODLGPROC::INFODLGPROC(std::string text, QWidget* parent)
     : MessageDialog(kDialog5Information, information_ids::kText, std::move(text), parent) {}
 
+// Escape, Alt+F4 and the close button (kIdCancel) answer as the dialog's
+// Cancel would: OK where it is the only button, else "&Nein".
 void INFODLGPROC::OnCommand(int id, int) {
-  if (id == information_ids::kOk) EndDialog(0);
+  if (id == information_ids::kOk || id == kIdCancel) EndDialog(0);
 }
 
 WARNINGDLGPROC::WARNINGDLGPROC(std::string text, QWidget* parent)
@@ -47,7 +49,7 @@ WARNINGDLGPROC::WARNINGDLGPROC(std::string text, QWidget* parent)
 
 void WARNINGDLGPROC::OnCommand(int id, int) {
   if (id == warning_ids::kYes) EndDialog(kWarningYes);
-  if (id == warning_ids::kNo) EndDialog(kWarningNo);
+  if (id == warning_ids::kNo || id == kIdCancel) EndDialog(kWarningNo);
 }
 
 QUESTIONDLGPROC::QUESTIONDLGPROC(std::string text, QWidget* parent)
@@ -56,7 +58,7 @@ QUESTIONDLGPROC::QUESTIONDLGPROC(std::string text, QWidget* parent)
 void QUESTIONDLGPROC::OnCommand(int id, int) {
   if (id == question_ids::kYes) EndDialog(kQuestionYes);
   if (id == question_ids::kAll) EndDialog(kQuestionAll);
-  if (id == question_ids::kNo) EndDialog(kQuestionNo);
+  if (id == question_ids::kNo || id == kIdCancel) EndDialog(kQuestionNo);
 }
 
 int ShowInformation(std::string_view text, QWidget* parent) {

@@ -23,4 +23,4 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog11Question{question_ids::kDialog, "", kGroups};
+const DialogTemplate kDialog11Question{question_ids::kDialog, "Frage", kGroups};

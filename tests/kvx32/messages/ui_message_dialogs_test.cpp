@@ -2,6 +2,7 @@
 // by control id when they open.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -98,15 +99,32 @@ TEST_F(MessageDialogsTest, EnterAnswersNoOrOk) {
   EXPECT_EQ(ShowInformation("Fertig"), 0);
 }
 
-TEST_F(MessageDialogsTest, EscapeDoesNotEndAMessageDialog) {
-  SetDialogAnswer(warning::kDialog, [](UiDialog& dialog) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&dialog, &escape);
-    dialog.close();
-    EXPECT_FALSE(dialog.Ended());
-    dialog.ClickItem(warning::kYes);
-  });
-  EXPECT_EQ(ShowWarning("Weiter?"), kWarningYes);
+// Escape and the close button (Alt+F4 is the window manager's close) answer
+// as Cancel would: "&Nein", or OK in the information. Each has a caption,
+// which names it for the accessibility bridge.
+TEST_F(MessageDialogsTest, EscapeAndCloseAnswerNoOrOkAndEachDialogIsNamed) {
+  for (const bool byEscape : {true, false}) {
+    std::vector<std::string> names;
+    for (int number : {warning::kDialog, info::kDialog, question::kDialog}) {
+      SetDialogAnswer(number, [&names, byEscape](UiDialog& dialog) {
+        names.push_back(
+            dialog.windowTitle().toStdString() + "|" +
+            QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name).toStdString());
+        if (byEscape) {
+          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(dialog.focusWidget(), &escape);
+        } else {
+          dialog.close();
+        }
+        if (!dialog.Ended()) dialog.ClickItem(warning::kYes);  // not to hang when it fails
+      });
+    }
+    EXPECT_EQ(ShowWarning("Trotzdem fortsetzen ?"), kWarningNo) << byEscape;
+    EXPECT_EQ(ShowQuestion("Überschreiben ?"), kQuestionNo) << byEscape;
+    EXPECT_EQ(ShowInformation("Fertig"), 0) << byEscape;
+    EXPECT_EQ(names, (std::vector<std::string>{"Warnung|Warnung", "Frage|Frage",
+                                               "Information|Information"}));
+  }
 }
 
 TEST_F(MessageDialogsTest, ReportErrorShowsMessageFollowedByDetail) {
