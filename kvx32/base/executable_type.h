@@ -13,7 +13,9 @@ enum class ExecutableType {
   kDosProgram,            // "MZ" without a new-format header
   kWindowsProgram,        // "MZ" with a new-format ("NE") header; description set
   kWindowsNoDescription,  // "MZ" with relocations at 64, but no printable description
-  kLinuxProgram,          // an ELF executable or shared object (self-decrypting files)
+  kLinuxProgram,          // an ELF executable, or a shared object with an interpreter
+                          // (a position-independent program); self-decrypting files
+  kLinuxLibrary,          // an ELF shared object without interpreter: a shared library
 };
 
 struct ExecutableInfo {

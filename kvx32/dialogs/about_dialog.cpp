@@ -18,33 +18,6 @@ using namespace about_ids;
 // A string-table text; one that cannot be loaded is reported and left out.
 std::string Text(int stringId) { return std::string(LoadStringOrReport(stringId).value_or("")); }
 
-std::string Version(int stringId, int major, int minor) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%s%d.%d", Text(stringId).c_str(), major, minor);
-  return text;
-}
-
-int ModeText(WindowMode mode) {
-  switch (mode) {
-    case WindowMode::kEnhanced:
-      return string_ids::kEnhancedMode;
-    case WindowMode::kStandard:
-      return string_ids::kStandardMode;
-    case WindowMode::kReal:
-      break;
-  }
-  return string_ids::kRealMode;
-}
-
-// "CPU 8086" to "CPU 80486", by the processor's class.
-int ProcessorText(int processor) {
-  const int classes[] = {186, 286, 386, 486};
-  for (int i = 0; i < 4; ++i) {
-    if (processor == classes[i]) return string_ids::kCpu8086 + 1 + i;
-  }
-  return string_ids::kCpu8086;
-}
-
 constexpr int kIconSize = 32;
 
 }  // namespace
@@ -59,11 +32,11 @@ bool ABOUTDLGPROC::OnInitDialog() {
 }
 
 void ABOUTDLGPROC::ShowFigures(const SystemFigures& figures) {
-  SetItemText(kWindowsVersion,
-              Version(string_ids::kWindowsVersion, figures.windowsMajor, figures.windowsMinor));
-  SetItemText(kMode, Text(ModeText(figures.mode)));
-  SetItemText(kDosVersion, Version(string_ids::kDosVersion, figures.dosMajor, figures.dosMinor));
-  SetItemText(kProcessor, Text(ProcessorText(figures.processor)));
+  SetItemText(kWindowsVersion, Text(string_ids::kWindowsVersion) + figures.qtVersion);
+  SetItemText(kMode, figures.windowSystem);
+  SetItemText(kDosVersion, Text(string_ids::kDosVersion) + std::to_string(figures.kernelMajor) +
+                               "." + std::to_string(figures.kernelMinor));
+  SetItemText(kProcessor, figures.processor);
   char text[160];
   std::snprintf(text, sizeof text, "%s%llu KB", Text(string_ids::kFreeMemory).c_str(),
                 static_cast<unsigned long long>(figures.freeMemory / 1024));

@@ -31,14 +31,15 @@ constexpr AttributeBox kAttributeBoxes[] = {
 // The radio button of each method, S-Rotor to DES III.
 constexpr int kMethodButtons[] = {kXor, kDes1, kDes2, kDes3};
 
-// What a program without an archive signature is called. A Linux program
-// (a self-decrypting file among them) has no description, as a DOS program
-// has none.
+// What a program without an archive signature is called.
 int DescriptionText(ExecutableType type) {
   switch (type) {
     case ExecutableType::kDosProgram:
-    case ExecutableType::kLinuxProgram:
       return string_ids::kDosProgram;
+    case ExecutableType::kLinuxProgram:
+      return string_ids::kLinuxProgram;
+    case ExecutableType::kLinuxLibrary:
+      return string_ids::kLinuxLibrary;
     case ExecutableType::kWindowsNoDescription:
       return string_ids::kWindowsNoDescription;
     case ExecutableType::kNotExecutable:

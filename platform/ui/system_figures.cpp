@@ -2,6 +2,7 @@
 
 #include <sys/utsname.h>
 
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <charconv>
 #include <fstream>
@@ -41,6 +42,13 @@ bool MemInfoValue(std::string_view text, std::string_view key, std::uint64_t* by
   return false;
 }
 
+std::string ReadWhole(const char* path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
 bool ParseVersion(std::string_view text, int* major, int* minor) {
@@ -58,16 +66,53 @@ bool ParseMemInfo(std::string_view text, std::uint64_t* available, std::uint64_t
   return MemInfoValue(text, "MemAvailable", available) && MemInfoValue(text, "MemTotal", total);
 }
 
+std::string ParseCpuModel(std::string_view text) {
+  constexpr std::string_view kKey = "model name";
+  std::size_t line = 0;
+  while (line < text.size()) {
+    std::size_t end = text.find('\n', line);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view entry = text.substr(line, end - line);
+    const std::size_t colon = entry.find(':');
+    if (entry.starts_with(kKey) && colon != std::string_view::npos &&
+        entry.substr(kKey.size(), colon - kKey.size()).find_first_not_of(" \t") ==
+            std::string_view::npos) {
+      // One blank between words: some processors pad their names.
+      std::string model;
+      for (char c : entry.substr(colon + 1)) {
+        if (c == ' ' || c == '\t') {
+          if (!model.empty() && model.back() != ' ') model += ' ';
+        } else {
+          model += c;
+        }
+      }
+      if (!model.empty() && model.back() == ' ') model.pop_back();
+      return model;
+    }
+    line = end + 1;
+  }
+  return {};
+}
+
+std::string WindowSystemOf(std::string_view platformName) {
+  if (platformName == "xcb") return "X11";
+  if (platformName.starts_with("wayland")) return "Wayland";
+  return std::string(platformName);
+}
+
 SystemFigures QuerySystemFigures() {
   SystemFigures figures;
-  ParseVersion(qVersion(), &figures.windowsMajor, &figures.windowsMinor);
+  figures.qtVersion = qVersion();
+  figures.windowSystem = WindowSystemOf(QGuiApplication::platformName().toStdString());
   utsname system{};
-  if (uname(&system) == 0) ParseVersion(system.release, &figures.dosMajor, &figures.dosMinor);
-  std::ifstream meminfo("/proc/meminfo");
-  std::stringstream text;
-  text << meminfo.rdbuf();
+  if (uname(&system) == 0) {
+    ParseVersion(system.release, &figures.kernelMajor, &figures.kernelMinor);
+    figures.processor = system.machine;
+  }
+  if (std::string model = ParseCpuModel(ReadWhole("/proc/cpuinfo")); !model.empty())
+    figures.processor = std::move(model);
   std::uint64_t available = 0, total = 0;
-  if (ParseMemInfo(text.str(), &available, &total) && total > 0) {
+  if (ParseMemInfo(ReadWhole("/proc/meminfo"), &available, &total) && total > 0) {
     figures.freeMemory = available;
     const std::uint64_t share = (available < total ? available : total) * 100 / total;
     figures.freeResources = static_cast<unsigned>(share);

@@ -1,22 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-// What the about box reports of the system, in the terms of the system it
-// was written for: the window system is the Qt runtime, the DOS version the
-// kernel release, free memory what /proc/meminfo calls available and free
-// resources the available share of all memory.
-enum class WindowMode { kEnhanced, kStandard, kReal };
-
+// What the about box reports of the system it runs on: the window system
+// (Qt's version and the display protocol), the kernel, the processor and
+// the memory.
 struct SystemFigures {
-  int windowsMajor = 0;
-  int windowsMinor = 0;
-  WindowMode mode = WindowMode::kEnhanced;
-  int dosMajor = 0;
-  int dosMinor = 0;
-  int processor = 486;           // 86, 186, 286, 386 or 486: every current processor is the highest
-  std::uint64_t freeMemory = 0;  // bytes
-  unsigned freeResources = 0;    // per cent
+  std::string qtVersion;     // "6.4.2"
+  std::string windowSystem;  // "X11", "Wayland", else Qt's platform name
+  int kernelMajor = 0;       // of the kernel release, "6.1.0-18-amd64" gives 6 and 1
+  int kernelMinor = 0;
+  std::string processor;         // the model name, else the machine ("x86_64")
+  std::uint64_t freeMemory = 0;  // bytes: MemAvailable
+  unsigned freeResources = 0;    // per cent: MemAvailable of MemTotal
 };
 
 SystemFigures QuerySystemFigures();
@@ -28,3 +25,11 @@ bool ParseVersion(std::string_view text, int* major, int* minor);
 // MemAvailable and MemTotal of a /proc/meminfo text, in bytes; false unless
 // both are there.
 bool ParseMemInfo(std::string_view text, std::uint64_t* available, std::uint64_t* total);
+
+// The first "model name" of a /proc/cpuinfo text, its blanks tidied; "" when
+// there is none.
+std::string ParseCpuModel(std::string_view text);
+
+// The window system of a Qt platform name: "xcb" is X11, "wayland..." is
+// Wayland; any other name is shown as it is.
+std::string WindowSystemOf(std::string_view platformName);

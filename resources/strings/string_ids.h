@@ -128,13 +128,12 @@ inline constexpr int kInvalidExtension = 122;
 inline constexpr int kDosProgram = 109;
 inline constexpr int kNotExecutable = 110;
 inline constexpr int kWindowsNoDescription = 111;
+inline constexpr int kLinuxProgram = 142;  // an ELF program
+inline constexpr int kLinuxLibrary = 143;  // an ELF shared library
 inline constexpr int kEncryptedByKryvox = 136;
 
-// The about box's system lines.
-inline constexpr int kEnhancedMode = 81;
-inline constexpr int kStandardMode = 82;
-inline constexpr int kRealMode = 83;
-inline constexpr int kCpu8086 = 84;  // 85 to 88: 80186 to 80486
+// The about box's system lines: "Qt " and the version, then the window
+// system; "Linux " and the kernel's version; the processor.
 inline constexpr int kWindowsVersion = 89;
 inline constexpr int kDosVersion = 90;
 inline constexpr int kFreeMemory = 91;

@@ -76,16 +76,8 @@ constexpr StringEntry kStrings[] = {
     {75, "Accelerators"},
     {76, " existiert schon!  Überschreiben ?"},
     {77, " ist nach dieser Operation unwiederbringlich verloren! Trotzdem fortsetzen ?"},
-    {81, "Erweiterter Modus"},
-    {82, "Standard Modus"},
-    {83, "Real Modus"},
-    {84, "CPU 8086"},
-    {85, "CPU 80186"},
-    {86, "CPU 80286"},
-    {87, "CPU 80386"},
-    {88, "CPU 80486"},
-    {89, "MS Windows "},
-    {90, "MS DOS "},
+    {89, "Qt "},
+    {90, "Linux "},
     {91, "Freier Speicher "},
     {92, "Freie Ressourcen "},
     {96, "Dateien im markierten Verzeichnis rekursiv auswählen"},
@@ -138,6 +130,8 @@ constexpr StringEntry kStrings[] = {
     {139, ": ein Dateiname enthält kein \"/\" !"},
     {140, ": ein Dateiname enthält kein Nullzeichen !"},
     {141, ": \".\" und \"..\" sind keine Dateinamen !"},
+    {142, "Linux Programm (ELF). Keine Informationen verfügbar."},
+    {143, "Linux Bibliothek (ELF Shared Library). Keine Informationen verfügbar."},
 };
 
 }  // namespace

@@ -32,12 +32,22 @@ TEST(SystemFigures, MemoryFromMeminfo) {
   EXPECT_FALSE(ParseMemInfo("MemTotal: kB\nMemAvailable: 5 kB\n", &available, &total));
 }
 
+TEST(SystemFigures, ProcessorAndWindowSystemNames) {
+  EXPECT_EQ(ParseCpuModel("processor\t: 0\nvendor_id\t: GenuineIntel\n"
+                          "model name\t:   Intel(R) Xeon(R)  CPU @ 2.20GHz  \nflags\t: fpu\n"
+                          "model name\t: second\n"),
+            "Intel(R) Xeon(R) CPU @ 2.20GHz");
+  EXPECT_EQ(ParseCpuModel("processor\t: 0\nmodel\t\t: 85\nmodel name x: no\n"), "");
+  EXPECT_EQ(WindowSystemOf("xcb"), "X11");
+  EXPECT_EQ(WindowSystemOf("wayland-egl"), "Wayland");
+  EXPECT_EQ(WindowSystemOf("offscreen"), "offscreen");
+}
+
 TEST(SystemFigures, OfThisMachine) {
   const SystemFigures figures = QuerySystemFigures();
-  EXPECT_EQ(figures.windowsMajor, QT_VERSION_MAJOR);
-  EXPECT_EQ(figures.mode, WindowMode::kEnhanced);
-  EXPECT_EQ(figures.processor, 486);
-  EXPECT_GT(figures.dosMajor, 0);
+  EXPECT_EQ(figures.qtVersion, qVersion());
+  EXPECT_GT(figures.kernelMajor, 0);
+  EXPECT_FALSE(figures.processor.empty());
   EXPECT_GT(figures.freeMemory, 0u);
   EXPECT_LE(figures.freeResources, 100u);
 }

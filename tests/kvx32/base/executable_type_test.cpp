@@ -15,17 +15,26 @@ using namespace program_fixtures;
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
-Bytes Elf(unsigned char byteOrder, unsigned type) {
+std::uint32_t Swapped16(std::uint32_t v) { return ((v & 0xFF) << 8) | (v >> 8); }
+
+// A 64-bit ELF header; with interpreter, one program header of type
+// PT_INTERP after an ordinary one; programHeaders overrides their count.
+Bytes Elf(unsigned char byteOrder, unsigned type, bool interpreter = false,
+          unsigned programHeaders = 0) {
   Bytes b = Text(
       "\x7f"
       "ELF");
-  b.resize(64, 0);
+  b.resize(64 + 2 * 56, 0);
   b[4] = 2;
   b[5] = byteOrder;
-  if (byteOrder == 1)
-    PutWord(b, 16, type);
-  else
-    PutWord(b, 16, ((type & 0xFF) << 8) | (type >> 8));
+  const bool big = byteOrder == 2;
+  const unsigned count = programHeaders != 0 ? programHeaders : interpreter ? 2 : 1;
+  PutWord(b, 16, big ? Swapped16(type) : type);
+  b[big ? 39 : 32] = 64;  // the program header table right behind the header
+  PutWord(b, 54, big ? Swapped16(56) : 56);
+  PutWord(b, 56, big ? Swapped16(count) : count);
+  b[big ? 64 : 67] = 1;  // PT_LOAD, whatever the order
+  if (interpreter) b[big ? 64 + 56 + 3 : 64 + 56] = 3;
   return b;
 }
 
@@ -71,7 +80,12 @@ TEST(ExecutableType, ByHeader) {
       {"description longer than the file", longLength, ExecutableType::kWindowsNoDescription, ""},
       {"other new-format header", pe, ExecutableType::kWindowsNoDescription, ""},
       {"ELF program", Elf(1, 2), ExecutableType::kLinuxProgram, ""},
-      {"ELF position-independent program, big-endian", Elf(2, 3), ExecutableType::kLinuxProgram,
+      {"ELF position-independent program", Elf(1, 3, true), ExecutableType::kLinuxProgram, ""},
+      {"ELF position-independent program, big-endian", Elf(2, 3, true),
+       ExecutableType::kLinuxProgram, ""},
+      {"ELF shared library", Elf(1, 3), ExecutableType::kLinuxLibrary, ""},
+      {"ELF shared library, big-endian", Elf(2, 3), ExecutableType::kLinuxLibrary, ""},
+      {"ELF program headers beyond the end", Elf(1, 3, false, 900), ExecutableType::kLinuxLibrary,
        ""},
       {"ELF object file", Elf(1, 1), ExecutableType::kNotExecutable, ""},
       {"ELF identification alone", Truncated(Elf(1, 2), 8), ExecutableType::kNotExecutable, ""},
@@ -102,6 +116,7 @@ TEST(ExecutableType, OfFiles) {
   EXPECT_EQ(ExecutableTypeOfFile(dir / "GONE.EXE").type, ExecutableType::kNotExecutable);
   EXPECT_EQ(ExecutableTypeOfFile(dir.path()).type, ExecutableType::kNotExecutable);
   EXPECT_EQ(ExecutableTypeOfFile("/proc/self/exe").type, ExecutableType::kLinuxProgram);
+  EXPECT_EQ(ExecutableTypeOfFile(KRYVOX_TRICIPH_LIBRARY).type, ExecutableType::kLinuxLibrary);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Dialog 3, the about box, opened by the main dialog's command 57.
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
 #include <string>
 
 #include "kvx32/dialogs/about_dialog.h"
@@ -22,13 +23,12 @@ TEST_F(AboutDialogTest, CommandFiftySevenShowsTheSystemOfThisMachine) {
   bool ran = false;
   SetDialogAnswer(dlg::kDialog, [&](UiDialog& d) {
     ran = true;
-    EXPECT_EQ(d.ItemText(dlg::kWindowsVersion), "MS Windows " +
-                                                    std::to_string(figures.windowsMajor) + "." +
-                                                    std::to_string(figures.windowsMinor));
-    EXPECT_EQ(d.ItemText(dlg::kMode), "Erweiterter Modus");
-    EXPECT_EQ(d.ItemText(dlg::kDosVersion), "MS DOS " + std::to_string(figures.dosMajor) + "." +
-                                                std::to_string(figures.dosMinor));
-    EXPECT_EQ(d.ItemText(dlg::kProcessor), "CPU 80486");
+    EXPECT_EQ(d.ItemText(dlg::kWindowsVersion), std::string("Qt ") + qVersion());
+    EXPECT_EQ(d.ItemText(dlg::kMode), "offscreen");
+    EXPECT_EQ(d.ItemText(dlg::kDosVersion), "Linux " + std::to_string(figures.kernelMajor) + "." +
+                                                std::to_string(figures.kernelMinor));
+    EXPECT_EQ(d.ItemText(dlg::kProcessor), figures.processor);
+    EXPECT_FALSE(figures.processor.empty());
     EXPECT_EQ(d.ItemText(dlg::kFreeMemory).rfind("Freier Speicher ", 0), 0u)
         << d.ItemText(dlg::kFreeMemory);
     EXPECT_EQ(d.ItemText(dlg::kFreeResources).rfind("Freie Ressourcen ", 0), 0u)
@@ -43,26 +43,20 @@ TEST_F(AboutDialogTest, CommandFiftySevenShowsTheSystemOfThisMachine) {
 TEST_F(AboutDialogTest, TheLinesOfGivenFigures) {
   ABOUTDLGPROC about(nullptr);
   SystemFigures figures;
-  figures.windowsMajor = 3;
-  figures.windowsMinor = 10;
-  figures.dosMajor = 6;
-  figures.dosMinor = 22;
-  figures.mode = WindowMode::kStandard;
-  figures.processor = 286;
+  figures.qtVersion = "6.4.2";
+  figures.windowSystem = "Wayland";
+  figures.kernelMajor = 6;
+  figures.kernelMinor = 12;
+  figures.processor = "AMD Ryzen 7 5800X 8-Core Processor";
   figures.freeMemory = 5 * 1024 * 1024 + 1023;
   figures.freeResources = 73;
   about.ShowFigures(figures);
-  EXPECT_EQ(about.ItemText(dlg::kWindowsVersion), "MS Windows 3.10");
-  EXPECT_EQ(about.ItemText(dlg::kMode), "Standard Modus");
-  EXPECT_EQ(about.ItemText(dlg::kDosVersion), "MS DOS 6.22");
-  EXPECT_EQ(about.ItemText(dlg::kProcessor), "CPU 80286");
+  EXPECT_EQ(about.ItemText(dlg::kWindowsVersion), "Qt 6.4.2");
+  EXPECT_EQ(about.ItemText(dlg::kMode), "Wayland");
+  EXPECT_EQ(about.ItemText(dlg::kDosVersion), "Linux 6.12");
+  EXPECT_EQ(about.ItemText(dlg::kProcessor), "AMD Ryzen 7 5800X 8-Core Processor");
   EXPECT_EQ(about.ItemText(dlg::kFreeMemory), "Freier Speicher 5120 KB");
   EXPECT_EQ(about.ItemText(dlg::kFreeResources), "Freie Ressourcen 73%");
-  figures.mode = WindowMode::kReal;
-  figures.processor = 86;
-  about.ShowFigures(figures);
-  EXPECT_EQ(about.ItemText(dlg::kMode), "Real Modus");
-  EXPECT_EQ(about.ItemText(dlg::kProcessor), "CPU 8086");
 }
 
 }  // namespace

@@ -131,8 +131,10 @@ TEST_F(FileInformationTest, TheDescriptionByWhatTheFileIs) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Show(Write(c.name, c.bytes)).description, c.description);
   }
-  // A Linux program, such as a self-decrypting file, has no description.
-  EXPECT_EQ(Show(Path("SELF.EXE")).description, Text(string_ids::kDosProgram));
+  // Linux programs, such as a self-decrypting file, and libraries are
+  // called what they are.
+  EXPECT_EQ(Show(Path("SELF.EXE")).description, Text(string_ids::kLinuxProgram));
+  EXPECT_EQ(Show(KRYVOX_TRICIPH_LIBRARY).description, Text(string_ids::kLinuxLibrary));
 }
 
 TEST_F(FileInformationTest, AnArchiveShowsItsMethodAndLeavesTheMainDialogsInput) {
