@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -20,13 +21,17 @@ namespace {
 
 int gSerial = 0;
 
+void TakeStatus(int status, RunResult& result) {
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
 void Reap(pid_t pid, RunResult& result) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return;
   }
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  TakeStatus(status, result);
 }
 
 // A pipe for standard output, filled up so that the child's first write
@@ -117,6 +122,10 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
       _exit(125);
     }
     if (!options.refused.empty() && !RefuseCalls(options.refused)) _exit(124);
+    if (options.traced) {
+      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(123);
+      raise(SIGSTOP);
+    }
     ExecInDirectory(program, args, cwd);
   }
   if (heldEnd >= 0) close(heldEnd);
@@ -124,15 +133,32 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
   return child;
 }
 
+namespace {
+
+// The child's output files, read and deleted.
+void TakeOutput(const RunningProgram& child, RunResult& result) {
+  result.out = ReadFile(child.outPath);
+  result.err = ReadFile(child.errPath);
+  unlink(child.outPath.c_str());
+  unlink(child.errPath.c_str());
+}
+
+}  // namespace
+
 RunResult FinishProgram(const RunningProgram& child) {
   RunResult result;
   // Reading the held pipe lets the child go on; it ends when the child does.
   const std::string held = child.heldOutput >= 0 ? ReadHeldOutput(child) : "";
   if (child.pid > 0) Reap(child.pid, result);
-  result.out = child.heldOutput >= 0 ? held : ReadFile(child.outPath);
-  result.err = ReadFile(child.errPath);
-  unlink(child.outPath.c_str());
-  unlink(child.errPath.c_str());
+  TakeOutput(child, result);
+  if (child.heldOutput >= 0) result.out = held;
+  return result;
+}
+
+RunResult FinishReapedProgram(const RunningProgram& child, int waitStatus) {
+  RunResult result;
+  TakeStatus(waitStatus, result);
+  TakeOutput(child, result);
   return result;
 }
 

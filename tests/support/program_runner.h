@@ -33,6 +33,8 @@ struct RunOptions {
   // child's first write to it waits until FinishProgram reads it. A test thus
   // holds the program at a known point, its first flush of standard output.
   bool holdOutput = false;
+  // The child stops for a tracer (TraceProgram) before it starts the program.
+  bool traced = false;
 };
 
 // A child started and not yet collected.
@@ -50,6 +52,8 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
                             const std::string& cwd, const RunOptions& options = {});
 // Waits for the child and collects its status and output.
 RunResult FinishProgram(const RunningProgram& child);
+// Collects the output of a child already reaped with waitStatus.
+RunResult FinishReapedProgram(const RunningProgram& child, int waitStatus);
 
 // Waits until condition holds, looking every 2 ms for up to 20 s; false when
 // it never did.
