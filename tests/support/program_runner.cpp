@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -123,6 +124,12 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
     }
     if (!options.refused.empty() && !RefuseCalls(options.refused)) _exit(124);
     if (options.traced) {
+      // The leak check at exit stops the program's threads with ptrace,
+      // which a traced program cannot do.
+      const char* sanitizer = getenv("ASAN_OPTIONS");
+      const std::string withoutLeakCheck =
+          (sanitizer != nullptr ? std::string(sanitizer) + ":" : std::string()) + "detect_leaks=0";
+      setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1);
       if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(123);
       raise(SIGSTOP);
     }

@@ -16,8 +16,10 @@
 #include "tests/kvd/archive_fixture.h"
 #include "tests/kvd/kvd_runner.h"
 #include "tests/kvx32/engines/fake_progress_sink.h"
+#include "tests/support/call_trace.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/refused_calls.h"
 #include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
@@ -142,6 +144,33 @@ TEST_F(DecryptEngineTest, DeepMembersLandUnderTheirLastComponentWithoutDirectori
                           : (std::vector<std::string>{c, g}));
   }
   EXPECT_TRUE(RecordedErrors::Texts().empty());
+}
+
+// A decrypted file, new or replacing one, is flushed after its last write
+// before it takes its name, and its directory after.
+TEST_F(DecryptEngineTest, TheOutputIsFlushedBeforeItTakesItsNameAndItsDirectoryAfter) {
+  const std::string archive =
+      Archive(EncryptedMember("A.TXT", std::string(70000, 'a'), kKey, CipherMethod::kDes3));
+  for (const bool existing : {false, true}) {
+    for (const bool named : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << (existing ? "replacing" : "new") << (named ? ", named temporaries" : ""));
+      fs::remove(Out("A.TXT"));
+      if (existing) WriteFile(Out("A.TXT"), "old");
+      Settings().PBO = false;
+      CallTrace calls;
+      const int result = TraceInChild(
+          [&] {
+            if (named && !RefuseCalls({RefusedCall::kUnnamedFiles})) return 99;
+            return DecryptAll(archive);
+          },
+          &calls);
+      EXPECT_EQ(result, kOperationDone);
+      EXPECT_EQ(CommitOrderFault(calls, Out("A.TXT")), "");
+      EXPECT_EQ(ReadFile(Out("A.TXT")), std::string(70000, 'a'));
+      EXPECT_EQ(ListDir(out_), std::vector<std::string>{"A.TXT"});
+    }
+  }
 }
 
 TEST_F(DecryptEngineTest, MemberLinesShowTheListColumnsAndVisibleNames) {

@@ -14,6 +14,7 @@
 #include "platform/drives/drive_table.h"
 #include "tests/kvx32/engines/archive_contents.h"
 #include "tests/kvx32/engines/fake_progress_sink.h"
+#include "tests/support/call_trace.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/program_runner.h"
@@ -412,6 +413,49 @@ TEST_F(EncryptEngineTest, AStubThatCannotBeWrittenCancelsAndLeavesTheOutput) {
   EXPECT_EQ(errors_.Texts(), (std::vector<std::string>{"Fehler beim Schreiben der Datei  !"}));
   EXPECT_EQ(ReadFile(output), "old");
   EXPECT_EQ(ListDir(c_), (std::vector<std::string>{"OUT.EXE", "work"}));
+}
+
+// However the output comes to be (an archive, a self-decrypting program with
+// the stub SFXFILE writes, a merge into the old archive, a copy from a
+// temporary on another drive), it is flushed after its last write before it
+// takes its name, and its directory after.
+TEST_F(EncryptEngineTest, TheOutputIsFlushedBeforeItTakesItsNameAndItsDirectoryAfter) {
+  Put("a.txt", 70000, 50);
+  const std::string output = c_ + "/OUT.KX3";
+  struct Case {
+    const char* what;
+    bool selfDecrypting, append, otherDrive;
+  } cases[] = {
+      {"archive", false, false, false},
+      {"self-decrypting program", true, false, false},
+      {"merge", false, true, false},
+      {"temporary on D:", false, false, true},
+  };
+  for (const Case& test : cases) {
+    // With unnamed temporaries and, as on file systems without them, named ones.
+    for (const bool named : {false, true}) {
+      SCOPED_TRACE(testing::Message() << test.what << (named ? ", named temporaries" : ""));
+      Settings().SFX = test.selfDecrypting;
+      fs::remove(output);
+      if (test.append) {
+        ASSERT_EQ(Encrypt({"a.txt"}, output), kOperationDone);
+      }
+      Operation().appendMode = test.append;
+      UseDrives(test.otherDrive ? 9000 : kRoomy, kRoomy);
+      CallTrace calls;
+      const int result = TraceInChild(
+          [&] {
+            if (named && !RefuseCalls({RefusedCall::kUnnamedFiles})) return 99;
+            return Encrypt({"a.txt"}, output);
+          },
+          &calls);
+      EXPECT_EQ(result, kOperationDone);
+      EXPECT_EQ(CommitOrderFault(calls, output), "");
+      EXPECT_EQ(ListDir(c_), (std::vector<std::string>{"OUT.KX3", "work"}));
+      EXPECT_EQ(ListDir(d_), std::vector<std::string>{});
+      Operation().appendMode = false;
+    }
+  }
 }
 
 TEST(MemberNameMatchesTest, ComparesByteForByteWithWildcardsInTheTableName) {

@@ -13,6 +13,7 @@
 #include "platform/drives/drive_table.h"
 #include "platform/fs/dos_time.h"
 #include "tests/kvx32/engines/fake_progress_sink.h"
+#include "tests/support/call_trace.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
 
@@ -72,6 +73,21 @@ TEST_F(WipeEngineTest, FilesGoInChunksOfTheirRecordedSizeAndLeaveNoNameBehind) {
   EXPECT_EQ(sink_.filesToProcess, (std::vector<unsigned>{2, 1, 0}));
   EXPECT_FALSE(sink_.errorsOccurred);
   EXPECT_TRUE(RecordedErrors::Texts().empty());
+}
+
+// The zeros are flushed after the last of them is written and before the
+// file is renamed or removed, also for a file of the rename target's name.
+TEST_F(WipeEngineTest, TheZerosAreFlushedBeforeTheNameGoes) {
+  for (const char* name : {"ONE", "\xFF"}) {
+    SCOPED_TRACE(name);
+    const std::string path = Make(name, 40000);
+    const FileId file = IdOf(path);
+    const FileTable table = Table({path});
+    CallTrace calls;
+    EXPECT_EQ(TraceInChild([&] { return Wipe(table) ? 1 : 0; }, &calls), 0);
+    EXPECT_EQ(WipeOrderFault(calls, file), "");
+    EXPECT_TRUE(ListDir(scratch_.path()).empty());
+  }
 }
 
 TEST_F(WipeEngineTest, CancelInTheMiddleLeavesLeadingChunksZeroedAndTheOldDate) {
