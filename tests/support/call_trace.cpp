@@ -24,21 +24,22 @@ using Kind = TracedCall::Kind;
 
 // How a recorded system call names its file.
 enum class Names {
-  kFd,        // arg(fdArgument) is a descriptor of the file
-  kPath,      // arg(dirArgument), arg(pathArgument): the file's name (unlink...)
-  kTwoPaths,  // old at (dirArgument, pathArgument), new at (newDir, newPath)
+  kFd,        // a descriptor of the file
+  kPath,      // a name relative to a directory (unlink, unlinkat)
+  kTwoPaths,  // the old name and the new one (rename, link and their *at forms)
 };
 
+// A system call of interest and the positions of its arguments.
 struct Recorded {
   long number;
   const char* name;
   Kind kind;
   Names names;
-  int fdOrDir;  // the descriptor, or the directory of the (old) name; -1: AT_FDCWD
-  int path;     // the (old) name's argument
-  int newDir;   // the new name's directory argument, -1: AT_FDCWD
-  int newPath;  // the new name's argument
-  int flags;    // the argument with AT_* flags, -1 when none
+  int fdOrDir;  // the descriptor, or the directory of the (old) name; kCwd: AT_FDCWD
+  int path;     // the (old) name
+  int newDir;   // the directory of the new name; kCwd: AT_FDCWD
+  int newPath;  // the new name
+  int flags;    // the AT_* flags, -1 when the call has none
 };
 
 constexpr int kCwd = -1;
@@ -56,9 +57,14 @@ const std::vector<Recorded>& RecordedCalls() {
       {SYS_fallocate, "fallocate", Kind::kWrite, Names::kFd, 0, -1, -1, -1, -1},
       {SYS_fsync, "fsync", Kind::kFlush, Names::kFd, 0, -1, -1, -1, -1},
       {SYS_fdatasync, "fdatasync", Kind::kFlush, Names::kFd, 0, -1, -1, -1, -1},
+// Some exist on x86-64 only.
 #ifdef SYS_rename
       {SYS_rename, "rename", Kind::kName, Names::kTwoPaths, kCwd, 0, kCwd, 1, -1},
+#endif
+#ifdef SYS_link
       {SYS_link, "link", Kind::kName, Names::kTwoPaths, kCwd, 0, kCwd, 1, -1},
+#endif
+#ifdef SYS_unlink
       {SYS_unlink, "unlink", Kind::kRemove, Names::kPath, kCwd, 0, -1, -1, -1},
 #endif
 #ifdef SYS_renameat
