@@ -139,6 +139,9 @@ void MAINDLGPROC::OnCommand(int id, int notification) {
       break;
     case kSetup:
       SETUPDLGPROC(*this).RunModal();
+      // Setup's OK or Save may have changed the default format: the buttons
+      // show it at once, and the output name follows, as a click would do.
+      if (IsButtonChecked(kFormatExe) != Settings().SFX) SetOutputFormat(Settings().SFX);
       update();
       break;
     case kUserPasswords:

@@ -67,6 +67,11 @@ void WNDPROC::Create(const std::string& commandLine) {
   setCentralWidget(mainDialog_);
   mainDialog_->CreateModeless();
 
+  // A menu item is enabled exactly when the main dialog's button of the
+  // same command is.
+  FollowControlsEnabled(menuBar(), [this](int id) -> QWidget* {
+    return mainDialog_->HasItem(id) ? mainDialog_->Item(id) : nullptr;
+  });
   mainDialog_->Command(kLoadPasswords);
   const int dea = Settings().DEA;
   mainDialog_->CheckRadioButton(main_ids::kDes1, main_ids::kXor, MethodButtonId(dea));

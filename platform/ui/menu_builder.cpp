@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -48,6 +49,38 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window,
   QObject::connect(bar, &QMenuBar::hovered, window,
                    [onHighlight](QAction* action) { onHighlight(action->data().toInt()); });
   return bar;
+}
+
+namespace {
+
+// Gives its action the enabled state of the control it watches.
+class EnabledFollower : public QObject {
+ public:
+  EnabledFollower(QAction* action, QWidget* control) : QObject(action), action_(action) {
+    action->setEnabled(control->isEnabled());
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange)
+      action_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+    return false;
+  }
+
+ private:
+  QAction* action_;
+};
+
+}  // namespace
+
+void FollowControlsEnabled(QMenuBar* bar, const std::function<QWidget*(int id)>& controlOf) {
+  for (QAction* action : bar->findChildren<QAction*>()) {
+    bool hasId = false;
+    const int id = action->data().toInt(&hasId);
+    if (!hasId || id == 0) continue;
+    if (QWidget* control = controlOf(id)) new EnabledFollower(action, control);
+  }
 }
 
 void InstallAccelerators(const AcceleratorTable& table, QWidget* window,

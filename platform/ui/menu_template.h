@@ -37,6 +37,11 @@ struct AcceleratorTable {
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window,
                        std::function<void(int)> onCommand, std::function<void(int)> onHighlight);
 
+// Keeps every item of the bar enabled exactly when the control that
+// controlOf gives for its id is (nullptr: the item keeps its own state), so
+// that a menu item and the button of the same command agree.
+void FollowControlsEnabled(QMenuBar* bar, const std::function<QWidget*(int id)>& controlOf);
+
 // Installs the table's keys on `window`: each key becomes its command.
 void InstallAccelerators(const AcceleratorTable& table, QWidget* window,
                          std::function<void(int)> onCommand);

@@ -32,6 +32,7 @@
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/information_ids.h"
 #include "resources/dialogs/main_ids.h"
+#include "resources/dialogs/setup_ids.h"
 #include "resources/help/help_contexts.h"
 #include "tests/support/config_home.h"
 #include "tests/support/file_helpers.h"
@@ -140,6 +141,46 @@ TEST_F(MainWindowTest, StoredMethodAndFormatAreShown) {
   EXPECT_TRUE(dialog.IsButtonChecked(kFormatArchive));
   EXPECT_EQ(dialog.ItemText(kOutputField), "*.KX3");
   EXPECT_EQ(window_->pos(), QPoint(40, 30));
+}
+
+// A menu item is enabled exactly when the button of its command is; Setup's
+// default format shows in the main dialog as soon as Setup ends.
+TEST_F(MainWindowTest, MenuItemsAndFormatButtonsFollowTheState) {
+  WriteFile(work_ / "Bericht 2024.txt", "text");
+  SetIni("SFX", "1");
+  MAINDLGPROC& dialog = Start();
+  std::vector<std::pair<QAction*, int>> shared;
+  for (QAction* action : window_->menuBar()->findChildren<QAction*>()) {
+    const int id = action->data().toInt();
+    if (id != 0 && dialog.HasItem(id)) shared.emplace_back(action, id);
+  }
+  ASSERT_EQ(shared.size(), 6u);  // Auswählen, Chiffrieren, DeChiffrieren, Wipe, Setup, Beenden
+  auto expectInStep = [&](const char* when) {
+    for (const auto& [action, id] : shared)
+      EXPECT_EQ(action->isEnabled(), dialog.IsItemEnabled(id)) << when << " " << id;
+  };
+  expectInStep("at start");
+  EXPECT_FALSE(dialog.IsItemEnabled(kEncrypt));
+  Pick("Bericht 2024.txt");
+  expectInStep("a file picked");
+  EXPECT_TRUE(dialog.IsItemEnabled(kEncrypt));
+  Operation().selectionPresent = true;
+  dialog.Command(kSelection);
+  expectInStep("a selection present");
+  EXPECT_FALSE(dialog.IsItemEnabled(kSelectFiles));
+
+  Operation().selectionPresent = false;
+  dialog.Command(kSelection);
+  Pick("Bericht 2024.txt");
+  ASSERT_EQ(dialog.ItemText(kOutputField), "Bericht 2024.EXE");
+  SetDialogAnswer(setup_ids::kDialog, [](UiDialog& setup) {
+    setup.ClickItem(setup_ids::kFormatArchive);
+    setup.ClickItem(setup_ids::kOk);
+  });
+  dialog.Command(kSetup);
+  EXPECT_TRUE(dialog.IsButtonChecked(kFormatArchive));
+  EXPECT_FALSE(dialog.IsButtonChecked(kFormatExe));
+  EXPECT_EQ(dialog.ItemText(kOutputField), "Bericht 2024.KX3");
 }
 
 TEST_F(MainWindowTest, ClosingStoresPositionAndWithSwdTheLastDirectory) {
