@@ -99,7 +99,7 @@ TEST_F(SetupDialogTest, OpensWithTheSettings) {
   });
 }
 
-TEST_F(SetupDialogTest, OkAppliesForTheRunAndSwitchesTheMainDialogsMethod) {
+TEST_F(SetupDialogTest, OkAppliesForTheRunAndSwitchesTheMainDialogsMethodAndFormat) {
   OpenSetup([](UiDialog& d) {
     d.ClickItem(dlg::kLastDirectory);  // SWD on
     d.ClickItem(dlg::kAskWipe);        // PBW off
@@ -118,7 +118,8 @@ TEST_F(SetupDialogTest, OkAppliesForTheRunAndSwitchesTheMainDialogsMethod) {
   EXPECT_EQ(Operation().currentMethod, CipherMethod::kSRotor);
   EXPECT_TRUE(main_->IsButtonChecked(main_ids::kXor));
   EXPECT_FALSE(main_->IsButtonChecked(main_ids::kDes3));
-  EXPECT_TRUE(main_->IsButtonChecked(main_ids::kFormatExe)) << "the main dialog's format stays";
+  EXPECT_TRUE(main_->IsButtonChecked(main_ids::kFormatArchive)) << "the main dialog follows";
+  EXPECT_FALSE(main_->IsButtonChecked(main_ids::kFormatExe));
   EXPECT_EQ(IniText(), "") << "OK writes nothing";
 }
 
