@@ -24,11 +24,10 @@
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_flags.h"
-#include "kvx32/base/operation_state.h"
 #include "kvx32/base/temp_drive.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/status_dialog.h"
-#include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/encrypt_engine.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/warning_ids.h"
@@ -93,13 +92,14 @@ struct DialogRun {
 DialogRun RunDialog(const fs::path& dir, std::chrono::milliseconds cancelAfter) {
   DialogRun run;
   fs::remove(dir / "KVX.KX3");
-  OperationState& op = Operation();
-  op.currentMethod = CipherMethod::kDes3;
-  op.appendMode = false;
-  op.outputName = (dir / "KVX.KX3").string();
-  op.fileTable.entries = {{"BIG.DAT", static_cast<std::int64_t>(fs::file_size(dir / "BIG.DAT"))}};
-  op.statusCommand = status_ids::kStartEncrypt;
-  ChooseTempDrive(TempDrive(), op.fileTable.entries[0].size);
+  OperationRequest request;
+  request.kind = OperationKind::kEncrypt;
+  request.method = CipherMethod::kDes3;
+  request.keys[static_cast<int>(request.method)] = PrepareKeyMaterial(kKey, request.method);
+  request.selfDecrypting = Settings().SFX;
+  request.archivePath = (dir / "KVX.KX3").string();
+  request.files.entries = {{"BIG.DAT", static_cast<std::int64_t>(fs::file_size(dir / "BIG.DAT"))}};
+  ChooseTempDrive(request.tempDrive, request.files.entries[0].size);
   fs::current_path(dir);
 
   Clock::time_point clicked, answered;
@@ -118,7 +118,7 @@ DialogRun RunDialog(const fs::path& dir, std::chrono::milliseconds cancelAfter) 
     poll->start(5);
   });
 
-  STATUSDLGPROC dialog(nullptr);
+  STATUSDLGPROC dialog(nullptr, request);
   dialog.SetEngine([&](STATUSDLGPROC& sink) {
     // What the user sees: the figure of bytes done, looked at every 2 ms.
     std::string lastShown;
@@ -141,9 +141,8 @@ DialogRun RunDialog(const fs::path& dir, std::chrono::milliseconds cancelAfter) 
       clicked = Clock::now() + cancelAfter;
       cancel.start(cancelAfter);
     }
-    ArchiveContext context{sink, [](CipherMethod m) { return PrepareKeyMaterial(kKey, m); }};
     const Clock::time_point start = Clock::now();
-    RunArchiveOperation(ArchiveOperation::kEncrypt, op.outputName, op.fileTable, context);
+    EncryptToArchive(request, sink);
     const Clock::time_point end = Clock::now();
     run.seconds = Seconds(end - start);
     if (cancelAfter.count() > 0 && CancelRequested()) run.stopMs = Millis(end - answered);

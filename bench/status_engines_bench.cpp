@@ -26,6 +26,7 @@
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/password_slots.h"
 #include "kvx32/dialogs/gauge.h"
+#include "kvx32/dialogs/request_from_records.h"
 #include "kvx32/dialogs/status_dialog.h"
 #include "resources/dialogs/status_ids.h"
 
@@ -77,11 +78,11 @@ double Kvd(const std::vector<std::string>& args, const fs::path& cwd, const fs::
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Opens the status dialog with the command and the operation state set, and
+// Opens the status dialog on the request of the operation state as set, and
 // returns the seconds until its close button comes (less the start delay).
-double StatusDialog(int command) {
-  Operation().statusCommand = command;
-  STATUSDLGPROC dialog(nullptr);
+double StatusDialog(OperationKind kind) {
+  const OperationRequest request = RequestFromRecords(kind);
+  STATUSDLGPROC dialog(nullptr, request);
   Clock::time_point done;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
         fs::current_path(work / "kvx32");
         Operation().inputName = (work / "BIG.KX3").string();
         Operation().fileTable = {{{"BIG.DAT", stored}}};
-        return StatusDialog(status_ids::kStartDecrypt);
+        return StatusDialog(OperationKind::kDecrypt);
       });
   Report(("decrypt " + std::to_string(mib) + " MiB DES III").c_str(), kvxDecrypt, kvdDecrypt);
   fs::remove(work / "src/BIG.DAT");
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
       repeat, [&] { WriteRandom(victim, wipeMib); },
       [&] {
         Operation().fileTable = {{{victim.string(), wipeMib << 20}}};
-        return StatusDialog(status_ids::kStartWipe);
+        return StatusDialog(OperationKind::kWipe);
       });
   if (fs::exists(victim)) fprintf(stderr, "the wipe left the file\n");
   Report(("wipe " + std::to_string(wipeMib) + " MiB").c_str(), kvxWipe, kvdWipe);

@@ -20,13 +20,14 @@
 #include <string>
 
 #include "core/key_material.h"
-#include "kvx32/base/app_settings.h"
-#include "kvx32/base/operation_state.h"
 #include "kvx32/base/output_file.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/base/temp_drive.h"
 #include "kvx32/base/user_questions.h"
 #include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/decrypt_engine.h"
+#include "kvx32/engines/encrypt_engine.h"
+#include "kvx32/engines/list_engine.h"
 #include "kvx32/engines/silent_progress_sink.h"
 #include "kvx32/engines/wipe_engine.h"
 
@@ -82,22 +83,31 @@ std::int64_t SizeOf(const char* path) {
   return stat(path, &st) == 0 ? st.st_size : 0;
 }
 
+// The request of an operation, every method's key made from password.
+OperationRequest Request(OperationKind kind, const std::string& password) {
+  OperationRequest request;
+  request.kind = kind;
+  request.method = CipherMethod::kDes1;
+  for (int number = 0; number < 4; ++number) {
+    request.keys[number] = PrepareKeyMaterial(password.c_str(), static_cast<CipherMethod>(number));
+  }
+  return request;
+}
+
 int Encrypt(bool merge, const std::string& output, const std::string& password, int count,
             char** files) {
-  Operation().appendMode = merge;
-  FileTable table;
+  OperationRequest request = Request(OperationKind::kEncrypt, password);
+  request.archivePath = output;
+  request.append = merge;
   std::int64_t total = 0;
   for (int i = 0; i < count; ++i) {
-    table.entries.push_back({files[i], SizeOf(files[i])});
-    total += table.entries.back().size;
+    request.files.entries.push_back({files[i], SizeOf(files[i])});
+    total += request.files.entries.back().size;
   }
-  ChooseTempDrive(TempDrive(), total);
-  OutputDriveFreeBytes() = FreeBytesFor(output);
+  ChooseTempDrive(request.tempDrive, total);
+  request.outputDriveFree = FreeBytesFor(output);
   QuietSink sink;
-  ArchiveContext context{sink, [&password](CipherMethod method) {
-                           return PrepareKeyMaterial(password.c_str(), method);
-                         }};
-  return RunArchiveOperation(ArchiveOperation::kEncrypt, output, table, context);
+  return EncryptToArchive(request, sink);
 }
 
 // Every member, as the List operation names them (behind the line's tab).
@@ -105,28 +115,24 @@ int Decrypt(const std::string& archive, const std::string& password) {
   QuietSink sink;
   YesToAll yes;
   std::vector<std::string> lines;
-  ArchiveContext context{sink, [&password](CipherMethod method) {
-                           return PrepareKeyMaterial(password.c_str(), method);
-                         }};
-  context.memberLines = &lines;
-  context.overwritePrompt = &yes;
-  const int listed = RunArchiveOperation(ArchiveOperation::kList, archive, {}, context);
+  const int listed = ListArchive(archive, lines);
   if (listed != kOperationDone) return listed;
-  FileTable table;
+  OperationRequest request = Request(OperationKind::kDecrypt, password);
+  request.archivePath = archive;
   for (const std::string& line : lines) {
-    table.entries.push_back({line.substr(line.rfind('\t') + 1), 0});
+    request.files.entries.push_back({line.substr(line.rfind('\t') + 1), 0});
   }
-  Settings().CDR = true;
-  Settings().PBO = true;
-  return RunArchiveOperation(ArchiveOperation::kDecrypt, archive, table, context);
+  request.createDirectories = true;
+  request.askBeforeOverwrite = true;
+  return DecryptArchive(request, sink, &yes);
 }
 
 int Wipe(int count, char** files) {
-  FileTable table;
-  for (int i = 0; i < count; ++i) table.entries.push_back({files[i], SizeOf(files[i])});
+  OperationRequest request = Request(OperationKind::kWipe, "");
+  for (int i = 0; i < count; ++i) request.files.entries.push_back({files[i], SizeOf(files[i])});
   QuietSink sink;
   YesToAll yes;
-  return WipeEngine(table, sink, yes) ? kOperationCancelled : kOperationDone;
+  return WipeEngine(request, sink, yes) ? kOperationCancelled : kOperationDone;
 }
 
 }  // namespace
@@ -148,10 +154,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   SetErrorReporter(PrintError);
-  Settings() = AppSettings{};
-  Settings().SFX = false;
-  Operation() = OperationState{};
-  Operation().currentMethod = CipherMethod::kDes1;
   int result = kOperationDone;
   if (command == 'e' || command == 'm') {
     result = Encrypt(command == 'm', argv[2], argv[3], argc - 4, argv + 4);

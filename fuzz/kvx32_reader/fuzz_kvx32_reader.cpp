@@ -12,10 +12,9 @@
 #include "fuzz/support/fuzz_scratch.h"
 #include "fuzz/support/path_guard.h"
 #include "fuzz/support/recycled_buffers.h"
-#include "kvx32/base/app_settings.h"
-#include "kvx32/base/operation_state.h"
 #include "kvx32/base/report_error.h"
-#include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/decrypt_engine.h"
+#include "kvx32/engines/list_engine.h"
 #include "kvx32/engines/silent_progress_sink.h"
 
 namespace {
@@ -27,21 +26,22 @@ void IgnoreError(const std::string&) {}
 void RunOnce(const std::uint8_t* archive, std::size_t size, bool storedPaths) {
   FuzzScratch& scratch = FuzzScratch::Enter();
   const std::string path = scratch.WriteFile("IN.KX3", archive, size);
-  FileTable table;
-  for (const std::string& name : MemberNames(archive, size, 0)) table.entries.push_back({name, 0});
+  OperationRequest request;
+  request.kind = OperationKind::kDecrypt;
+  request.archivePath = path;
+  for (const std::string& name : MemberNames(archive, size, 0)) {
+    request.files.entries.push_back({name, 0});
+  }
+  for (int number = 0; number < 4; ++number) {
+    request.keys[number] = PrepareKeyMaterial(kPassword, static_cast<CipherMethod>(number));
+  }
+  request.createDirectories = storedPaths;
   {
     GuardedRun guard;
-    Settings() = AppSettings{};
-    Settings().CDR = storedPaths;
-    Settings().PBO = false;
-    Operation() = OperationState{};
     SilentProgressSink sink;
     std::vector<std::string> lines;
-    ArchiveContext context{
-        sink, [](CipherMethod method) { return PrepareKeyMaterial(kPassword, method); }};
-    context.memberLines = &lines;
-    RunArchiveOperation(ArchiveOperation::kList, path, table, context);
-    RunArchiveOperation(ArchiveOperation::kDecrypt, path, table, context);
+    ListArchive(path, lines);
+    DecryptArchive(request, sink, nullptr);
   }
   scratch.CheckAndClearWith([=] {
     std::set<std::string> allowed = MemberFileNames(archive, size, 0);

@@ -33,10 +33,8 @@ struct OperationState {
   std::string startDirectory;       // root of relative member names, ends in "/"
   std::string returnDirectory;      // directory to return to after commands 200 and 207
   std::string wipeReturnDirectory;  // directory to return to after command 204
-  bool overwriteQuestion = false;   // ask before replacing a decrypted file
   std::string currentFile;          // the file the file information dialog shows
   FileTable fileTable;              // the engine's input
-  int statusCommand = 0;            // the engine the status dialog runs (325, 326, 327)
 };
 
 OperationState& Operation();

@@ -3,8 +3,8 @@
 #include "kvx32/base/password_buffer.h"
 
 // The passwords of the next operation, filled by the password dialogs and
-// read by the engines: one slot per key size. The user-password dialog edits
-// in the same three buffers.
+// turned into the keys of the operation's request: one slot per key size. The user-password dialog
+// edits in the same three buffers.
 struct PasswordSlots {
   PasswordBuffer slot8{8};    // S-Rotor and DES I
   PasswordBuffer slot16{16};  // DES II

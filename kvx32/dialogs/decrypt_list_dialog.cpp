@@ -7,8 +7,8 @@
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/out_of_memory.h"
 #include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/list_engine.h"
 #include "kvx32/engines/member_line.h"
-#include "kvx32/engines/silent_progress_sink.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/decrypt_list_ids.h"
 #include "resources/dialogs/templates.h"
@@ -30,9 +30,7 @@ bool DECRYPTDLGPROC::OnInitDialog() {
   int result = kOperationDone;
   {
     WaitCursor wait;
-    SilentProgressSink sink;
-    ArchiveContext context{sink, {}, nullptr, &lines};
-    result = RunArchiveOperation(ArchiveOperation::kList, archive, {}, context);
+    result = ListArchive(archive, lines);
   }
   if (result == kOperationBadHeader) {
     EndDialog(1);

@@ -14,10 +14,10 @@
 #include "kvx32/dialogs/decrypt_password_dialog.h"
 #include "kvx32/dialogs/dir_listing.h"
 #include "kvx32/dialogs/main_dialog.h"
+#include "kvx32/dialogs/request_from_records.h"
 #include "kvx32/dialogs/status_dialog.h"
 #include "kvx32/messages/error_window.h"
 #include "resources/dialogs/main_ids.h"
-#include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
 #include "select/selection_list.h"
 
@@ -52,13 +52,14 @@ void MAINDLGPROC::Decrypt() {
     ChangeDirectory(op.returnDirectory);
     return;
   }
-  op.overwriteQuestion = true;
   op.fileTable = FileTable();
   for (const SelectionEntry& entry : Selection().Entries()) {
     op.fileTable.entries.push_back({entry.path, entry.size});
   }
-  op.statusCommand = status_ids::kStartDecrypt;
-  STATUSDLGPROC(this).RunModal();
+  {
+    const OperationRequest request = RequestFromRecords(OperationKind::kDecrypt);
+    STATUSDLGPROC(this, request).RunModal();
+  }
   Slots().Clear();
   repaint();
 

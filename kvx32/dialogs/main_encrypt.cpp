@@ -18,12 +18,12 @@
 #include "kvx32/dialogs/encrypt_password_dialog.h"
 #include "kvx32/dialogs/main_dialog.h"
 #include "kvx32/dialogs/output_directory_dialog.h"
+#include "kvx32/dialogs/request_from_records.h"
 #include "kvx32/dialogs/status_dialog.h"
 #include "kvx32/messages/error_window.h"
 #include "kvx32/messages/message_dialogs.h"
 #include "resources/dialogs/main_ids.h"
 #include "resources/dialogs/output_directory_ids.h"
-#include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
@@ -140,8 +140,10 @@ void MAINDLGPROC::Encrypt() {
     return;
   }
   op.fileTable = BuildFileTable(op.startDirectory);
-  op.statusCommand = status_ids::kStartEncrypt;
-  STATUSDLGPROC(this).RunModal();
+  {
+    const OperationRequest request = RequestFromRecords(OperationKind::kEncrypt);
+    STATUSDLGPROC(this, request).RunModal();
+  }
   repaint();
 
   if (!CancelRequested() && !ErrorsOccurred() && op.selectionPresent) {

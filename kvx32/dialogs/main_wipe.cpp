@@ -13,12 +13,12 @@
 #include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/dir_listing.h"
 #include "kvx32/dialogs/main_dialog.h"
+#include "kvx32/dialogs/request_from_records.h"
 #include "kvx32/dialogs/status_dialog.h"
 #include "kvx32/dialogs/wipe_list_dialog.h"
 #include "kvx32/messages/error_window.h"
 #include "kvx32/messages/message_dialogs.h"
 #include "resources/dialogs/main_ids.h"
-#include "resources/dialogs/status_ids.h"
 #include "resources/strings/string_ids.h"
 #include "select/selection_list.h"
 
@@ -89,8 +89,10 @@ void MAINDLGPROC::Wipe() {
   for (const SelectionEntry& entry : Selection().Entries()) {
     op.fileTable.entries.push_back({entry.path, entry.size});
   }
-  op.statusCommand = status_ids::kStartWipe;
-  STATUSDLGPROC(this).RunModal();
+  {
+    const OperationRequest request = RequestFromRecords(OperationKind::kWipe);
+    STATUSDLGPROC(this, request).RunModal();
+  }
   repaint();
 
   op.operationTotal = 0;

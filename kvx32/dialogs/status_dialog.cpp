@@ -3,15 +3,11 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_flags.h"
-#include "kvx32/base/operation_keys.h"
-#include "kvx32/base/operation_state.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/status_pictures.h"
 #include "kvx32/engines/archive_operation.h"
-#include "kvx32/engines/wipe_engine.h"
 #include "kvx32/messages/dialog_overwrite_prompt.h"
 #include "kvx32/messages/message_dialogs.h"
 #include "kvx32/messages/pump_messages.h"
@@ -52,8 +48,9 @@ std::int64_t Percent(std::int64_t part, std::int64_t whole) {
   return static_cast<std::int64_t>(static_cast<Wide>(part) * 100 / whole);
 }
 
-STATUSDLGPROC::STATUSDLGPROC(QWidget* parent) : UiDialog(kDialog7Status, parent) {
-  engine_ = [](STATUSDLGPROC& dialog) { dialog.RunEngine(Operation().statusCommand); };
+STATUSDLGPROC::STATUSDLGPROC(QWidget* parent, const OperationRequest& request)
+    : UiDialog(kDialog7Status, parent), request_(request) {
+  engine_ = [](STATUSDLGPROC& dialog) { dialog.RunEngine(); };
 }
 
 bool STATUSDLGPROC::OnInitDialog() {
@@ -83,17 +80,12 @@ void STATUSDLGPROC::OnTimer(int timerId) {
   // The engine runs outside the timer's handling, so that timers (and the
   // test answers of the dialogs it opens) still fire while it works.
   QMetaObject::invokeMethod(
-      this, [this] { Command(Operation().statusCommand); }, Qt::QueuedConnection);
+      this, [this] { RunOperation(); }, Qt::QueuedConnection);
 }
 
 void STATUSDLGPROC::OnCommand(int id, int notification) {
   (void)notification;
   switch (id) {
-    case kStartWipe:
-    case kStartEncrypt:
-    case kStartDecrypt:
-      RunOperation(id);
-      break;
     case kAnimationStep:
       AnimationStep();
       break;
@@ -129,15 +121,18 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
   }
 }
 
-void STATUSDLGPROC::RunOperation(int statusCommand) {
-  const OperationState& op = Operation();
-  if (statusCommand == kStartEncrypt) {
-    SetItemText(kArchive, op.outputName);
-    ShowMethod(op.currentMethod);
-  } else if (statusCommand == kStartDecrypt) {
-    SetItemText(kArchive, op.inputName);
-  } else {
-    for (int id : {kXor, kDes1, kDes2, kDes3}) EnableItem(id, false);
+void STATUSDLGPROC::RunOperation() {
+  switch (request_.kind) {
+    case OperationKind::kEncrypt:
+      SetItemText(kArchive, request_.archivePath);
+      ShowMethod(request_.method);
+      break;
+    case OperationKind::kDecrypt:
+      SetItemText(kArchive, request_.archivePath);
+      break;
+    case OperationKind::kWipe:
+      for (int id : {kXor, kDes1, kDes2, kDes3}) EnableItem(id, false);
+      break;
   }
   update();
   {
@@ -163,25 +158,11 @@ void STATUSDLGPROC::RunOperation(int statusCommand) {
   update();
 }
 
-void STATUSDLGPROC::RunEngine(int statusCommand) {
+void STATUSDLGPROC::RunEngine() {
   DialogOverwritePrompt overwrite(this);
-  ArchiveContext context{*this, OperationKey, &overwrite};
-  OperationState& op = Operation();
-  switch (statusCommand) {
-    case kStartEncrypt:
-      RunArchiveOperation(ArchiveOperation::kEncrypt, op.outputName, op.fileTable, context);
-      break;
-    case kStartDecrypt:
-      RunArchiveOperation(ArchiveOperation::kDecrypt, op.inputName, op.fileTable, context);
-      break;
-    case kStartWipe: {
-      DialogQuestions questions(this);
-      WipeEngine(op.fileTable, *this, questions);
-      break;
-    }
-    default:
-      break;
-  }
+  DialogQuestions questions(this);
+  EnginePeers peers{*this, questions, &overwrite};
+  ::RunOperation(request_, peers);
 }
 
 bool STATUSDLGPROC::Report(std::int64_t total, std::int64_t remaining, std::int64_t doneTotal,
@@ -287,6 +268,5 @@ void STATUSDLGPROC::ConfirmCancel() {
 
 void STATUSDLGPROC::Close() {
   for (QPixmap& picture : pictures_) picture = QPixmap();
-  Operation().statusCommand = 0;
   EndDialog(0);
 }

@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <functional>
 
+#include "kvx32/engines/operation_request.h"
 #include "kvx32/engines/progress_sink.h"
 #include "platform/ui/ui_dialog.h"
 
-// Dialog 7, "Status Information": runs the engine that the status command
-// names half a second after it shows, shows its progress, lets the user
+// Dialog 7, "Status Information": runs the engine that its request names
+// half a second after it shows, shows its progress, lets the user
 // cancel and shows the outcome until the user closes it. It is the
 // engines' ProgressSink.
 class STATUSDLGPROC : public UiDialog, public ProgressSink {
  public:
-  explicit STATUSDLGPROC(QWidget* parent);
+  // request must outlive the dialog.
+  STATUSDLGPROC(QWidget* parent, const OperationRequest& request);
 
   // ProgressSink. Figures and gauges are redrawn, and waiting events handed
   // on, at most every kRefresh of elapsed time (and at the first report),
@@ -35,8 +37,8 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
 
   static constexpr std::chrono::milliseconds kRefresh{50};
 
-  // The engine a status command runs (tests put their own in). The
-  // default runs the program's engines on the operation state.
+  // What the dialog runs (tests put their own in). The default runs the
+  // program's engine that the request names.
   using Engine = std::function<void(STATUSDLGPROC&)>;
   void SetEngine(Engine engine) { engine_ = std::move(engine); }
 
@@ -47,8 +49,8 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
 
  private:
   using Clock = std::chrono::steady_clock;
-  void RunOperation(int statusCommand);
-  void RunEngine(int statusCommand);
+  void RunOperation();
+  void RunEngine();
   void ShowFigures();
   void ShowPictures(const QPixmap& left, const QPixmap& right);
   void AnimationStep();
@@ -62,6 +64,7 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
   std::uint16_t lastShownSecond_ = 0;
   bool running_ = false;
   bool finished_ = false;  // the outcome is shown
+  const OperationRequest& request_;
   Engine engine_;
   struct Figures {
     std::int64_t total = 0, remaining = 0, done = 0, fileSize = 0, fileDone = 0;

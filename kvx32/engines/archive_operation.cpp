@@ -2,19 +2,17 @@
 
 #include "kvx32/engines/decrypt_engine.h"
 #include "kvx32/engines/encrypt_engine.h"
-#include "kvx32/engines/list_engine.h"
+#include "kvx32/engines/wipe_engine.h"
 
-int RunArchiveOperation(ArchiveOperation operation, std::string_view archivePath,
-                        const FileTable& table, ArchiveContext& context) {
-  switch (operation) {
-    case ArchiveOperation::kEncrypt:
-      return EncryptToArchive(archivePath, table, context);
-    case ArchiveOperation::kDecrypt:
-      return DecryptArchive(archivePath, table, context);
-    case ArchiveOperation::kList: {
-      std::vector<std::string> unused;
-      return ListArchive(archivePath, context.memberLines ? *context.memberLines : unused);
-    }
+int RunOperation(const OperationRequest& request, EnginePeers& peers) {
+  switch (request.kind) {
+    case OperationKind::kEncrypt:
+      return EncryptToArchive(request, peers.sink);
+    case OperationKind::kDecrypt:
+      return DecryptArchive(request, peers.sink, peers.overwritePrompt);
+    case OperationKind::kWipe:
+      return WipeEngine(request, peers.sink, peers.questions) ? kOperationCancelled
+                                                              : kOperationDone;
   }
   return kOperationDone;
 }

@@ -11,7 +11,6 @@
 
 #include "core/archive_read.h"
 #include "core/extract_member.h"
-#include "kvx32/base/app_settings.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/base/user_questions.h"
 #include "kvx32/engines/archive_operation.h"
@@ -81,18 +80,18 @@ std::string CurrentDirectoryPrefix() {
 
 class DecryptRun {
  public:
-  DecryptRun(std::string_view archivePath, const FileTable& table, ArchiveContext& context)
-      : archivePath_(archivePath),
-        table_(table),
-        sink_(context.sink),
-        keyFor_(context.keyFor),
-        prompt_(context.overwritePrompt, context.sink) {}
+  DecryptRun(const OperationRequest& request, ProgressSink& sink, OverwritePrompt* overwritePrompt)
+      : request_(request),
+        archivePath_(request.archivePath),
+        table_(request.files),
+        sink_(sink),
+        prompt_(overwritePrompt, sink) {}
   int Run();
 
   // The steps of one member.
   static constexpr bool kSkipExtensionChain = true;
   bool Prepare(const EntryHeader& header);
-  KeyMaterial KeyFor(CipherMethod method) { return keyFor_(method); }
+  const KeyMaterial& KeyFor(CipherMethod method) { return request_.KeyFor(method); }
   FdFile CreateOutput() { return static_cast<FdFile&&>(plain_); }
   void OnStoredDataRead(CipherMethod method) { sink_.ShowMethod(method); }
   void OnDecrypting() { sink_.SetPhase(kPhaseDecrypt); }
@@ -107,12 +106,14 @@ class DecryptRun {
   // A failure that ends the operation.
   bool Abandon(int messageId, std::string_view detail);
 
+  const OperationRequest& request_;
   const std::string archivePath_;
   const FileTable& table_;
   ProgressSink& sink_;
-  const std::function<KeyMaterial(CipherMethod)>& keyFor_;
   SuspendingPrompt prompt_;
-  const bool createDirectories_ = Settings().CDR;
+  const bool createDirectories_ = request_.createDirectories;
+  // Asked while set; "all" clears it.
+  bool overwriteQuestion_ = request_.askBeforeOverwrite;
   const std::string prefix_ = CurrentDirectoryPrefix();
   FdFile archive_;
   OutputFileRules rules_;
@@ -132,8 +133,7 @@ int DecryptRun::Run() {
     ReportError(kOpenFailed, archivePath_);
     return kOperationDone;
   }
-  Operation().overwriteQuestion = Settings().PBO;
-  rules_ = {&Operation().overwriteQuestion, "/proc/self/exe", archivePath_, &prompt_};
+  rules_ = {&overwriteQuestion_, "/proc/self/exe", archivePath_, &prompt_};
   std::vector<std::string_view> names;
   for (const FileTableEntry& entry : table_.entries) {
     names.push_back(entry.name);
@@ -260,6 +260,7 @@ bool DecryptRun::Install(FdFile& plain, const EntryHeader& header) {
 
 }  // namespace
 
-int DecryptArchive(std::string_view archivePath, const FileTable& table, ArchiveContext& context) {
-  return DecryptRun(archivePath, table, context).Run();
+int DecryptArchive(const OperationRequest& request, ProgressSink& sink,
+                   OverwritePrompt* overwritePrompt) {
+  return DecryptRun(request, sink, overwritePrompt).Run();
 }

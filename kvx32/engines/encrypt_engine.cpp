@@ -14,7 +14,6 @@
 #include "core/member_writer.h"
 #include "core/sfx_layout.h"
 #include "core/srotor.h"
-#include "kvx32/base/app_settings.h"
 #include "kvx32/base/file_routines.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/base/temp_drive.h"
@@ -86,8 +85,8 @@ std::uint32_t StoredFileTime(std::int64_t mtime) {
 
 class EncryptRun {
  public:
-  EncryptRun(std::string_view archivePath, const FileTable& table, ArchiveContext& context)
-      : archivePath_(archivePath), table_(table), context_(context), sink_(context.sink) {}
+  EncryptRun(const OperationRequest& request, ProgressSink& sink)
+      : request_(request), archivePath_(request.archivePath), table_(request.files), sink_(sink) {}
   int Run();
 
  private:
@@ -104,13 +103,13 @@ class EncryptRun {
   // A failure that ends the operation.
   bool Abandon(int messageId, std::string_view detail);
 
+  const OperationRequest& request_;
   const std::string archivePath_;
   const FileTable& table_;
-  ArchiveContext& context_;
   ProgressSink& sink_;
-  const CipherMethod method_ = Operation().currentMethod;
-  const bool appendMode_ = Operation().appendMode;
-  const bool selfDecrypting_ = Settings().SFX;
+  const CipherMethod method_ = request_.method;
+  const bool appendMode_ = request_.append;
+  const bool selfDecrypting_ = request_.selfDecrypting;
 
   FdFile oldArchive_;
   // The temporary archive: unnamed where the file system allows, so that
@@ -120,7 +119,6 @@ class EncryptRun {
   FdFile temporary_;
   // The new members, one at a time into the temporary archive; made with the
   // first of them.
-  KeyMaterial key_;
   std::optional<MemberWriter> writer_;
   std::int64_t total_ = 0, remaining_ = 0, done_ = 0;
   int filesHandled_ = 0;
@@ -131,7 +129,7 @@ int EncryptRun::Run() {
   for (const FileTableEntry& entry : table_.entries) {
     if (entry.size > 0) total_ += entry.size;
   }
-  const TempDriveInfo& info = TempDrive();
+  const TempDriveInfo& info = request_.tempDrive;
   const int space = CheckTempSpace(total_, archivePath_, info);
   if (space < 0) {
     ReportError(kNoTemporarySpace, kNoDetail);
@@ -224,13 +222,11 @@ bool EncryptRun::EncryptFileToArchive(const std::string& name, std::int64_t size
 
 bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std::string& memberName,
                              std::uint32_t fileTime, std::int64_t size) {
-  if (!writer_) {
-    key_ = context_.keyFor(method_);
-    writer_.emplace(temporary_, method_, key_, MemberWriter::kOneThread);
-  }
-  if (method_ == CipherMethod::kSRotor && !SRotorKeyUsable(key_)) {
+  const KeyMaterial& key = request_.KeyFor(method_);
+  if (method_ == CipherMethod::kSRotor && !SRotorKeyUsable(key)) {
     return Abandon(kEnterPassword, kNoDetail);
   }
+  if (!writer_) writer_.emplace(temporary_, method_, key, MemberWriter::kOneThread);
   sink_.SetPhase(kPhaseEncrypt);
   TransformProgressSink figures(sink_, total_, remaining_, done_, size);
   ArchiveProgress progress(figures, temporary_.fd());
@@ -315,7 +311,7 @@ int EncryptRun::Finish() {
       ReportError(kAttributeQueryFailed, kNoDetail);
       return CancelPath();
     }
-    if (OutputDriveFreeBytes() - oldSize <= newSize) {
+    if (request_.outputDriveFree - oldSize <= newSize) {
       ReportError(kDiskFull, kNoDetail);
       return CancelPath();
     }
@@ -373,8 +369,7 @@ int EncryptRun::CancelPath() {
 
 }  // namespace
 
-int EncryptToArchive(std::string_view archivePath, const FileTable& table,
-                     ArchiveContext& context) {
-  EncryptRun run(archivePath, table, context);
+int EncryptToArchive(const OperationRequest& request, ProgressSink& sink) {
+  EncryptRun run(request, sink);
   return run.Run();
 }

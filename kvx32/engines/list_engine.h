@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-// The List operation of RunArchiveOperation: one MemberLine (member_line.h)
+// The decrypt list's reading of an archive: one MemberLine (member_line.h)
 // per member of the archive at archivePath, appended to lines in archive
 // order. Results
 // kOperationDone (also when the archive cannot be opened: message 3 with

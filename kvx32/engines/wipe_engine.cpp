@@ -1,7 +1,6 @@
 #include "kvx32/engines/wipe_engine.h"
 
 #include "base/visible_name.h"
-#include "kvx32/base/app_settings.h"
 #include "kvx32/base/drive_routines.h"
 #include "kvx32/base/file_routines.h"
 #include "kvx32/base/report_error.h"
@@ -44,7 +43,8 @@ bool DeleteOnly(WipeRun& run, const std::string& path, std::int64_t size) {
 
 }  // namespace
 
-bool WipeEngine(const FileTable& table, ProgressSink& sink, UserQuestions& questions) {
+bool WipeEngine(const OperationRequest& request, ProgressSink& sink, UserQuestions& questions) {
+  const FileTable& table = request.files;
   WipeRun run{sink, questions};
   for (const FileTableEntry& entry : table.entries) {
     if (entry.size > 0) run.total += entry.size;
@@ -59,7 +59,7 @@ bool WipeEngine(const FileTable& table, ProgressSink& sink, UserQuestions& quest
     sink.SetErrorsOccurred(true);
     return false;
   }
-  const bool deleteOnly = Settings().DNW;
+  const bool deleteOnly = request.deleteOnly;
   sink.SetPhase(deleteOnly ? kPhaseDeleteOnly : kPhaseWipe);
   for (const FileTableEntry& entry : table.entries) {
     if (sink.CancelRequested()) break;
@@ -73,7 +73,7 @@ bool WipeEngine(const FileTable& table, ProgressSink& sink, UserQuestions& quest
     }
     if (sink.CancelRequested()) return true;
   }
-  if (Settings().RED && Operation().selectionPresent) {
+  if (request.removeEmptyDirectories) {
     sink.SetPhase(kPhaseRemoveDirectories);
     RemoveEmptyDirectories(".");
   }

@@ -37,11 +37,7 @@ inline constexpr int kControls[] = {
     kRateFile,     kGaugeFile,    kGaugeTotal,   kXor,         kDes1,      kDes2,      kDes3,
     kPictureLeft,  kPictureRight, kClose,        kCancel};
 
-// The dialog's own commands: the engines' start commands (the status
-// command), the animation step and the two outcomes.
-inline constexpr int kStartWipe = 325;
-inline constexpr int kStartEncrypt = 326;
-inline constexpr int kStartDecrypt = 327;
+// The dialog's own commands: the animation step and the two outcomes.
 inline constexpr int kAnimationStep = 330;
 inline constexpr int kFinished = 334;
 inline constexpr int kCancelled = 335;

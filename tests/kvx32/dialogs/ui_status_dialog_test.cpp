@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "kvx32/base/operation_flags.h"
-#include "kvx32/base/operation_state.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/status_dialog.h"
 #include "platform/ui/ui_services.h"
@@ -28,15 +27,14 @@ class StatusDialogTest : public ::testing::Test {
   void SetUp() override {
     TestApplication();
     RegisterGaugeClass();
-    Operation() = OperationState{};
-    Operation().statusCommand = kStartEncrypt;
-    Operation().outputName = "/tmp/OUT.KX3";
+    request_.kind = OperationKind::kEncrypt;
+    request_.archivePath = "/tmp/OUT.KX3";
+    request_.method = CipherMethod::kDes3;
   }
   void TearDown() override { ClearDialogAnswers(); }
 
   // Runs the dialog with engine; the user closes it once it has ended.
   std::string RunWith(STATUSDLGPROC::Engine engine) {
-    Operation().statusCommand = kStartEncrypt;
     std::string outcome;
     SetDialogAnswer(kDialog, [&outcome](UiDialog& dialog) {
       // The user reads the outcome once the close button is there.
@@ -49,11 +47,13 @@ class StatusDialogTest : public ::testing::Test {
       });
       poll->start(20);
     });
-    STATUSDLGPROC dialog(nullptr);
+    STATUSDLGPROC dialog(nullptr, request_);
     dialog.SetEngine(std::move(engine));
     EXPECT_EQ(dialog.RunModal(), 0);
     return outcome;
   }
+
+  OperationRequest request_;
 };
 
 TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMillion) {
@@ -67,7 +67,7 @@ TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMilli
                         {50000000, 25000000, "50", 50},
                         {std::int64_t{1} << 62, std::int64_t{1} << 61, "50", 50}};
   for (const Case& c : cases) {
-    STATUSDLGPROC dialog(nullptr);
+    STATUSDLGPROC dialog(nullptr, request_);
     dialog.CreateModeless();
     dialog.Report(c.total, c.total - c.done, c.done, c.total, c.done);
     EXPECT_EQ(dialog.ItemText(kPercentTotal), c.percent) << c.total;
@@ -79,7 +79,7 @@ TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMilli
     EXPECT_EQ(dialog.ItemText(kElapsedTotal), "");
     EXPECT_EQ(dialog.ItemText(kRateTotal), "");
   }
-  STATUSDLGPROC dialog(nullptr);
+  STATUSDLGPROC dialog(nullptr, request_);
   dialog.CreateModeless();
   dialog.Report(100, -5, 105, 100, 100);
   EXPECT_EQ(dialog.ItemText(kBytesLeft), "0");
@@ -94,7 +94,7 @@ TEST_F(StatusDialogTest, TheCurrentFileFieldHoldsTheNameAWipeShows) {
       "/HOME/.../ARCHIVE/WINTERMANTL.KX3",
       "/WWW/MMMMMMMM/WWWWWWWW/MMMMMM.WWW",
   };
-  STATUSDLGPROC dialog(nullptr);
+  STATUSDLGPROC dialog(nullptr, request_);
   dialog.show();
   QCoreApplication::processEvents();
   auto* field = qobject_cast<QLabel*>(dialog.Item(kCurrentFile));
@@ -110,7 +110,7 @@ TEST_F(StatusDialogTest, TheCurrentFileFieldHoldsTheNameAWipeShows) {
 // OK and Abbrechen share one place of a button's width, in the middle, not a
 // bar across the whole dialog.
 TEST_F(StatusDialogTest, CloseAndCancelShareOneButtonPlaceInTheMiddle) {
-  STATUSDLGPROC dialog(nullptr);
+  STATUSDLGPROC dialog(nullptr, request_);
   dialog.show();
   QCoreApplication::processEvents();
   const QRect close = dialog.Item(kClose)->geometry();
@@ -133,7 +133,6 @@ TEST_F(StatusDialogTest, TheEngineRunsAfterTheDialogShowsAndItsOutcomeIsShown) {
   });
   EXPECT_TRUE(ran);
   EXPECT_EQ(outcome, "Erfolgreich beendet");
-  EXPECT_EQ(Operation().statusCommand, 0);
 
   EXPECT_EQ(RunWith([](STATUSDLGPROC& dialog) { dialog.SetErrorsOccurred(true); }),
             "Es sind Fehler aufgetreten");

@@ -1,5 +1,7 @@
 // The List and Decrypt operations on real archives: written by kvd, or made
 // with the core for names and damage no writer produces.
+#include "kvx32/engines/decrypt_engine.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kvx32/base/app_settings.h"
-#include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/list_engine.h"
 #include "kvx32/engines/member_line.h"
 #include "platform/fs/dos_time.h"
 #include "select/display_line.h"
@@ -33,18 +34,20 @@ class DecryptEngineTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(out_);
     fs::current_path(out_);
-    Settings() = AppSettings{};
+    // As the settings' defaults have it.
+    request_.kind = OperationKind::kDecrypt;
+    request_.createDirectories = true;
+    request_.askBeforeOverwrite = true;
+    for (int number = 0; number < 4; ++number) {
+      request_.keys[number] = PrepareKeyMaterial(kKey, static_cast<CipherMethod>(number));
+    }
   }
-  void TearDown() override {
-    fs::current_path(scratch_.path());
-    Settings() = AppSettings{};
-  }
+  void TearDown() override { fs::current_path(scratch_.path()); }
 
   // The archive's lines as the decrypt list shows them.
   std::vector<std::string> List(const std::string& archive, int expected = kOperationDone) {
     std::vector<std::string> lines;
-    ArchiveContext context{sink_, {}, nullptr, &lines};
-    EXPECT_EQ(RunArchiveOperation(ArchiveOperation::kList, archive, {}, context), expected);
+    EXPECT_EQ(ListArchive(archive, lines), expected);
     return lines;
   }
   // A table of the given lines, as the decrypt list hands it over.
@@ -58,9 +61,9 @@ class DecryptEngineTest : public ::testing::Test {
     return table;
   }
   int Decrypt(const std::string& archive, const FileTable& table) {
-    ArchiveContext context{
-        sink_, [](CipherMethod method) { return PrepareKeyMaterial(kKey, method); }, &questions_};
-    return RunArchiveOperation(ArchiveOperation::kDecrypt, archive, table, context);
+    request_.archivePath = archive;
+    request_.files = table;
+    return DecryptArchive(request_, sink_, &questions_);
   }
   int DecryptAll(const std::string& archive) { return Decrypt(archive, TableOf(List(archive))); }
   // An archive of the given members, made with the core.
@@ -73,6 +76,7 @@ class DecryptEngineTest : public ::testing::Test {
 
   ScratchDir scratch_;
   const std::string out_ = scratch_ / "out";
+  OperationRequest request_;
   FakeProgressSink sink_;
   ScriptedQuestions questions_;
   RecordedErrors errors_;
@@ -97,7 +101,7 @@ TEST_F(DecryptEngineTest, KvdArchivesOfEveryMethodDecryptWithAndWithoutTheirDire
       fs::remove_all(out_);
       fs::create_directories(out_);
       fs::current_path(out_);
-      Settings().CDR = directories;
+      request_.createDirectories = directories;
       sink_ = FakeProgressSink();
       EXPECT_EQ(DecryptAll(archive), kOperationDone);
       const std::string b = directories ? Out("SUB/B.DAT") : Out("B.DAT");
@@ -133,7 +137,7 @@ TEST_F(DecryptEngineTest, DeepMembersLandUnderTheirLastComponentWithoutDirectori
     fs::remove_all(out_);
     fs::create_directories(out_);
     fs::current_path(out_);
-    Settings().CDR = directories;
+    request_.createDirectories = directories;
     EXPECT_EQ(DecryptAll(archive), kOperationDone);
     const std::string c = directories ? "A/B/C.TXT" : "C.TXT";
     const std::string g = directories ? "D/E/F/G.TXT" : "G.TXT";
@@ -157,7 +161,7 @@ TEST_F(DecryptEngineTest, TheOutputIsFlushedBeforeItTakesItsNameAndItsDirectoryA
                    << (existing ? "replacing" : "new") << (named ? ", named temporaries" : ""));
       fs::remove(Out("A.TXT"));
       if (existing) WriteFile(Out("A.TXT"), "old");
-      Settings().PBO = false;
+      request_.askBeforeOverwrite = false;
       CallTrace calls;
       const int result = TraceInChild(
           [&] {
@@ -203,7 +207,7 @@ TEST_F(DecryptEngineTest, OverwriteQuestionsAreAnsweredYesNoAndAll) {
   EXPECT_EQ(std::count(sink_.events.begin(), sink_.events.end(), "suspend"), 3);
 
   // With PBO clear nothing is asked.
-  Settings().PBO = false;
+  request_.askBeforeOverwrite = false;
   WriteFile(Out("A.TXT"), "old");
   EXPECT_EQ(DecryptAll(archive), kOperationDone);
   EXPECT_EQ(ReadFile(Out("A.TXT")), "new a");
@@ -266,7 +270,7 @@ TEST_F(DecryptEngineTest, NamesThatLeadOutOfTheOutputDirectoryAreRefused) {
   EXPECT_EQ(ListDir(out_), std::vector<std::string>{"LINK"});
   // Without directories the unsafe names are refused all the same; the link's
   // member lands under its own name in the output directory.
-  Settings().CDR = false;
+  request_.createDirectories = false;
   EXPECT_EQ(Decrypt(Archive(members), table), kOperationDone);
   EXPECT_EQ(ListDir(out_), (std::vector<std::string>{"ESCAPE.TXT", "LINK"}));
   EXPECT_TRUE(ListTree(outside).empty());

@@ -1,3 +1,5 @@
+#include "kvx32/engines/encrypt_engine.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,10 +8,7 @@
 #include <memory>
 
 #include "core/sfx_layout.h"
-#include "kvx32/base/app_settings.h"
-#include "kvx32/base/operation_state.h"
 #include "kvx32/base/temp_drive.h"
-#include "kvx32/engines/archive_operation.h"
 #include "kvx32/engines/member_name_matches.h"
 #include "platform/drives/drive_table.h"
 #include "tests/kvx32/engines/archive_contents.h"
@@ -39,12 +38,12 @@ class EncryptEngineTest : public ::testing::Test {
     fs::create_directories(d_);
     UseDrives(kRoomy, kRoomy);
     fs::current_path(work_);
-    Operation() = OperationState{};
-    Settings() = AppSettings{};
-    Settings().SFX = false;
-    Operation().currentMethod = CipherMethod::kDes3;
-    TempDrive() = TempDriveInfo{};
-    OutputDriveFreeBytes() = kRoomy;
+    request_.kind = OperationKind::kEncrypt;
+    request_.method = CipherMethod::kDes3;
+    for (int number = 0; number < 4; ++number) {
+      request_.keys[number] = PrepareKeyMaterial(kPassword, static_cast<CipherMethod>(number));
+    }
+    request_.outputDriveFree = kRoomy;
   }
   void TearDown() override {
     fs::current_path(scratch_.path());
@@ -78,10 +77,13 @@ class EncryptEngineTest : public ::testing::Test {
     FileTable table = Table(names);
     std::int64_t total = 0;
     for (const auto& entry : table.entries) total += entry.size;
-    ChooseTempDrive(TempDrive(), total);
-    ArchiveContext context{
-        sink_, [](CipherMethod method) { return PrepareKeyMaterial(kPassword, method); }};
-    return RunArchiveOperation(ArchiveOperation::kEncrypt, output, table, context);
+    ChooseTempDrive(request_.tempDrive, total);
+    return Run(table, output);
+  }
+  int Run(const FileTable& table, const std::string& output) {
+    request_.files = table;
+    request_.archivePath = output;
+    return EncryptToArchive(request_, sink_);
   }
 
   // Every file on both drives, as relative paths.
@@ -91,6 +93,7 @@ class EncryptEngineTest : public ::testing::Test {
   const std::string c_ = scratch_ / "c";
   const std::string d_ = scratch_ / "d";
   const std::string work_ = c_ + "/work";
+  OperationRequest request_;
   FakeProgressSink sink_;
   RecordedErrors errors_;
 };
@@ -108,8 +111,8 @@ TEST_F(EncryptEngineTest, EveryMethodAndBothFormatsReadBackWithTheCore) {
   WriteFile(work_ + "/empty", "");
   for (const Case& test : cases) {
     SCOPED_TRACE(static_cast<int>(test.method) * 10 + test.selfDecrypting);
-    Operation().currentMethod = test.method;
-    Settings().SFX = test.selfDecrypting;
+    request_.method = test.method;
+    request_.selfDecrypting = test.selfDecrypting;
     const std::string output = c_ + "/OUT.KX3";
     ASSERT_EQ(Encrypt({"a.txt", "empty", "sub/b.bin"}, output), kOperationDone);
     EXPECT_FALSE(sink_.cancelRequested);
@@ -172,7 +175,7 @@ TEST_F(EncryptEngineTest, MergeKeepsOldMembersNoNewOneReplacesAndReplacesSameNam
   Put("a.txt", 500, 20);
   Put("b.txt", 600, 21);
   Put("A.TXT", 700, 22);
-  Operation().currentMethod = CipherMethod::kDes1;
+  request_.method = CipherMethod::kDes1;
   const std::string output = c_ + "/OUT.KX3";
   ASSERT_EQ(Encrypt({"a.txt", "b.txt", "A.TXT"}, output), kOperationDone);
   const auto old = ReadArchive(output, kPassword);
@@ -180,8 +183,8 @@ TEST_F(EncryptEngineTest, MergeKeepsOldMembersNoNewOneReplacesAndReplacesSameNam
 
   const std::string newB = Put("b.txt", 900, 23);
   const std::string c = Put("c.txt", 100, 24);
-  Operation().currentMethod = CipherMethod::kSRotor;
-  Operation().appendMode = true;
+  request_.method = CipherMethod::kSRotor;
+  request_.append = true;
   ASSERT_EQ(Encrypt({"b.txt", "c.txt"}, output), kOperationDone);
   const auto merged = ReadArchive(output, kPassword);
   ASSERT_EQ(merged.size(), 4u);
@@ -200,14 +203,14 @@ TEST_F(EncryptEngineTest, MergeKeepsOldMembersNoNewOneReplacesAndReplacesSameNam
 TEST_F(EncryptEngineTest, TheMergeCopyReportsEachChunkAndServesACancelThere) {
   Put("big", (3 << 20) + 5000, 25);
   Put("note", 300, 26);
-  Operation().currentMethod = CipherMethod::kSRotor;
+  request_.method = CipherMethod::kSRotor;
   const std::string output = c_ + "/OUT.KX3";
   ASSERT_EQ(Encrypt({"big", "note"}, output), kOperationDone);
   const Bytes old = ReadFileBytes(output);
   const auto oldMembers = ReadArchive(output, kPassword);
   ASSERT_EQ(oldMembers.size(), 2u);
   const std::string fresh = Put("fresh", 100, 27);
-  Operation().appendMode = true;
+  request_.append = true;
   const auto before = AllFiles();
   for (const bool cancel : {false, true}) {
     SCOPED_TRACE(cancel);
@@ -264,7 +267,7 @@ TEST_F(EncryptEngineTest, ADamagedOldArchiveStopsTheMergeAndLeavesTheOutput) {
   damaged[1] ^= 0x55;  // the header sum
   WriteFile(output, damaged);
   const auto before = AllFiles();
-  Operation().appendMode = true;
+  request_.append = true;
   EXPECT_EQ(Encrypt({"a.txt"}, output), kOperationBadHeader);
   EXPECT_TRUE(sink_.cancelRequested);
   EXPECT_EQ(ReadFileBytes(output), damaged);
@@ -278,10 +281,8 @@ TEST_F(EncryptEngineTest, FilesThatCannotBeOpenedAreReportedAndNothingChanges) {
   const auto before = AllFiles();
   FileTable table;
   table.entries = {{"gone1", 10}, {"gone2", 20}};
-  ChooseTempDrive(TempDrive(), 30);
-  ArchiveContext context{sink_, [](CipherMethod m) { return PrepareKeyMaterial(kPassword, m); }};
-  EXPECT_EQ(RunArchiveOperation(ArchiveOperation::kEncrypt, output, table, context),
-            kOperationDone);
+  ChooseTempDrive(request_.tempDrive, 30);
+  EXPECT_EQ(Run(table, output), kOperationDone);
   EXPECT_EQ(errors_.Texts(), (std::vector<std::string>{"Fehler beim Öffnen der Datei gone1",
                                                        "Fehler beim Öffnen der Datei gone2"}));
   EXPECT_TRUE(sink_.errorsOccurred) << "the outcome is not shown as a success";
@@ -309,7 +310,7 @@ TEST_F(EncryptEngineTest, ATemporaryDriveOtherThanTheOutputsEndsWithCopyAndDelet
     // C: is too full for a temporary copy beside the output; D: takes it.
     UseDrives(9000, kRoomy);
     ASSERT_EQ(Encrypt({"a.txt"}, output), cancel ? kOperationCancelled : kOperationDone);
-    EXPECT_EQ(TempDrive().bestDrive, 4);
+    EXPECT_EQ(request_.tempDrive.bestDrive, 4);
     EXPECT_EQ(sink_.phases.back(), "Kopieren");
     EXPECT_EQ(ListDir(d_), std::vector<std::string>{}) << "the temporary archive was deleted";
     EXPECT_EQ(ListDir(c_), (std::vector<std::string>{"OUT.KX3", "work"}));
@@ -360,8 +361,8 @@ TEST_F(EncryptEngineTest, AppendWithoutRoomOnTheOutputDriveCancels) {
   const std::string output = c_ + "/OUT.KX3";
   ASSERT_EQ(Encrypt({"a.txt"}, output), kOperationDone);
   const Bytes old = ReadFileBytes(output);
-  Operation().appendMode = true;
-  OutputDriveFreeBytes() = 10000;
+  request_.append = true;
+  request_.outputDriveFree = 10000;
   EXPECT_EQ(Encrypt({"a.txt"}, output), kOperationCancelled);
   EXPECT_EQ(errors_.Texts(), (std::vector<std::string>{"Zu wenig freier Platz auf Datenträger !"}));
   EXPECT_EQ(ReadFileBytes(output), old);
@@ -389,11 +390,9 @@ TEST_F(EncryptEngineTest, AFileThatCannotBeReadWholeIsLeftOut) {
   // Reading this process's memory at offset 0 fails: nothing is mapped there.
   FileTable table = Table({"a"});
   table.entries.push_back({"/proc/self/mem", 5000});
-  ChooseTempDrive(TempDrive(), 8000);
-  ArchiveContext context{sink_, [](CipherMethod m) { return PrepareKeyMaterial(kPassword, m); }};
+  ChooseTempDrive(request_.tempDrive, 8000);
   const std::string output = c_ + "/OUT.KX3";
-  ASSERT_EQ(RunArchiveOperation(ArchiveOperation::kEncrypt, output, table, context),
-            kOperationDone);
+  ASSERT_EQ(Run(table, output), kOperationDone);
   EXPECT_EQ(errors_.Texts(),
             (std::vector<std::string>{"Fehler beim Lesen der Datei /proc/self/mem"}));
   const auto members = ReadArchive(output, kPassword);
@@ -405,7 +404,7 @@ TEST_F(EncryptEngineTest, AStubThatCannotBeWrittenCancelsAndLeavesTheOutput) {
   Put("a.txt", 100, 60);
   const std::string output = c_ + "/OUT.EXE";
   WriteFile(output, "old");
-  Settings().SFX = true;
+  request_.selfDecrypting = true;
   {
     FileSizeLimit limit(20000);
     EXPECT_EQ(Encrypt({"a.txt"}, output), kOperationCancelled);
@@ -435,12 +434,12 @@ TEST_F(EncryptEngineTest, TheOutputIsFlushedBeforeItTakesItsNameAndItsDirectoryA
     // With unnamed temporaries and, as on file systems without them, named ones.
     for (const bool named : {false, true}) {
       SCOPED_TRACE(testing::Message() << test.what << (named ? ", named temporaries" : ""));
-      Settings().SFX = test.selfDecrypting;
+      request_.selfDecrypting = test.selfDecrypting;
       fs::remove(output);
       if (test.append) {
         ASSERT_EQ(Encrypt({"a.txt"}, output), kOperationDone);
       }
-      Operation().appendMode = test.append;
+      request_.append = test.append;
       UseDrives(test.otherDrive ? 9000 : kRoomy, kRoomy);
       CallTrace calls;
       const int result = TraceInChild(
@@ -453,7 +452,7 @@ TEST_F(EncryptEngineTest, TheOutputIsFlushedBeforeItTakesItsNameAndItsDirectoryA
       EXPECT_EQ(CommitOrderFault(calls, output), "");
       EXPECT_EQ(ListDir(c_), (std::vector<std::string>{"OUT.KX3", "work"}));
       EXPECT_EQ(ListDir(d_), std::vector<std::string>{});
-      Operation().appendMode = false;
+      request_.append = false;
     }
   }
 }

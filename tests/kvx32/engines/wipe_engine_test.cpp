@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "kvx32/base/app_settings.h"
 #include "platform/drives/drive_table.h"
 #include "platform/fs/dos_time.h"
 #include "tests/kvx32/engines/fake_progress_sink.h"
@@ -24,16 +23,10 @@ namespace {
 class WipeEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Settings() = AppSettings{};
-    Settings().RED = false;
-    Operation().selectionPresent = true;
+    request_.kind = OperationKind::kWipe;
     fs::current_path(scratch_.path());
   }
-  void TearDown() override {
-    Settings() = AppSettings{};
-    Operation().selectionPresent = false;
-    InstallDriveTable(nullptr);
-  }
+  void TearDown() override { InstallDriveTable(nullptr); }
   std::string Make(const std::string& name, std::size_t size) {
     const std::string path = scratch_ / name;
     WriteFile(path, std::string(size, 'x'));
@@ -46,12 +39,16 @@ class WipeEngineTest : public ::testing::Test {
     }
     return table;
   }
-  bool Wipe(const FileTable& table) { return WipeEngine(table, sink_, questions_); }
+  bool Wipe(const FileTable& table) {
+    request_.files = table;
+    return WipeEngine(request_, sink_, questions_);
+  }
   static bool ReadOnly(const std::string& path) {
     return (fs::status(path).permissions() & fs::perms::owner_write) == fs::perms::none;
   }
 
   ScratchDir scratch_;
+  OperationRequest request_;
   FakeProgressSink sink_;
   ScriptedQuestions questions_;
   RecordedErrors errors_;
@@ -109,7 +106,7 @@ TEST_F(WipeEngineTest, CancelInTheMiddleLeavesLeadingChunksZeroedAndTheOldDate) 
 TEST_F(WipeEngineTest, ReadOnlyFilesAreAskedAboutUntilAllIsAnswered) {
   for (bool deleteOnly : {false, true}) {
     SCOPED_TRACE(deleteOnly ? "delete only" : "wipe");
-    Settings().DNW = deleteOnly;
+    request_.deleteOnly = deleteOnly;
     std::vector<std::string> paths;
     for (const char* name : {"A", "B", "C", "D"}) {
       paths.push_back(Make(name, 5));
@@ -128,19 +125,17 @@ TEST_F(WipeEngineTest, ReadOnlyFilesAreAskedAboutUntilAllIsAnswered) {
   EXPECT_EQ(sink_.phases.back(), "einfaches Löschen");
 }
 
-TEST_F(WipeEngineTest, EmptyDirectoriesGoAfterASelectionButHiddenOnesAreNotVisited) {
-  Settings().RED = true;
+TEST_F(WipeEngineTest, EmptyDirectoriesGoWhenAskedForButHiddenOnesAreNotVisited) {
   fs::create_directories(scratch_ / "EMPTY/INNER");
   fs::create_directories(scratch_ / "FULL");
   fs::create_directories(scratch_ / ".HIDDEN/INNER");
   const std::string kept = Make("FULL/KEPT", 1);
   const auto table = Table({Make("SUB/GONE", 4)});
 
-  Operation().selectionPresent = false;  // a single file: no directory goes
   EXPECT_FALSE(Wipe(Table({Make("SINGLE", 1)})));
   EXPECT_TRUE(fs::exists(scratch_ / "EMPTY/INNER"));
 
-  Operation().selectionPresent = true;
+  request_.removeEmptyDirectories = true;
   EXPECT_FALSE(Wipe(table));
   EXPECT_EQ(ListTree(scratch_.path()),
             (std::vector<std::string>{".HIDDEN", ".HIDDEN/INNER", "FULL", "FULL/KEPT"}));

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "kvx32/base/app_settings.h"
 #include "kvx32/engines/wipe_engine.h"
 #include "tests/kvx32/engines/fake_progress_sink.h"
 #include "tests/support/file_helpers.h"
@@ -34,22 +33,20 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 namespace {
 
 TEST(WipeInterruptTest, ASignalAfterTheRenameComesOnlyOnceTheFileIsDeleted) {
-  Settings() = AppSettings{};
-  Settings().RED = false;
-  Operation().selectionPresent = true;
   for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     ScratchDir scratch;
     const std::string path = scratch / "SECRET.TXT";
     WriteFile(path, std::string(20000, 's'));
-    FileTable table;
-    table.entries.push_back({path, 20000});
+    OperationRequest request;
+    request.kind = OperationKind::kWipe;
+    request.files.entries.push_back({path, 20000});
     EXPECT_EXIT(
         {
           FakeProgressSink sink;
           ScriptedQuestions questions;
           signalAfterRename = sig;
-          WipeEngine(table, sink, questions);
+          WipeEngine(request, sink, questions);
           exit(0);
         },
         testing::KilledBySignal(sig), "");
