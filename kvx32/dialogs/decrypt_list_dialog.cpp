@@ -19,7 +19,9 @@
 using namespace decrypt_list_ids;
 
 DECRYPTDLGPROC::DECRYPTDLGPROC(QWidget* parent)
-    : ListTransferDialog(kDialog13DecryptList, parent, kChosen, help_contexts::kDecrypt) {}
+    : ListTransferDialog(kDialog13DecryptList, parent, kChosen, help_contexts::kDecrypt) {
+  SetItemShortener(kArchive, ShortenPath);
+}
 
 bool DECRYPTDLGPROC::OnInitDialog() {
   StartTransfers();

@@ -20,7 +20,9 @@ constexpr std::size_t kShownStartWidth = 30;
 }  // namespace
 
 ENCRYPTDLGPROC::ENCRYPTDLGPROC(QWidget* parent)
-    : ListTransferDialog(kDialog15EncryptList, parent, kChosen, help_contexts::kEncrypt) {}
+    : ListTransferDialog(kDialog15EncryptList, parent, kChosen, help_contexts::kEncrypt) {
+  for (int path : {kStart, kOutput}) SetItemShortener(path, ShortenPath);
+}
 
 bool ENCRYPTDLGPROC::OnInitDialog() {
   StartTransfers();

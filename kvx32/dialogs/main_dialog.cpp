@@ -27,6 +27,7 @@
 #include "resources/dialogs/templates.h"
 #include "resources/help/help_contexts.h"
 #include "resources/strings/string_ids.h"
+#include "select/display_line.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ CipherMethod MethodOfButton(int buttonId) {
 }
 
 MAINDLGPROC::MAINDLGPROC(QWidget* parent) : UiDialog(kDialog1Main, parent) {
+  SetItemShortener(kPathField, ShortenPath);
   // No static text names these: above the directory list stands the path
   // value, and an empty value field would read as its group's title.
   Item(kDirList)->setAccessibleName("Verzeichnisse");

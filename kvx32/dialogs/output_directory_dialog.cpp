@@ -13,6 +13,7 @@
 #include "resources/dialogs/output_directory_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
+#include "select/display_line.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ std::string CurrentDirectory() {
 
 }  // namespace
 
-OUTPUTDLGPROC::OUTPUTDLGPROC(QWidget* parent) : UiDialog(kDialog12OutputDirectory, parent) {}
+OUTPUTDLGPROC::OUTPUTDLGPROC(QWidget* parent) : UiDialog(kDialog12OutputDirectory, parent) {
+  // A long path shows shortened by its middle directories, never cut.
+  SetItemShortener(kDirectory, ShortenPath);
+}
 
 bool OUTPUTDLGPROC::OnInitDialog() {
   const OperationState& op = Operation();

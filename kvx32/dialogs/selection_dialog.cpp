@@ -52,7 +52,9 @@ std::string SelectionSummary(std::int64_t files, std::int64_t bytes) {
 }
 
 ARCHIVDLGPROC::ARCHIVDLGPROC(UiDialog& mainDialog, std::int64_t capacity)
-    : UiDialog(kDialog9Selection, &mainDialog), mainDialog_(mainDialog), capacity_(capacity) {}
+    : UiDialog(kDialog9Selection, &mainDialog), mainDialog_(mainDialog), capacity_(capacity) {
+  SetItemShortener(kStartDirectory, ShortenPath);
+}
 
 bool ARCHIVDLGPROC::OnInitDialog() {
   SetTimer(kClockTimer, kClockInterval);

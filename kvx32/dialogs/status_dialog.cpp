@@ -15,6 +15,7 @@
 #include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/templates.h"
 #include "resources/strings/string_ids.h"
+#include "select/display_line.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ std::int64_t Percent(std::int64_t part, std::int64_t whole) {
 
 STATUSDLGPROC::STATUSDLGPROC(QWidget* parent, const OperationRequest& request)
     : UiDialog(kDialog7Status, parent), request_(request) {
+  SetItemShortener(kArchive, ShortenPath);
   engine_ = [](STATUSDLGPROC& dialog) { dialog.RunEngine(); };
 }
 

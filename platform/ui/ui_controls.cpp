@@ -113,25 +113,63 @@ class UiCheck : public QCheckBox {
   bool automatic_;
 };
 
-// A label that keeps its text whole but shows what does not fit shortened
-// in the middle, with the whole text as tool tip.
+// A label that keeps its text whole but shows what does not fit shortened,
+// by its shortener where it has one (a path as ShortenPath shortens it),
+// else in the middle, with the whole text as tool tip.
 class ElidedLabel : public QLabel {
  public:
   ElidedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   }
+  // Its text never widens it: it asks for the width it was given (the
+  // template's digits), and takes what the layout gives.
+  QSize sizeHint() const override { return {minimumWidth(), QLabel::sizeHint().height()}; }
   QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+  void SetShortener(TextShortener shortener) {
+    shortener_ = std::move(shortener);
+    shownFor_.clear();
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     drawFrame(&painter);
     const QRect area = contentsRect().adjusted(margin() + 2, 0, -margin() - 2, 0);
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());
+    const QString shown = Shown(area.width());
     setToolTip(shown == text() ? QString() : text());
+    setProperty(kShownTextProperty, shown);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(area, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), shown);
   }
+
+ private:
+  // The text as it fits width pixels; the last result is kept, since paint
+  // events come far more often than new texts or widths.
+  QString Shown(int width) {
+    if (text() == shownFor_ && width == shownWidth_) return shown_;
+    shownFor_ = text();
+    shownWidth_ = width;
+    const QFontMetrics metrics = fontMetrics();
+    QString shown = text();
+    if (shortener_ && metrics.horizontalAdvance(shown) > width) {
+      const std::string bytes = text().toStdString();
+      for (qsizetype characters = text().size(); characters > 1; --characters) {
+        const QString candidate =
+            QString::fromStdString(shortener_(bytes, static_cast<std::size_t>(characters)));
+        const bool same = candidate == shown;
+        shown = candidate;
+        if (metrics.horizontalAdvance(shown) <= width || (same && characters < text().size()))
+          break;
+      }
+    }
+    shown_ = metrics.elidedText(shown, Qt::ElideMiddle, width);
+    return shown_;
+  }
+
+  TextShortener shortener_;
+  QString shownFor_, shown_;
+  int shownWidth_ = -1;
 };
 
 QPixmap Picture(PictureKind kind, const QWidget* widget) {
@@ -143,6 +181,13 @@ QPixmap Picture(PictureKind kind, const QWidget* widget) {
 }
 
 }  // namespace
+
+bool SetLabelShortener(QWidget* label, TextShortener shortener) {
+  auto* elided = dynamic_cast<ElidedLabel*>(label);
+  if (elided == nullptr) return false;
+  elided->SetShortener(std::move(shortener));
+  return true;
+}
 
 void SetEditReadOnly(QLineEdit* edit, bool readOnly) {
   // A field the user cannot type into shows it by its background.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/text_shortener.h"
 
 class QWidget;
 
@@ -19,6 +20,13 @@ struct ControlEvents {
 // Radio buttons with the same radioGroup form one group.
 QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radioGroup,
                        const ControlEvents& events);
+
+// A label that shortens its text (kStyleEllipsis) does so with the
+// shortener, a text and the characters it may have, rather than in the
+// middle; false for any other widget.
+bool SetLabelShortener(QWidget* label, TextShortener shortener);
+// The property in which such a label keeps what it last painted.
+inline constexpr const char* kShownTextProperty = "kvxShownText";
 
 // Makes an edit field read-only, its background showing that it is, or
 // editable again.

@@ -283,6 +283,10 @@ void UiDialog::LimitText(int id, int maxLength) {
   edit->setValidator(maxLength > 0 ? new TypingLimit(maxLength, edit) : nullptr);
 }
 
+void UiDialog::SetItemShortener(int id, TextShortener shorten) {
+  if (QWidget* label = Item(id)) SetLabelShortener(label, std::move(shorten));
+}
+
 void UiDialog::EnableItem(int id, bool enable) {
   if (QWidget* w = Item(id)) w->setEnabled(enable);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/text_shortener.h"
 
 class QListWidget;
 
@@ -41,6 +42,10 @@ class UiDialog : public QDialog {
   std::string ItemText(int id) const;
   void SetItemText(int id, std::string_view text);
   void LimitText(int id, int maxLength);
+  // A label that shortens what does not fit (kStyleEllipsis) shortens it
+  // with shorten, as long as one of its results fits, instead of in the
+  // middle.
+  void SetItemShortener(int id, TextShortener shorten);
 
   // Edit fields: read-only (shown by the background) or editable again;
   // masked (each character shown as a dot) or plain.

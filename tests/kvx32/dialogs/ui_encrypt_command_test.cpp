@@ -15,6 +15,7 @@
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/messages/error_window.h"
 #include "platform/drives/drive_table.h"
+#include "platform/ui/ui_controls.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/encrypt_list_ids.h"
 #include "resources/dialogs/encrypt_password_ids.h"
@@ -339,6 +340,29 @@ TEST_F(EncryptCommandTest, TheDirectoryDialogNamesTheOutputInTheBrowsedDirectory
   });
   main_->ClickItem(main_ids::kEncrypt);
   EXPECT_EQ(ReadArchive(Path("OUT/A.KX3"), kPassword).size(), 1u);
+}
+
+// A long path stays inside its field, shortened as ShortenPath shortens it.
+TEST_F(EncryptCommandTest, TheDirectoryFieldShortensALongPathInsideItself) {
+  const std::string deep = "Ein recht langer Verzeichnisname mit Umlauten äöü/und noch einer/Ziel";
+  fs::create_directories(Path(deep));
+  Put(deep + "/A.TXT", 100, 15);
+  main_->OpenCommandLineFile(Path(deep + "/A.TXT"));
+  std::string shown;
+  SetDialogAnswer(output_directory_ids::kDialog, [&shown](UiDialog& d) {
+    QWidget* field = d.Item(output_directory_ids::kDirectory);
+    field->grab();  // paints it
+    shown = field->property(kShownTextProperty).toString().toStdString();
+    EXPECT_TRUE(
+        QRect(QPoint(0, 0), d.size()).contains(QRect(field->mapTo(&d, QPoint()), field->size())));
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(QString::fromStdString(shown)),
+              field->width());
+    d.ClickItem(output_directory_ids::kCancel);
+  });
+  main_->ClickItem(main_ids::kEncrypt);
+  EXPECT_NE(shown.find("/../"), std::string::npos) << shown;
+  EXPECT_TRUE(shown.ends_with("/Ziel")) << shown;
+  fs::current_path(Root());
 }
 
 TEST_F(EncryptCommandTest, TheEncryptListHandsOverTheLowerList) {
