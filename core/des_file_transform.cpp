@@ -65,10 +65,11 @@ class GroupCipher {
 // Counting and reporting, read by read of the design's read size.
 class DesRun {
  public:
-  DesRun(DesVariant variant, TransformCounters* counters, TransformObserver* observer)
+  DesRun(DesVariant variant, std::int64_t fileSize, TransformObserver* observer)
       : interval_(static_cast<std::size_t>(8192 >> (static_cast<int>(variant) - 1))),
-        counters_(counters),
-        observer_(observer) {}
+        observer_(observer) {
+    counters_.fileSize = fileSize;
+  }
 
   // Accounts for one read of readBytes bytes holding groups groups, already
   // transformed: reports at every point where the bytes still to process are
@@ -91,19 +92,14 @@ class DesRun {
   }
 
   // False when the observer cancelled.
-  bool Report() { return !(observer_ && observer_->Report(*counters_)); }
+  bool Report() { return !(observer_ && observer_->Report(counters_)); }
 
  private:
-  // Each processed group adds 8 to the done counts and takes 8 from remaining.
-  void Count(std::size_t groups) {
-    std::int64_t bytes = static_cast<std::int64_t>(groups) * 8;
-    counters_->fileDone += bytes;
-    counters_->doneTotal += bytes;
-    counters_->remaining -= bytes;
-  }
+  // Each processed group adds 8 to the bytes done.
+  void Count(std::size_t groups) { counters_.fileDone += static_cast<std::int64_t>(groups) * 8; }
 
   std::size_t interval_;
-  TransformCounters* counters_;
+  TransformCounters counters_;
   TransformObserver* observer_;
   bool firstGroup_ = true;
 };
@@ -219,11 +215,10 @@ namespace {
 using PassFunction = int (*)(Pass&);
 
 int RunPass(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-            DesVariant variant, bool encrypt, TransformCounters* counters,
-            TransformObserver* observer, PassFunction passFunction) {
+            DesVariant variant, bool encrypt, TransformObserver* observer,
+            PassFunction passFunction) {
   if (!IsDesVariant(variant)) return kTransformBadVariant;
-  TransformCounters unused;
-  if (!counters) counters = &unused;
+  const std::int64_t fileSize = source.RegionLeft();
   TransferBuffer buffer(kDesBufferSizes, sizeof kDesBufferSizes / sizeof kDesBufferSizes[0]);
   if (!buffer.data()) return kTransformNoMemory;
   DesKeySchedules schedules;
@@ -233,7 +228,7 @@ int RunPass(TransformSource& source, TransformSink& destination, const KeyMateri
   int result;
   {
     GroupCipher cipher(schedules, variant, encrypt);
-    DesRun run(variant, counters, observer);
+    DesRun run(variant, fileSize, observer);
     const std::size_t readSize = buffer.size() < kDesReadSize ? buffer.size() : kDesReadSize;
     Pass pass{source, destination, buffer, readSize, cipher, run};
     result = passFunction(pass);
@@ -245,11 +240,11 @@ int RunPass(TransformSource& source, TransformSink& destination, const KeyMateri
 }  // namespace
 
 int DesFileEncrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                   DesVariant variant, TransformCounters* counters, TransformObserver* observer) {
-  return RunPass(source, destination, key, variant, true, counters, observer, Encrypt);
+                   DesVariant variant, TransformObserver* observer) {
+  return RunPass(source, destination, key, variant, true, observer, Encrypt);
 }
 
 int DesFileDecrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                   DesVariant variant, TransformCounters* counters, TransformObserver* observer) {
-  return RunPass(source, destination, key, variant, false, counters, observer, Decrypt);
+                   DesVariant variant, TransformObserver* observer) {
+  return RunPass(source, destination, key, variant, false, observer, Decrypt);
 }

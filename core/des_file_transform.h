@@ -17,7 +17,8 @@ inline constexpr std::size_t kDesBufferSizes[] = {4u << 20, kDesReadSize, 8192, 
 // Encrypts source into DES stored data (8-byte groups, electronic codebook,
 // the last group padded with clock bytes, then one count byte 1..8), or
 // decrypts such stored data back, from the source's start to its end.
-// counters and observer may be nullptr. The transform behaves as if it read
+// observer may be nullptr; its reports give the region's length as the
+// file's size (0 for a source read to the file's end). The transform behaves as if it read
 // kDesReadSize bytes at a time (or the smaller buffer's size): the observer
 // hears OnBufferRead once for each such read that returned bytes, and Report
 // at the variant's interval (8192, 4096 or 2048 buffer bytes) and after the
@@ -25,30 +26,26 @@ inline constexpr std::size_t kDesBufferSizes[] = {4u << 20, kDesReadSize, 8192, 
 // Returns kTransformDone, kTransformIoError, kTransformCancelled,
 // kTransformNoMemory or kTransformBadVariant.
 int DesFileEncrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                   DesVariant variant, TransformCounters* counters = nullptr,
-                   TransformObserver* observer = nullptr);
+                   DesVariant variant, TransformObserver* observer = nullptr);
 int DesFileDecrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                   DesVariant variant, TransformCounters* counters = nullptr,
-                   TransformObserver* observer = nullptr);
+                   DesVariant variant, TransformObserver* observer = nullptr);
 // Either of the two; inline, so that a program that only decrypts (the
 // self-decrypting stub) carries no encryption.
 [[gnu::always_inline]] inline int DesFileTransform(TransformSource& source,
                                                    TransformSink& destination,
                                                    const KeyMaterial& key, DesVariant variant,
                                                    CipherDirection direction,
-                                                   TransformCounters* counters = nullptr,
                                                    TransformObserver* observer = nullptr) {
   return direction == CipherDirection::kEncrypt
-             ? DesFileEncrypt(source, destination, key, variant, counters, observer)
-             : DesFileDecrypt(source, destination, key, variant, counters, observer);
+             ? DesFileEncrypt(source, destination, key, variant, observer)
+             : DesFileDecrypt(source, destination, key, variant, observer);
 }
 // The same from a file's position to its end, to a file at its position.
 [[gnu::always_inline]] inline int DesFileTransform(FdFile& source, FdFile& destination,
                                                    const KeyMaterial& key, DesVariant variant,
                                                    CipherDirection direction,
-                                                   TransformCounters* counters = nullptr,
                                                    TransformObserver* observer = nullptr) {
   TransformSource from(source);
   TransformSink to(destination);
-  return DesFileTransform(from, to, key, variant, direction, counters, observer);
+  return DesFileTransform(from, to, key, variant, direction, observer);
 }

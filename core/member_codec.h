@@ -16,9 +16,8 @@
                                                   const KeyMaterial& key,
                                                   TransformObserver* observer = nullptr) {
   if (const auto variant = MethodDesVariant(method)) {
-    return DesFileTransform(source, destination, key, *variant, direction, nullptr, observer);
+    return DesFileTransform(source, destination, key, *variant, direction, observer);
   }
-  return direction == CipherDirection::kEncrypt
-             ? SRotorEncrypt(source, destination, key, nullptr, observer)
-             : SRotorDecrypt(source, destination, key, nullptr, observer);
+  return direction == CipherDirection::kEncrypt ? SRotorEncrypt(source, destination, key, observer)
+                                                : SRotorDecrypt(source, destination, key, observer);
 }

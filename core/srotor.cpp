@@ -28,21 +28,17 @@ void FillPad(unsigned char* pad, std::size_t count, std::uint32_t length) {
 
 class Progress {
  public:
-  Progress(TransformCounters* counters, TransformObserver* observer)
-      : counters_(counters ? counters : &unused_), observer_(observer) {}
-
-  void Count(std::int64_t bytes) {
-    counters_->fileDone += bytes;
-    counters_->doneTotal += bytes;
-    counters_->remaining -= bytes;
+  Progress(std::int64_t fileSize, TransformObserver* observer) : observer_(observer) {
+    counters_.fileSize = fileSize;
   }
+
+  void Count(std::int64_t bytes) { counters_.fileDone += bytes; }
   // After each block read; false when the observer cancelled.
   bool BlockRead() { return ++blocks_ % kReportEvery != 0 || Report(); }
-  bool Report() { return !(observer_ && observer_->Report(*counters_)); }
+  bool Report() { return !(observer_ && observer_->Report(counters_)); }
 
  private:
-  TransformCounters unused_;
-  TransformCounters* counters_;
+  TransformCounters counters_;
   TransformObserver* observer_;
   std::size_t blocks_ = 0;
 };
@@ -72,7 +68,7 @@ std::size_t CountBlocks(Progress& progress, std::size_t bytes, bool& cancelled) 
 bool SRotorKeyUsable(const KeyMaterial& key) { return key.bytes[0] != 0; }
 
 int SRotorEncrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                  TransformCounters* counters, TransformObserver* observer) {
+                  TransformObserver* observer) {
   if (!SRotorKeyUsable(key)) return kTransformBadKey;
   const std::int64_t measured = source.Left();
   if (measured < 0) return kTransformIoError;
@@ -86,7 +82,7 @@ int SRotorEncrypt(TransformSource& source, TransformSink& destination, const Key
   StoreLe32(head, n);
   if (!destination.WriteAll(head, sizeof head)) return kTransformIoError;
 
-  Progress progress(counters, observer);
+  Progress progress(measured, observer);
   unsigned char chunk[kChunkBlocks * kSRotorBlockSize];
   // Exactly the N bytes measured are taken, so the blocks always match the
   // length written in front of them.
@@ -117,14 +113,15 @@ int SRotorEncrypt(TransformSource& source, TransformSink& destination, const Key
 }
 
 int SRotorDecrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                  TransformCounters* counters, TransformObserver* observer) {
+                  TransformObserver* observer) {
   if (!SRotorKeyUsable(key)) return kTransformBadKey;
+  const std::int64_t storedSize = source.RegionLeft();
   unsigned char head[4];
   if (source.Read(head, sizeof head) != static_cast<std::int64_t>(sizeof head)) {
     return kTransformIoError;
   }
   std::uint32_t n = LoadLe32(head);
-  Progress progress(counters, observer);
+  Progress progress(storedSize, observer);
   progress.Count(sizeof head);
 
   SRotorState state;
@@ -160,15 +157,15 @@ int SRotorDecrypt(TransformSource& source, TransformSink& destination, const Key
 }
 
 int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
-                  TransformCounters* counters, TransformObserver* observer) {
+                  TransformObserver* observer) {
   TransformSource from(source);
   TransformSink to(destination);
-  return SRotorEncrypt(from, to, key, counters, observer);
+  return SRotorEncrypt(from, to, key, observer);
 }
 
 int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
-                  TransformCounters* counters, TransformObserver* observer) {
+                  TransformObserver* observer) {
   TransformSource from(source);
   TransformSink to(destination);
-  return SRotorDecrypt(from, to, key, counters, observer);
+  return SRotorDecrypt(from, to, key, observer);
 }

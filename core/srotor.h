@@ -15,15 +15,17 @@ bool SRotorKeyUsable(const KeyMaterial& key);
 // exactly that many bytes. Results:
 // kTransformDone, kTransformIoError, kTransformCancelled, kTransformBadKey
 // (empty key), kTransformTooLarge (the length does not fit 32 bits).
-// Reports progress after every 17th block and once at the end.
+// Reports progress after every 17th block and once at the end; the file's
+// size in the reports is the length measured (decryption: the region's, 0
+// for a source read to the file's end).
 int SRotorEncrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                  TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+                  TransformObserver* observer = nullptr);
 // From the file's position to its end, to a file at its position.
 int SRotorEncrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
-                  TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+                  TransformObserver* observer = nullptr);
 // Decrypts stored data back into the file's N bytes. Results as above; a
 // source too short to hold the length is kTransformIoError.
 int SRotorDecrypt(TransformSource& source, TransformSink& destination, const KeyMaterial& key,
-                  TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+                  TransformObserver* observer = nullptr);
 int SRotorDecrypt(FdFile& source, FdFile& destination, const KeyMaterial& key,
-                  TransformCounters* counters = nullptr, TransformObserver* observer = nullptr);
+                  TransformObserver* observer = nullptr);

@@ -21,6 +21,9 @@ class TransformSource {
   // The bytes left to read as the file stands now: the region's rest, or
   // from the file position to its end; -1 when the file cannot tell.
   std::int64_t Left() const;
+  // What is left of the region as given, without asking the file; 0 for a
+  // file read to its end.
+  std::int64_t RegionLeft() const { return left_ > 0 ? left_ : 0; }
   // Whether a read failed, so that a caller can tell a failed read of a
   // transform from a failed write.
   bool readFailed() const { return readFailed_; }

@@ -10,13 +10,10 @@ inline constexpr int kTransformBadKey = 3;      // S-Rotor key is empty (see SRo
 inline constexpr int kTransformTooLarge = 4;    // stored data would not fit 32 bits
 inline constexpr int kTransformBadVariant = 5;  // a DES variant none of the three
 
-// The operation's progress counters, updated by the transforms as they go.
-// The caller sets total, remaining and fileSize; the transforms add to
-// doneTotal and fileDone and subtract from remaining.
+// A transform's progress on its file: the bytes it has to process (0 when
+// it cannot tell) and those it has processed so far. The operation's
+// figures are the caller's to keep.
 struct TransformCounters {
-  std::int64_t total = 0;
-  std::int64_t remaining = 0;
-  std::int64_t doneTotal = 0;
   std::int64_t fileSize = 0;
   std::int64_t fileDone = 0;
 };

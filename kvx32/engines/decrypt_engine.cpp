@@ -85,7 +85,8 @@ class DecryptRun {
         archivePath_(request.archivePath),
         table_(request.files),
         sink_(sink),
-        prompt_(overwritePrompt, sink) {}
+        prompt_(overwritePrompt, sink),
+        figures_(sink, request.files) {}
   int Run();
 
   // The steps of one member.
@@ -95,7 +96,7 @@ class DecryptRun {
   FdFile CreateOutput() { return static_cast<FdFile&&>(plain_); }
   void OnStoredDataRead(CipherMethod method) { sink_.ShowMethod(method); }
   void OnDecrypting() { sink_.SetPhase(kPhaseDecrypt); }
-  TransformObserver* Observer() { return &*progress_; }
+  TransformObserver* Observer() { return &figures_; }
   bool Install(FdFile& plain, const EntryHeader& header);
   bool OnFailure(ExtractFailure failure);
   bool OnTransformFailed(int result, bool readFailed, int error);
@@ -117,14 +118,13 @@ class DecryptRun {
   const std::string prefix_ = CurrentDirectoryPrefix();
   FdFile archive_;
   OutputFileRules rules_;
-  std::int64_t total_ = 0, remaining_ = 0, done_ = 0;
+  TransformProgressSink figures_;
   // The member being decrypted.
   const EntryHeader* header_ = nullptr;
   std::int64_t fileSize_ = 0;
   std::string shown_;
   std::optional<PendingOutput> output_;
   FdFile plain_;
-  std::optional<TransformProgressSink> progress_;
 };
 
 int DecryptRun::Run() {
@@ -135,11 +135,7 @@ int DecryptRun::Run() {
   }
   rules_ = {&overwriteQuestion_, "/proc/self/exe", archivePath_, &prompt_};
   std::vector<std::string_view> names;
-  for (const FileTableEntry& entry : table_.entries) {
-    names.push_back(entry.name);
-    total_ += std::max<std::int64_t>(entry.size, 0);
-  }
-  remaining_ = total_;
+  for (const FileTableEntry& entry : table_.entries) names.push_back(entry.name);
   const int count = table_.Count();
   unsigned filesLeft = static_cast<unsigned>(count);
   int handled = 0;
@@ -166,7 +162,6 @@ int DecryptRun::Run() {
     // took its name.
     plain_ = FdFile();
     output_.reset();
-    progress_.reset();
     ++handled;
     if (sink_.CancelRequested()) return kOperationCancelled;
   }
@@ -174,8 +169,8 @@ int DecryptRun::Run() {
 }
 
 void DecryptRun::CountDone(std::int64_t bytes) {
-  done_ += bytes;
-  remaining_ -= bytes;
+  figures_.AddDone(bytes);
+  figures_.TakeRemaining(bytes);
 }
 
 bool DecryptRun::Abandon(int messageId, std::string_view detail) {
@@ -204,7 +199,7 @@ bool DecryptRun::Prepare(const EntryHeader& header) {
     return false;
   }
   plain_ = FdFile(fd);
-  progress_.emplace(sink_, total_, remaining_, done_, fileSize_);
+  figures_.StartFile(fileSize_);
   sink_.SetPhase(kPhaseCopy);
   return true;
 }
@@ -244,7 +239,7 @@ bool DecryptRun::Install(FdFile& plain, const EntryHeader& header) {
   CountDone(fileSize_);
   // The transform counts whole groups only; the member's last figures show
   // all of it done, so that the dialog ends at 100 %.
-  sink_.Report(total_, remaining_, done_, fileSize_, fileSize_);
+  figures_.ReportFileDone();
 
   if (!SetFileTimeFd(plain.fd(), RestoredTime(header.fileTime()))) {
     ReportError(kSetDateFailed, kNoDetail);

@@ -60,22 +60,6 @@ class ArchiveProgress final : public TransformObserver {
   std::int64_t writtenBack_ = 0;
 };
 
-// The figures while an old member is copied: the member's own move on; the
-// operation's, which count the new files alone, stand still.
-class MergeProgressSink final : public TransformObserver {
- public:
-  MergeProgressSink(ProgressSink& sink, std::int64_t total, std::int64_t remaining,
-                    std::int64_t done)
-      : sink_(sink), total_(total), remaining_(remaining), done_(done) {}
-  bool Report(const TransformCounters& counters) override {
-    return sink_.Report(total_, remaining_, done_, counters.fileSize, counters.fileDone);
-  }
-
- private:
-  ProgressSink& sink_;
-  std::int64_t total_, remaining_, done_;
-};
-
 // The file's time stamp as the archive stores it.
 std::uint32_t StoredFileTime(std::int64_t mtime) {
   if (mtime < 0) return 0;
@@ -86,7 +70,11 @@ std::uint32_t StoredFileTime(std::int64_t mtime) {
 class EncryptRun {
  public:
   EncryptRun(const OperationRequest& request, ProgressSink& sink)
-      : request_(request), archivePath_(request.archivePath), table_(request.files), sink_(sink) {}
+      : request_(request),
+        archivePath_(request.archivePath),
+        table_(request.files),
+        sink_(sink),
+        figures_(sink, request.files) {}
   int Run();
 
  private:
@@ -120,17 +108,15 @@ class EncryptRun {
   // The new members, one at a time into the temporary archive; made with the
   // first of them.
   std::optional<MemberWriter> writer_;
-  std::int64_t total_ = 0, remaining_ = 0, done_ = 0;
+  // The new files count; an old archive's members do not.
+  TransformProgressSink figures_;
   int filesHandled_ = 0;
   std::vector<std::string> storedNames_;
 };
 
 int EncryptRun::Run() {
-  for (const FileTableEntry& entry : table_.entries) {
-    if (entry.size > 0) total_ += entry.size;
-  }
   const TempDriveInfo& info = request_.tempDrive;
-  const int space = CheckTempSpace(total_, archivePath_, info);
+  const int space = CheckTempSpace(figures_.total(), archivePath_, info);
   if (space < 0) {
     ReportError(kNoTemporarySpace, kNoDetail);
     return kOperationDone;
@@ -147,7 +133,6 @@ int EncryptRun::Run() {
     }
   }
 
-  remaining_ = total_;
   unsigned filesLeft = static_cast<unsigned>(table_.entries.size());
   for (const FileTableEntry& entry : table_.entries) {
     sink_.SetFilesToProcess(--filesLeft);
@@ -157,7 +142,7 @@ int EncryptRun::Run() {
     }
     sink_.StartFile();
     if (EncryptFileToArchive(entry.name, entry.size)) ++filesHandled_;
-    remaining_ = std::max<std::int64_t>(remaining_ - entry.size, 0);
+    figures_.TakeRemaining(entry.size);
     if (sink_.CancelRequested()) return CancelPath();
   }
 
@@ -228,8 +213,8 @@ bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std:
   }
   if (!writer_) writer_.emplace(temporary_, method_, key, MemberWriter::kOneThread);
   sink_.SetPhase(kPhaseEncrypt);
-  TransformProgressSink figures(sink_, total_, remaining_, done_, size);
-  ArchiveProgress progress(figures, temporary_.fd());
+  figures_.StartFile(size);
+  ArchiveProgress progress(figures_, temporary_.fd());
   int transform = kTransformDone;
   bool archiveWriteFailed = false;
   const std::int64_t length = source.Size();
@@ -237,7 +222,7 @@ bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std:
                                           &transform, &archiveWriteFailed);
   switch (status) {
     case WriteStatus::kOk:
-      done_ += length;
+      figures_.AddDone(length);
       storedNames_.push_back(memberName);
       return true;
     case WriteStatus::kTransformFailed:
@@ -278,8 +263,8 @@ int EncryptRun::Merge() {
       sink_.SetPhase(kPhaseMerge);
       // Reported chunk by chunk, so that a large member leaves the window
       // alive and a cancel is served in the middle of it.
-      MergeProgressSink figures(sink_, total_, remaining_, done_);
-      ArchiveProgress progress(figures, temporary_.fd());
+      figures_.StartSideWork();
+      ArchiveProgress progress(figures_, temporary_.fd());
       const CopyStatus copied = CopyMemberUnchanged(header, oldArchive_, temporary_, &progress);
       if (copied == CopyStatus::kReadShort) Abandon(kReadFailed, kNoDetail);
       if (copied == CopyStatus::kWriteFailed) Abandon(kWriteFailed, kNoDetail);

@@ -18,10 +18,12 @@ namespace {
 
 struct Recorder : TransformObserver {
   std::vector<std::int64_t> reportedDone;  // fileDone at each report
+  std::int64_t fileSize = -1;              // at the last report
   std::size_t reads = 0;
   std::size_t cancelAt = 0;  // 1-based report number that cancels; 0 never
   bool Report(const TransformCounters& counters) override {
     reportedDone.push_back(counters.fileDone);
+    fileSize = counters.fileSize;
     return reportedDone.size() == cancelAt;
   }
   void OnBufferRead() override { ++reads; }
@@ -35,14 +37,17 @@ KeyMaterial KeyFor(int variant) {
 class DesFileTransformTest : public ::testing::Test {
  protected:
   int Run(const Bytes& input, Bytes& output, int variant, CipherDirection direction,
-          TransformCounters* counters = nullptr, TransformObserver* observer = nullptr) {
+          TransformObserver* observer = nullptr) {
     WriteFile(dir_ / "in", input);
-    FdFile source = OpenRead(dir_ / "in");
+    FdFile file = OpenRead(dir_ / "in");
+    // Read as a member's stored data is: a region of known length.
+    TransformSource source(file, 0, static_cast<std::int64_t>(input.size()));
     int result;
     {
       FdFile destination = OpenWrite(dir_ / "out");
-      result = DesFileTransform(source, destination, KeyFor(variant),
-                                static_cast<DesVariant>(variant), direction, counters, observer);
+      TransformSink sink(destination);
+      result = DesFileTransform(source, sink, KeyFor(variant), static_cast<DesVariant>(variant),
+                                direction, observer);
     }
     output = ReadFileBytes(dir_ / "out");
     return result;
@@ -128,7 +133,7 @@ TEST_F(DesFileTransformTest, SourceGrowingAfterAPartialGroupEndsAtThatGroup) {
   GrowingSource growing;
   growing.path = dir_ / "in";
   growing.more = RandomBytes(8, 8);
-  ASSERT_EQ(Run(plain, stored, 1, CipherDirection::kEncrypt, nullptr, &growing), kTransformDone);
+  ASSERT_EQ(Run(plain, stored, 1, CipherDirection::kEncrypt, &growing), kTransformDone);
   ASSERT_EQ(stored.size(), 9u);
   EXPECT_EQ(stored.back(), 5);
   ASSERT_EQ(Run(stored, back, 1, CipherDirection::kDecrypt), kTransformDone);
@@ -187,7 +192,7 @@ TEST_F(DesFileTransformTest, BufferHalvesDownTo4096AndFailsWithResult2) {
     Recorder recorder;
     ASSERT_EQ(Run(plain, stored, 2, CipherDirection::kEncrypt), kTransformDone);
     EXPECT_EQ(stored.size(), 8193u);
-    ASSERT_EQ(Run(stored, back, 2, CipherDirection::kDecrypt, nullptr, &recorder), kTransformDone);
+    ASSERT_EQ(Run(stored, back, 2, CipherDirection::kDecrypt, &recorder), kTransformDone);
     EXPECT_EQ(recorder.reads, 2u);
     EXPECT_EQ(back, plain);
   }
@@ -205,53 +210,44 @@ TEST_F(DesFileTransformTest, ReportsAtTheVariantsIntervalAndAfterTheLastRead) {
       expected.push_back(done);
     }
     expected.push_back(3 * 16384);
-    TransformCounters counters;
-    counters.total = counters.remaining = 5 * 16384;
     Recorder recorder;
     Bytes stored;
-    ASSERT_EQ(Run(plain, stored, variant, CipherDirection::kEncrypt, &counters, &recorder),
-              kTransformDone);
+    ASSERT_EQ(Run(plain, stored, variant, CipherDirection::kEncrypt, &recorder), kTransformDone);
     EXPECT_EQ(recorder.reportedDone, expected) << variant;
     EXPECT_EQ(recorder.reads, 3u);
-    EXPECT_EQ(counters.fileDone, 3 * 16384);
-    EXPECT_EQ(counters.doneTotal, 3 * 16384);
-    EXPECT_EQ(counters.remaining, 2 * 16384);
+    // The reports are of the file alone: its size, and all of it done.
+    EXPECT_EQ(recorder.fileSize, 3 * 16384);
 
     // Decryption reports at the same points: the count byte, alone in a
     // fourth read, is no group and is not counted.
-    TransformCounters decryptCounters;
     Recorder decryptRecorder;
     Bytes back;
-    ASSERT_EQ(
-        Run(stored, back, variant, CipherDirection::kDecrypt, &decryptCounters, &decryptRecorder),
-        kTransformDone);
+    ASSERT_EQ(Run(stored, back, variant, CipherDirection::kDecrypt, &decryptRecorder),
+              kTransformDone);
     EXPECT_EQ(decryptRecorder.reportedDone, expected) << variant;
     EXPECT_EQ(decryptRecorder.reads, 4u);
-    EXPECT_EQ(decryptCounters.fileDone, 3 * 16384);
+    EXPECT_EQ(decryptRecorder.fileSize, static_cast<std::int64_t>(stored.size()));
     EXPECT_EQ(back, plain);
   }
 }
 
 TEST_F(DesFileTransformTest, ReadsOfPartialGroupsReportOnlyAtTheEnd) {
   // 16384 + 100 bytes: the second read is not whole groups.
-  TransformCounters counters;
   Recorder recorder;
   Bytes stored;
-  ASSERT_EQ(Run(RandomBytes(16484, 4), stored, 1, CipherDirection::kEncrypt, &counters, &recorder),
+  ASSERT_EQ(Run(RandomBytes(16484, 4), stored, 1, CipherDirection::kEncrypt, &recorder),
             kTransformDone);
   EXPECT_EQ(recorder.reportedDone, (std::vector<std::int64_t>{8192, 16384 + 104}));
 }
 
 TEST_F(DesFileTransformTest, CancellationReturns1AtOnce) {
   for (CipherDirection direction : {CipherDirection::kEncrypt, CipherDirection::kDecrypt}) {
-    TransformCounters counters;
     Recorder recorder;
     recorder.cancelAt = 1;
     Bytes out;
-    EXPECT_EQ(Run(RandomBytes(5 * 16384 + 1, 8), out, 1, direction, &counters, &recorder),
+    EXPECT_EQ(Run(RandomBytes(5 * 16384 + 1, 8), out, 1, direction, &recorder),
               kTransformCancelled);
-    EXPECT_EQ(recorder.reportedDone.size(), 1u);
-    EXPECT_EQ(counters.fileDone, 8192);
+    EXPECT_EQ(recorder.reportedDone, std::vector<std::int64_t>{8192});
     // Stopped inside the first buffer: nothing of it was written.
     EXPECT_TRUE(out.empty());
   }
@@ -264,7 +260,7 @@ TEST_F(DesFileTransformTest, CancellingAtTheReportAfterTheLastReadReturns1) {
     Recorder recorder;
     recorder.cancelAt = 1;
     Bytes out;
-    EXPECT_EQ(Run(RandomBytes(100, 3), out, 2, direction, nullptr, &recorder), kTransformCancelled);
+    EXPECT_EQ(Run(RandomBytes(100, 3), out, 2, direction, &recorder), kTransformCancelled);
     EXPECT_EQ(recorder.reportedDone.size(), 1u);
   }
 }

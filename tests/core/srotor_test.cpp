@@ -49,9 +49,11 @@ Bytes ReferenceEncrypt(const std::string& password, const Bytes& plain) {
 
 struct Recorder : TransformObserver {
   std::vector<std::int64_t> reportedDone;
+  std::int64_t fileSize = -1;  // at the last report
   std::size_t cancelAt = 0;
   bool Report(const TransformCounters& counters) override {
     reportedDone.push_back(counters.fileDone);
+    fileSize = counters.fileSize;
     return reportedDone.size() == cancelAt;
   }
 };
@@ -59,26 +61,29 @@ struct Recorder : TransformObserver {
 class SRotorTest : public ::testing::Test {
  protected:
   int Encrypt(const std::string& password, const Bytes& plain, Bytes& stored,
-              TransformCounters* counters = nullptr, TransformObserver* observer = nullptr) {
-    return RunOn(password, plain, stored, true, counters, observer);
+              TransformObserver* observer = nullptr) {
+    return RunOn(password, plain, stored, true, observer);
   }
   int Decrypt(const std::string& password, const Bytes& stored, Bytes& plain,
-              TransformCounters* counters = nullptr, TransformObserver* observer = nullptr) {
-    return RunOn(password, stored, plain, false, counters, observer);
+              TransformObserver* observer = nullptr) {
+    return RunOn(password, stored, plain, false, observer);
   }
   ScratchDir dir_;
 
  private:
   int RunOn(const std::string& password, const Bytes& input, Bytes& output, bool encrypt,
-            TransformCounters* counters, TransformObserver* observer) {
+            TransformObserver* observer) {
     WriteFile(dir_ / "in", input);
     KeyMaterial key = PrepareKeyMaterial(password.c_str(), CipherMethod::kSRotor);
     int result;
     {
-      FdFile source = OpenRead(dir_ / "in");
+      FdFile file = OpenRead(dir_ / "in");
+      // Read as a member's stored data is: a region of known length.
+      TransformSource source(file, 0, static_cast<std::int64_t>(input.size()));
       FdFile destination = OpenWrite(dir_ / "out");
-      result = encrypt ? SRotorEncrypt(source, destination, key, counters, observer)
-                       : SRotorDecrypt(source, destination, key, counters, observer);
+      TransformSink sink(destination);
+      result = encrypt ? SRotorEncrypt(source, sink, key, observer)
+                       : SRotorDecrypt(source, sink, key, observer);
     }
     output = ReadFileBytes(dir_ / "out");
     return result;
@@ -236,31 +241,29 @@ TEST_F(SRotorTest, ReportsEvery17thBlockAndAtTheEndAndCancels) {
   for (std::int64_t block = 17; block <= 301; block += 17) expected.push_back(block * 128);
   expected.push_back(size);
 
-  TransformCounters counters;
-  counters.total = counters.remaining = 100000;
   Recorder recorder;
-  ASSERT_EQ(Encrypt("key", plain, stored, &counters, &recorder), kTransformDone);
+  ASSERT_EQ(Encrypt("key", plain, stored, &recorder), kTransformDone);
   EXPECT_EQ(recorder.reportedDone, expected);
-  EXPECT_EQ(counters.doneTotal, size);
-  EXPECT_EQ(counters.remaining, 100000 - size);
+  // The reports are of the file alone: its size, and all of it done.
+  EXPECT_EQ(recorder.fileSize, size);
 
   // Decryption counts the four length bytes and whole stored blocks.
   for (auto& done : expected) done += 4;
   expected.back() = 4 + 301 * 128;
-  TransformCounters decryptCounters;
   Recorder decryptRecorder;
-  ASSERT_EQ(Decrypt("key", stored, back, &decryptCounters, &decryptRecorder), kTransformDone);
+  ASSERT_EQ(Decrypt("key", stored, back, &decryptRecorder), kTransformDone);
   EXPECT_EQ(decryptRecorder.reportedDone, expected);
+  EXPECT_EQ(decryptRecorder.fileSize, static_cast<std::int64_t>(stored.size()));
   EXPECT_EQ(back, plain);
 
   // Cancelling at block 272, inside the second chunk, stops after that block.
   Recorder canceller;
   canceller.cancelAt = 16;
   Bytes partial;
-  EXPECT_EQ(Decrypt("key", stored, partial, nullptr, &canceller), kTransformCancelled);
+  EXPECT_EQ(Decrypt("key", stored, partial, &canceller), kTransformCancelled);
   EXPECT_EQ(partial, Bytes(plain.begin(), plain.begin() + 272 * 128));
   canceller.reportedDone.clear();
-  EXPECT_EQ(Encrypt("key", plain, stored, nullptr, &canceller), kTransformCancelled);
+  EXPECT_EQ(Encrypt("key", plain, stored, &canceller), kTransformCancelled);
   EXPECT_EQ(stored.size(), 4u + 272 * 128);
 
   // Four blocks: the report at the end is the only one, and a cancel there
@@ -269,9 +272,9 @@ TEST_F(SRotorTest, ReportsEvery17thBlockAndAtTheEndAndCancels) {
   ASSERT_EQ(Encrypt("key", small, smallStored), kTransformDone);
   Recorder atEnd;
   atEnd.cancelAt = 1;
-  EXPECT_EQ(Encrypt("key", small, out, nullptr, &atEnd), kTransformCancelled);
+  EXPECT_EQ(Encrypt("key", small, out, &atEnd), kTransformCancelled);
   atEnd.reportedDone.clear();
-  EXPECT_EQ(Decrypt("key", smallStored, out, nullptr, &atEnd), kTransformCancelled);
+  EXPECT_EQ(Decrypt("key", smallStored, out, &atEnd), kTransformCancelled);
   EXPECT_EQ(atEnd.reportedDone, (std::vector<std::int64_t>{4 + 4 * 128}));
 }
 
