@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "platform/ui/menu_template.h"
+#include "platform/ui/ui_services.h"
 
 namespace {
 
@@ -39,7 +40,14 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window,
       ShowItemText(action, QString::fromUtf8(item.text));
       const int id = item.id;
       action->setData(id);
-      QObject::connect(action, &QAction::triggered, window, [onCommand, id] { onCommand(id); });
+      // Queued: the bridge's press action on an item returns before the
+      // dialog the command opens runs, as a click returns to the menu.
+      QObject::connect(
+          action, &QAction::triggered, window,
+          [window, onCommand, id] {
+            if (!BlockedByModalDialog(window)) onCommand(id);
+          },
+          Qt::QueuedConnection);
       QObject::connect(action, &QAction::hovered, window, [onHighlight, id] { onHighlight(id); });
     }
     QObject::connect(qmenu, &QMenu::aboutToHide, window, [onHighlight] { onHighlight(0); });

@@ -73,7 +73,10 @@ void UiDialog::Build(const DialogTemplate& dialogTemplate) {
   auto* grid = new QGridLayout(this);
   Watch(this, 0);
   int radioGroup = 0;
-  const ControlEvents events{[this](int id, int notification) { OnCommand(id, notification); },
+  const ControlEvents events{[this](int id, int notification) {
+                               if (notification == kBnClicked && BlockedByModalDialog(this)) return;
+                               OnCommand(id, notification);
+                             },
                              [this] { return listNotify_; }};
   for (const GroupTemplate& group : dialogTemplate.groups) {
     QWidget* box;

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_radio_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <cstring>
 
@@ -36,7 +37,14 @@ class RadioAccessible : public QAccessibleWidget {
 
   void doAction(const QString& action) override {
     if (action == pressAction()) {
-      if (radio_->isEnabled()) radio_->click();
+      // Queued, as Qt queues a push button's: the action returns first.
+      QPointer<QRadioButton> radio(radio_);
+      QMetaObject::invokeMethod(
+          radio_,
+          [radio] {
+            if (radio != nullptr && radio->isEnabled()) radio->click();
+          },
+          Qt::QueuedConnection);
       return;
     }
     QAccessibleWidget::doAction(action);

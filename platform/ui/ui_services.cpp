@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMessageBox>
+#include <QWidget>
 #include <map>
 
 namespace {
@@ -52,6 +53,11 @@ void PumpEvents(const std::function<bool()>& stop) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (stop && stop()) return;
   }
+}
+
+bool BlockedByModalDialog(const QWidget* widget) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr && (widget == nullptr || widget->window() != modal);
 }
 
 void Beep() { QApplication::beep(); }

@@ -23,6 +23,12 @@ void RequestHelp(int context);
 // early once it does.
 void PumpEvents(const std::function<bool()>& stop);
 
+// Whether a modal dialog other than widget's own window is open: the window
+// is blocked then, as the window system blocks its mouse and keys, so a
+// click that still reaches it (the accessibility bridge's press action, a
+// command queued before the dialog opened) starts nothing.
+bool BlockedByModalDialog(const QWidget* widget);
+
 // The desktop's warning sound.
 void Beep();
 

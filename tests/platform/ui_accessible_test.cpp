@@ -10,10 +10,12 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QtTest/QTest>
+#include <memory>
 
 #include "platform/ui/menu_template.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_field_labels.h"
+#include "platform/ui/ui_services.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -135,12 +137,14 @@ TEST_F(UiAccessibleTest, ARadioButtonIsReportedAsOneWithItsStateAndPressAction) 
   EXPECT_FALSE(xor_->state().checked);
   EXPECT_TRUE(xor_->state().checkable);
   xor_->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
   EXPECT_TRUE(dialog.IsButtonChecked(40));
   EXPECT_TRUE(xor_->state().checked);
   // A disabled one stays as it is.
   Accessible(dialog.Item(41))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
   EXPECT_FALSE(dialog.IsButtonChecked(41));
 }
 
@@ -163,7 +167,99 @@ TEST_F(UiAccessibleTest, AMenuItemIsNamedByItsTextWithItsKeyShownApart) {
   EXPECT_EQ(items->child(1)->role(), QAccessible::MenuItem);
   EXPECT_EQ(file->actions()[1]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
   file->actions()[1]->trigger();
+  QCoreApplication::processEvents();
   EXPECT_EQ(chosen, std::vector<int>{101});
+}
+
+// A window whose button 50 and menu item 100 each open a modal dialog (91);
+// the dialog opened is answered when it shows, and noted.
+constexpr ControlTemplate kOpenerButtons[] = {{50, K::kButton, "&Öffnen", 0, 0}};
+constexpr GroupTemplate kOpenerGroups[] = {{"", 0, 0, 1, 1, kOpenerButtons}};
+constexpr DialogTemplate kOpenerTemplate{92, "Öffner", kOpenerGroups, 0};
+constexpr GroupTemplate kInnerGroups[] = {{"", 0, 0, 1, 1, kButtons, GroupLayout::kButtonRow}};
+constexpr DialogTemplate kInnerTemplate{91, "Geöffnet", kInnerGroups, 0};
+
+class Opener : public UiDialog {
+ public:
+  Opener() : UiDialog(kOpenerTemplate, nullptr) {}
+  void Open(int id) {
+    commands.push_back(id);
+    UiDialog inner(kInnerTemplate, this);
+    inner.RunModal();
+  }
+  std::vector<int> commands;
+
+ protected:
+  void OnCommand(int id, int notification) override {
+    if (id == 50 && notification == kBnClicked) Open(id);
+  }
+};
+
+class BridgeActionTest : public UiAccessibleTest {
+ protected:
+  void SetUp() override {
+    UiAccessibleTest::SetUp();
+    SetDialogAnswer(91, [this](UiDialog& inner) {
+      answered_.push_back(inner.Number());
+      inner.EndDialog(0);
+    });
+    opener_ = std::make_unique<Opener>();
+    menu_ = BuildMenuBar(
+        kMenu, opener_.get(), [this](int id) { opener_->Open(id); }, [](int) {});
+    opener_->show();
+  }
+  void TearDown() override {
+    ClearDialogAnswers();
+    opener_.reset();
+  }
+
+  // The press action of the opener's button, or of its first menu item.
+  QAccessibleActionInterface* Press(bool menuItem) {
+    QAccessibleInterface* control = menuItem ? Accessible(menu_->actions()[0]->menu())->child(0)
+                                             : Accessible(opener_->Item(50));
+    return control->actionInterface();
+  }
+
+  std::unique_ptr<Opener> opener_;
+  QMenuBar* menu_ = nullptr;
+  std::vector<int> answered_;
+};
+
+TEST_F(BridgeActionTest, APressReturnsAtOnceAndItsCommandThenRunsAsAClickWould) {
+  for (const bool menuItem : {false, true}) {
+    SCOPED_TRACE(menuItem ? "menu item" : "button");
+    opener_->commands.clear();
+    answered_.clear();
+    // Were the command run inside the action, the dialog it opens would run
+    // (and be answered) before the action returned.
+    Press(menuItem)->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(opener_->commands.empty());
+    EXPECT_TRUE(answered_.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !answered_.empty(); }, 2000));
+    EXPECT_EQ(opener_->commands, std::vector<int>{menuItem ? 100 : 50});
+  }
+}
+
+TEST_F(BridgeActionTest, AWindowBlockedByAModalDialogStartsNoCommand) {
+  // While dialog 93 is open, the opener's button and menu item are pressed
+  // through the bridge and clicked with the mouse; 93 closes once those
+  // presses have had time to run.
+  constexpr DialogTemplate kBlocking{93, "Modal", kInnerGroups, 0};
+  SetDialogAnswer(93, [this](UiDialog& blocking) {
+    Press(false)->doAction(QAccessibleActionInterface::pressAction());
+    Press(true)->doAction(QAccessibleActionInterface::pressAction());
+    QTest::mouseClick(opener_->Item(50), Qt::LeftButton);
+    QTest::qWait(300);
+    blocking.EndDialog(0);
+  });
+  UiDialog blocking(kBlocking, nullptr);
+  blocking.RunModal();
+  QTest::qWait(200);
+  EXPECT_TRUE(opener_->commands.empty());
+  EXPECT_TRUE(answered_.empty());
+  // Unblocked, the same press works.
+  Press(false)->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !answered_.empty(); }, 2000));
 }
 
 TEST(UiFieldLabels, MnemonicMarksAreDroppedFromNames) {

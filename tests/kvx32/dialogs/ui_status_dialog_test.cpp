@@ -2,10 +2,12 @@
 // it opens, the cancel confirmation inside the engine's reports, the outcome.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
@@ -165,6 +167,76 @@ TEST_F(StatusDialogTest, CancelIsConfirmedInsideTheEnginesReport) {
     EXPECT_EQ(outcome,
               answer == warning_ids::kYes ? "Operation abgebrochen" : "Erfolgreich beendet");
   }
+}
+
+// Another window of the program: the main dialog, say, with its Encrypt.
+constexpr int kOtherEncrypt = 50;
+constexpr ControlTemplate kOtherButtons[] = {
+    {kOtherEncrypt, ControlKind::kButton, "&Encrypt", 0, 0}};
+constexpr GroupTemplate kOtherGroups[] = {{"", 0, 0, 1, 1, kOtherButtons}};
+constexpr DialogTemplate kOtherTemplate{95, "Anderes Fenster", kOtherGroups, 0};
+
+class OtherWindow : public UiDialog {
+ public:
+  OtherWindow() : UiDialog(kOtherTemplate, nullptr) {}
+  int commands = 0;
+
+ protected:
+  void OnCommand(int id, int notification) override {
+    if (id == kOtherEncrypt && notification == kBnClicked) ++commands;
+  }
+};
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// While the engine reports, the events of the window system reach the
+// program: timers fire, the figures are painted, a mouse click on Cancel
+// asks its question; a press on another window's button (through the
+// accessibility bridge, which the window system does not block) starts no
+// second command, then or later.
+TEST_F(StatusDialogTest, TheEnginesReportsServeTimersPaintsAndClicksButNoSecondCommand) {
+  OtherWindow other;
+  other.show();
+  int asked = 0;
+  SetDialogAnswer(warning_ids::kDialog, [&asked](UiDialog& warning) {
+    ++asked;
+    warning.ClickItem(warning_ids::kNo);
+  });
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  PaintCounter painted;
+  const std::string outcome = RunWith([&](STATUSDLGPROC& dialog) {
+    timer.start(20);
+    dialog.Item(kDoneTotal)->installEventFilter(&painted);
+    QTimer::singleShot(100, &other, [&other] {
+      QAccessible::queryAccessibleInterface(other.Item(kOtherEncrypt))
+          ->actionInterface()
+          ->doAction(QAccessibleActionInterface::pressAction());
+    });
+    QTimer::singleShot(200, &dialog,
+                       [&dialog] { QTest::mouseClick(dialog.Item(kCancel), Qt::LeftButton); });
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t done = 0;
+         std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700); ++done) {
+      dialog.Report(1 << 30, (1 << 30) - done, done, 1 << 30, done);
+    }
+    timer.stop();
+  });
+  EXPECT_EQ(outcome, "Erfolgreich beendet");
+  EXPECT_EQ(asked, 1);
+  EXPECT_GE(ticks, 10);
+  EXPECT_GE(painted.paints, 3);
+  QTest::qWait(200);
+  EXPECT_EQ(other.commands, 0);
 }
 
 // Cancel pressed while the engine cannot serve it (an encryption's final
