@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-asan test-clang fuzz build deps clean install format-check
+.PHONY: run test test-asan test-clang test-tsan fuzz build deps clean install format-check
 
 deps:
 	bash scripts/install-deps
@@ -32,6 +32,14 @@ test-clang: deps
 	cmake --build --preset clang -j $(JOBS)
 	ctest --preset clang -j $(JOBS)
 
+# The tests of the threaded paths (the block workers, the member writer, the
+# DES file transform and the engines and kvd commands that use them) built
+# with ThreadSanitizer.
+test-tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+
 # Builds the libFuzzer harnesses with clang and runs each for FUZZ_SECONDS.
 fuzz: deps
 	cmake --preset fuzz
@@ -43,4 +51,4 @@ format-check: deps
 	bash scripts/check-format
 
 clean:
-	rm -rf build build-asan build-clang build-fuzz
+	rm -rf build build-asan build-clang build-tsan build-fuzz

@@ -3,8 +3,8 @@
 // the same run:
 //   status dialog decrypt of a 256 MiB DES III member  vs  kvd d   (target ratio <= 1.2)
 //   status dialog wipe of a 1 GiB file                  vs  kvd w   (target ratio <= 1.2)
-// The status dialog starts its engine half a second after it opens, as
-// designed; that wait is not counted. Best of BENCH_REPEAT (default 3) runs,
+// The status dialog starts its engine half a second after it opens; that
+// wait is not counted. Best of BENCH_REPEAT (default 3) runs,
 // a sync before each. BENCH_MIB and BENCH_WIPE_MIB change the sizes.
 #include <stdio.h>
 #include <stdlib.h>
@@ -36,7 +36,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr char kKey[] = "BenchKey-0123456789abcdef";
-constexpr double kStartDelay = 0.5;  // the status dialog's designed start
+constexpr double kStartDelay = 0.5;  // the status dialog's wait before its engine starts
 
 long EnvOr(const char* name, long fallback) {
   const char* value = getenv(name);

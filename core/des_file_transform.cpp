@@ -62,7 +62,7 @@ class GroupCipher {
   BlockWorkers* workers_ = nullptr;
 };
 
-// Counting and reporting, read by read of the design's read size.
+// Counting and reporting, read by read of kDesReadSize bytes.
 class DesRun {
  public:
   DesRun(DesVariant variant, std::int64_t fileSize, TransformObserver* observer)

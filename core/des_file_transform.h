@@ -6,11 +6,11 @@
 #include "core/transform_progress.h"
 #include "triciph/des_variant.h"
 
-// The read size of the transform's design; dots and progress reports follow
-// it whatever buffer the transform works with.
+// The transform reads 16384 bytes at a time as far as anyone can tell: dots
+// and progress reports follow that size whatever buffer it works with.
 inline constexpr std::size_t kDesReadSize = 16384;
 // Buffer sizes tried in turn: a large one, read and processed (on several
-// threads) at once, then the design's 16384, 8192 and 4096 bytes. Result
+// threads) at once, then 16384, 8192 and 4096 bytes read at a time. Result
 // kTransformNoMemory when none can be had.
 inline constexpr std::size_t kDesBufferSizes[] = {4u << 20, kDesReadSize, 8192, 4096};
 

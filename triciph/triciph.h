@@ -1,7 +1,11 @@
 // The DES block service: set a key, then encrypt or decrypt 8-byte blocks
 // with single, double or triple DES. Double and triple DES encrypt at every
-// stage. The key schedules are module state kept between calls; the service
-// is not re-entrant. Block input and output may be the same bytes.
+// stage. The key schedules are module state kept between calls; these nine
+// operations are not re-entrant. Block input and output may be the same
+// bytes. The library exports thirteen operations (triciph.map): these nine,
+// and the four of des_blocks.h (DesPrepareSchedules, DesWipeSchedules,
+// DesEncryptBlocks, DesDecryptBlocks) that transform many blocks at once
+// with key schedules of the caller's own.
 #ifndef TRICIPH_TRICIPH_H
 #define TRICIPH_TRICIPH_H
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The installer's message boxes (message_box_template.cpp, MessageBox). They
-// have no number of the design's; these numbers let tests answer them.
+// have no dialog number of their own; these numbers let tests answer them.
 namespace message_box_ids {
 
 inline constexpr int kWarningDialog = 1001;

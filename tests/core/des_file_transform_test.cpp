@@ -177,7 +177,7 @@ class AllocatorScope {
 
 TEST_F(DesFileTransformTest, BufferHalvesDownTo4096AndFailsWithResult2) {
   {
-    // The large buffer first, then the design's 16384 halved down to 4096.
+    // The large buffer first, then 16384 halved down to 4096.
     AllocatorScope scope(0);
     Bytes out;
     EXPECT_EQ(Run(RandomBytes(100, 1), out, 1, CipherDirection::kEncrypt), kTransformNoMemory);

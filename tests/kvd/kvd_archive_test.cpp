@@ -45,8 +45,8 @@ TEST_F(KvdArchive, RoundTripEveryMethodAndSize) {
                           129, 16377, 16384, 16385, 100000, 300001, (4u << 20) + 5003};
   for (int method = 0; method <= 3; ++method) {
     ScratchDir src, dst;
-    // One progress dot per 16384 bytes read, as the design reads: the file
-    // for encryption, the stored data for decryption.
+    // One progress dot per 16384 bytes read (kDesReadSize): the file for
+    // encryption, the stored data for decryption.
     size_t encryptDots = 0, decryptDots = 0;
     for (size_t size : sizes) {
       const std::string name = "f" + std::to_string(size) + ".bin";
