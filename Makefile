@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-asan test-clang test-tsan fuzz build deps clean install format-check
+.PHONY: run test test-asan test-clang test-tsan fuzz build deps clean install format-check deb test-deb
 
 deps:
 	bash scripts/install-deps
@@ -46,9 +46,20 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	bash fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
+# The Debian package build/kryvox_<version>_<arch>.deb, built in build-deb.
+deb: deps
+	dpkg-checkbuilddeps
+	rm -f debian/debhelper-build-stamp
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" debian/rules binary
+
+# The package as a user meets it: built, checked by lintian and the
+# validators, installed into a fresh Debian root, started there and purged.
+test-deb: deps
+	bash scripts/test-deb
+
 # Every C++ source file as .clang-format says (scripts/check-format --fix mends it).
 format-check: deps
 	bash scripts/check-format
 
 clean:
-	rm -rf build build-asan build-clang build-tsan build-fuzz
+	rm -rf build build-asan build-clang build-tsan build-fuzz build-deb

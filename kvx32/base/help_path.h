@@ -6,7 +6,7 @@
 std::filesystem::path ProgramFilePath();
 
 // The help file KVX32G.HLP beside the running program, wherever it is
-// installed.
+// installed, or the one a system package ships (shipped_file.h).
 std::filesystem::path HelpFilePath();
 
 // The short page on using the help window, "WinHelp.hlp", beside it.

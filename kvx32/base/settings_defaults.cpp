@@ -1,7 +1,7 @@
 #include "kvx32/base/settings_defaults.h"
 
 #include "kvx32/base/app_settings.h"
-#include "kvx32/base/help_path.h"
+#include "kvx32/base/shipped_file.h"
 #include "platform/profile/private_profile.h"
 #include "platform/profile/profile_file.h"
 
@@ -21,7 +21,7 @@ std::optional<std::string> NonEmpty(std::optional<std::string> value) {
 
 std::filesystem::path SettingsDefaultsPath() {
   if (!OverriddenPath().empty()) return OverriddenPath();
-  return ProgramFilePath().parent_path() / "kvx32_defaults.ini";
+  return ShippedFilePath(ShippedKind::kSettings, "kvx32_defaults.ini");
 }
 
 std::optional<std::string> ReadSettingOrShippedDefault(std::string_view key) {

@@ -5,10 +5,11 @@
 #include <string_view>
 
 // Settings whose shipped value is installed with the program rather than
-// built into it: the file kvx32_defaults.ini beside the program, section
-// KVX32, holds them. A key of section KVX32 of KVX32.INI takes precedence.
+// built into it: the file kvx32_defaults.ini, section KVX32, holds them. A key of section KVX32 of
+// KVX32.INI takes precedence.
 
-// Where the program looks for its defaults file: beside the running program.
+// Where the program looks for its defaults file: beside the running program,
+// else where a system package puts it (/etc/kryvox, shipped_file.h).
 std::filesystem::path SettingsDefaultsPath();
 
 // The key's value in KVX32.INI, else in the defaults file; nullopt when
