@@ -50,7 +50,7 @@ fuzz: deps
 deb: deps
 	dpkg-checkbuilddeps
 	rm -f debian/debhelper-build-stamp
-	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" debian/rules binary
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) terse $(DEB_BUILD_OPTIONS)" debian/rules binary
 
 # The package as a user meets it: built, checked by lintian and the
 # validators, installed into a fresh Debian root, started there and purged.
