@@ -7,7 +7,7 @@
 #include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/status_pictures.h"
-#include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/run_operation.h"
 #include "kvx32/messages/dialog_overwrite_prompt.h"
 #include "kvx32/messages/message_dialogs.h"
 #include "kvx32/messages/pump_messages.h"

@@ -1,4 +1,4 @@
-#include "kvx32/engines/archive_operation.h"
+#include "kvx32/engines/run_operation.h"
 
 #include "kvx32/engines/decrypt_engine.h"
 #include "kvx32/engines/encrypt_engine.h"
