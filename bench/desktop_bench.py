@@ -141,7 +141,7 @@ def kvx32_decrypt(app, main, archive, freed):
     select(main, archive)
     ui.press(main, "DeCrypt")
     listing = ui.window(app, DECRYPT_LIST)
-    ui.press(listing, "alles", "Alle Zeilen in die untere Liste")
+    ui.press(listing, "Alles in die untere Liste")
     ui.press(listing, "OK")
     directory = ui.window(app, OUTPUT_DIRECTORY)
     ui.double_click(ui.item(ui.control(directory, "Ausgabe Verzeichnis:", roles={"list"}),

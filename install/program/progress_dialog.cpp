@@ -12,8 +12,6 @@ PROGRESSDLGPROC::PROGRESSDLGPROC(std::function<void()> quitCommand, QWidget* par
   for (int line : kLines) {
     if (QWidget* label = Item(line)) label->setMinimumWidth(380);
   }
-  // The line above the bar has no static text to name it.
-  Item(kBar)->setAccessibleName("Fortschritt");
 }
 
 void PROGRESSDLGPROC::OnCommand(int id, int) {

@@ -83,11 +83,6 @@ CipherMethod MethodOfButton(int buttonId) {
 
 MAINDLGPROC::MAINDLGPROC(QWidget* parent) : UiDialog(kDialog1Main, parent) {
   SetItemShortener(kPathField, ShortenPath);
-  // No static text names these: above the directory list stands the path
-  // value, and an empty value field would read as its group's title.
-  Item(kDirList)->setAccessibleName("Verzeichnisse");
-  Item(kSizeField)->setAccessibleName(QString::fromUtf8("Größe:"));
-  Item(kDateField)->setAccessibleName("Datum:");
 }
 
 bool MAINDLGPROC::OnInitDialog() {

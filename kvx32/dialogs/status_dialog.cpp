@@ -100,6 +100,7 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
       }
       SetItemText(kPhase, *text);
       ShowPictures(pictures_[6], pictures_[7]);
+      NamePictures(kLockedName, kCheckName);
       break;
     }
     case kCancelled: {
@@ -107,6 +108,7 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
       if (!text) break;
       SetItemText(kPhase, *text);
       ShowPictures(pictures_[8], pictures_[8]);
+      NamePictures(kCrossLeftName, kCrossRightName);
       break;
     }
     case kCancel:
@@ -250,6 +252,11 @@ void STATUSDLGPROC::Resume() {
 void STATUSDLGPROC::ShowPictures(const QPixmap& left, const QPixmap& right) {
   if (auto* label = dynamic_cast<QLabel*>(Item(kPictureLeft))) label->setPixmap(left);
   if (auto* label = dynamic_cast<QLabel*>(Item(kPictureRight))) label->setPixmap(right);
+}
+
+void STATUSDLGPROC::NamePictures(const char* left, const char* right) {
+  if (QWidget* picture = Item(kPictureLeft)) picture->setAccessibleName(QString::fromUtf8(left));
+  if (QWidget* picture = Item(kPictureRight)) picture->setAccessibleName(QString::fromUtf8(right));
 }
 
 void STATUSDLGPROC::AnimationStep() {

@@ -53,6 +53,8 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
   void RunEngine();
   void ShowFigures();
   void ShowPictures(const QPixmap& left, const QPixmap& right);
+  // The pictures' names for the accessibility bridge, by what they show.
+  void NamePictures(const char* left, const char* right);
   void AnimationStep();
   void ConfirmCancel();
   void Close();

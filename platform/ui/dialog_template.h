@@ -64,6 +64,10 @@ struct ControlTemplate {
   // that a changing value cannot move its neighbours; 0 = as wide as its text.
   // Edit: at least as wide as this many digits.
   int widthDigits = 0;
+  // The name the accessibility bridge reads where the text shown does not
+  // tell the control apart (look-alike buttons) or there is none (pictures,
+  // a field no static text names); nullptr: the text, or the caption.
+  const char* accessibleName = nullptr;
 };
 
 enum class GroupLayout {

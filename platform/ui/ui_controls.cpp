@@ -172,6 +172,12 @@ class ElidedLabel : public QLabel {
   int shownWidth_ = -1;
 };
 
+QString PictureName(PictureKind kind) {
+  if (kind == PictureKind::kWarning) return QStringLiteral("Warnung");
+  if (kind == PictureKind::kQuestion) return QStringLiteral("Frage");
+  return QStringLiteral("Information");
+}
+
 QPixmap Picture(PictureKind kind, const QWidget* widget) {
   QStyle::StandardPixmap which = QStyle::SP_MessageBoxInformation;
   if (kind == PictureKind::kWarning) which = QStyle::SP_MessageBoxWarning;
@@ -301,6 +307,7 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, int radi
     case ControlKind::kPicture: {
       auto* label = new QLabel(parent);
       label->setPixmap(Picture(control.picture, parent));
+      label->setAccessibleName(PictureName(control.picture));
       return label;
     }
     case ControlKind::kCustom:

@@ -95,6 +95,8 @@ void UiDialog::Build(const DialogTemplate& dialogTemplate) {
       if (control.kind == ControlKind::kRadio && (control.style & kStyleGroupStart)) ++radioGroup;
       QWidget* widget = CreateControl(control, box, radioGroup, events);
       if (widget == nullptr) continue;
+      if (control.accessibleName != nullptr)
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
       if (control.kind == ControlKind::kButton && (control.style & kStyleDefault))
         defaultButton_ = control.id;
       if (buttonRow) {

@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
+
+#include "platform/ui/ui_value_accessible.h"
 
 namespace {
 
@@ -66,6 +69,51 @@ const Placed* LabelAbove(const std::vector<Placed>& group, const ControlTemplate
   return best != nullptr && IsStaticText(*best->first) ? best : nullptr;
 }
 
+bool IsValueField(const ControlTemplate& c) {
+  return c.kind == ControlKind::kLabel && (c.style & kStyleFrame) != 0;
+}
+
+// The caption of a value field in its row to its left (inRow) or in its
+// column above it: the nearest static text, past other value fields (the
+// figures of a table stand between a row's caption and a column's field).
+const Placed* ValueCaption(const std::vector<Placed>& group, const ControlTemplate& field,
+                           bool inRow) {
+  std::vector<const Placed*> before;
+  for (const Placed& placed : group) {
+    const ControlTemplate& c = *placed.first;
+    if (&c == &field) continue;
+    const bool lined =
+        inRow ? Covers(c.row, c.rowSpan, field.row) : Covers(c.column, c.columnSpan, field.column);
+    const int end = inRow ? c.column + c.columnSpan : c.row + c.rowSpan;
+    if (lined && end <= (inRow ? field.column : field.row)) before.push_back(&placed);
+  }
+  const auto end = [inRow](const Placed* p) {
+    return inRow ? p->first->column + p->first->columnSpan : p->first->row + p->first->rowSpan;
+  };
+  std::sort(before.begin(), before.end(),
+            [&end](const Placed* a, const Placed* b) { return end(a) > end(b); });
+  for (const Placed* placed : before) {
+    if (IsStaticText(*placed->first)) return placed;
+    if (!IsValueField(*placed->first)) return nullptr;
+  }
+  return nullptr;
+}
+
+QString CaptionText(const Placed* placed) {
+  return placed != nullptr ? WithoutMnemonic(QString::fromUtf8(placed->first->text)) : QString();
+}
+
+// A value field is named by its row's caption, and by its column's heading
+// where a table has one ("Prozent: Datei").
+void NameValueField(const std::vector<Placed>& group, const Placed& field) {
+  auto* label = qobject_cast<QLabel*>(field.second);
+  if (label == nullptr) return;
+  const QString row = CaptionText(ValueCaption(group, *field.first, true));
+  const QString column = CaptionText(ValueCaption(group, *field.first, false));
+  const QString name = row.isEmpty() || column.isEmpty() ? row + column : row + u' ' + column;
+  if (!name.isEmpty()) MakeValueField(label, name);
+}
+
 }  // namespace
 
 QString WithoutMnemonic(const QString& text) {
@@ -80,6 +128,10 @@ QString WithoutMnemonic(const QString& text) {
 
 void NameFieldsByLabels(const std::vector<Placed>& group) {
   for (const Placed& placed : group) {
+    if (IsValueField(*placed.first) && placed.second->accessibleName().isEmpty()) {
+      NameValueField(group, placed);
+      continue;
+    }
     if (!IsField(*placed.first)) continue;
     const Placed* left = NearestLeft(group, *placed.first);
     if (left != nullptr && IsNamingCheckBox(*left->first)) {

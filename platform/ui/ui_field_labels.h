@@ -20,6 +20,9 @@ QString WithoutMnemonic(const QString& text);
 // Fields are edit fields, lists and registered controls; static text is a
 // label with text that is not a framed value field. A field with a check box
 // right in front of it (one that switches it on) is named by the box's text.
+// A value field (a framed label) is named by its caption in its row and the
+// heading of its column where there is one, and the bridge reads its value
+// as its text (ui_value_accessible.h).
 void NameFieldsByLabels(const std::vector<std::pair<const ControlTemplate*, QWidget*>>& group);
 
 // A label named its field and has a new text: the field is named anew.

@@ -7,7 +7,7 @@ using K = ControlKind;
 using namespace about_ids;
 
 constexpr ControlTemplate kProgram[] = {
-    {kIcon, K::kPicture, "", 0, 0, 2, 1},
+    {kIcon, K::kPicture, "", 0, 0, 2, 1, kStyleNone, 0, {}, nullptr, 0, "Programmsymbol"},
     {-1, K::kLabel, "Kryvox für Windows", 0, 1},
     {-1, K::kLabel, "Version 3.2", 1, 1},
 };

@@ -16,7 +16,8 @@ constexpr ControlTemplate kFiles[] = {
     {-1, K::kLabel, "Dateien in:", 2, 0},
     {kPathField, K::kLabel, "", 2, 1, 1, 2, kStyleEllipsis},
     {kFileList, K::kList, "", 3, 0, 1, 2, kStyleSorted},
-    {kDirList, K::kList, "", 3, 2},
+    // Above it stands the path value, no static text.
+    {kDirList, K::kList, "", 3, 2, 1, 1, kStyleNone, 0, {}, nullptr, 0, "Verzeichnisse"},
 };
 
 constexpr ControlTemplate kButtons[] = {

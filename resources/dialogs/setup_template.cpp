@@ -48,7 +48,7 @@ constexpr ControlTemplate kMethod[] = {
 constexpr ControlTemplate kExtensionRow[] = {
     {kAppendExtension, K::kCheck, "Kryvox Ex&tension", 0, 0, 1, 1, kBox},
     {kExtension, K::kEdit, "", 0, 1, 1, 1, kStyleNone, kExtensionLength, PictureKind::kInformation,
-     nullptr, 6},
+     nullptr, 6, "Extension der Archive"},
 };
 
 constexpr ControlTemplate kButtons[] = {

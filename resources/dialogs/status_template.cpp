@@ -14,7 +14,7 @@ constexpr int kFileDigits = 50;
 constexpr int kDigits = 12;
 
 constexpr ControlTemplate kFileBlock[] = {
-    {kPictureLeft, K::kPicture, "", 0, 0, 4, 1},
+    {kPictureLeft, K::kPicture, "", 0, 0, 4, 1, kStyleNone, 0, {}, nullptr, 0, kWorkingLeftName},
     {-1, K::kLabel, "Status:", 0, 1},
     {kPhase, K::kLabel, "", 0, 2, 1, 1, kValue, 0, {}, nullptr, kNameDigits},
     {-1, K::kLabel, "Aktuelle Datei:", 1, 1},
@@ -23,7 +23,7 @@ constexpr ControlTemplate kFileBlock[] = {
     {kArchive, K::kLabel, "", 2, 2, 1, 1, kValue | kStyleEllipsis, 0, {}, nullptr, kNameDigits},
     {-1, K::kLabel, "Zu bearbeitende Dateien:", 3, 1},
     {kFilesLeft, K::kLabel, "", 3, 2, 1, 1, kNumber, 0, {}, nullptr, 6},
-    {kPictureRight, K::kPicture, "", 0, 3, 4, 1},
+    {kPictureRight, K::kPicture, "", 0, 3, 4, 1, kStyleNone, 0, {}, nullptr, 0, kWorkingRightName},
 };
 constexpr ControlTemplate kFigures[] = {
     {-1, K::kLabel, "Gesamt", 0, 1},

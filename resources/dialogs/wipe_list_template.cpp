@@ -21,10 +21,22 @@ constexpr ControlTemplate kLists[] = {
     {kRemoveDirectories, K::kCheck, "Leere &Verzeichnisse entfernen", 6, 0, 1, 1, kStyleAutoRadio},
 };
 constexpr ControlTemplate kTransfers[] = {
-    {kMarkedDown, K::kButton, "&markierte", 0, 0},
-    {kAllDown, K::kButton, "&alles", 0, 1},
-    {kAllUp, K::kButton, "all&es", 0, 2},
-    {kMarkedUp, K::kButton, "mar&kierte", 0, 3},
+    {kMarkedDown,
+     K::kButton,
+     "&markierte",
+     0,
+     0,
+     1,
+     1,
+     kStyleNone,
+     0,
+     {},
+     nullptr,
+     0,
+     kMarkedDownName},
+    {kAllDown, K::kButton, "&alles", 0, 1, 1, 1, kStyleNone, 0, {}, nullptr, 0, kAllDownName},
+    {kAllUp, K::kButton, "all&es", 0, 2, 1, 1, kStyleNone, 0, {}, nullptr, 0, kAllUpName},
+    {kMarkedUp, K::kButton, "mar&kierte", 0, 3, 1, 1, kStyleNone, 0, {}, nullptr, 0, kMarkedUpName},
 };
 constexpr ControlTemplate kButtons[] = {
     {kOk, K::kButton, "OK", 0, 0, 1, 1, kStyleDefault},

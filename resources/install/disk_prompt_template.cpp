@@ -10,7 +10,7 @@ constexpr ControlTemplate kBody[] = {
     {kIcon, K::kCustom, "", 0, 0, 3, 1, kStyleNone, 0, PictureKind::kInformation, kDiskIconClass},
     {kNeeds, K::kLabel, "Die Installation benötigt folgende Diskette", 0, 1},
     {kLabel, K::kLabel, "", 1, 1, 1, 1, kStyleFrame},
-    {kPath, K::kEdit, "", 2, 1},
+    {kPath, K::kEdit, "", 2, 1, 1, 1, kStyleNone, 0, {}, nullptr, 0, "Pfad der Diskette"},
 };
 constexpr ControlTemplate kButtons[] = {
     {kOk, K::kButton, "OK", 0, 0, 1, 1, kStyleDefault},

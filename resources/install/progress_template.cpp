@@ -11,7 +11,8 @@ constexpr ControlTemplate kBody[] = {
     {kLine2, K::kLabel, "", 1, 0, 1, 1, kStyleEllipsis},
     {kLine3, K::kLabel, "", 2, 0, 1, 1, kStyleEllipsis},
     {kLine4, K::kLabel, "", 3, 0, 1, 1, kStyleEllipsis},
-    {kBar, K::kCustom, "", 4, 0, 1, 1, kStyleNone, 0, PictureKind::kInformation, kProgressBarClass},
+    {kBar, K::kCustom, "", 4, 0, 1, 1, kStyleNone, 0, PictureKind::kInformation, kProgressBarClass,
+     0, "Fortschritt"},
     {-1, K::kLabel, "Betätigen Sie F3 zum Beenden der Installation", 5, 0, 1, 1, kStyleCentered},
 };
 constexpr ControlTemplate kButtons[] = {

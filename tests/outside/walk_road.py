@@ -27,7 +27,7 @@ ENCRYPT_PASSWORD = "Passwort für die Chiffrierung"
 DECRYPT_PASSWORD = "Passwort für die Dechiffrierung"
 STATUS = "Status Information"
 PASSWORD = "Sesam-42"
-ALL_DOWN = "Alle Zeilen in die untere Liste"
+ALL_DOWN = "Alles in die untere Liste"
 
 # The tree the walk works on: the criteria take the .TXT files below DATEN
 # and leave the picture and the binary file alone; BRIEF.TXT is picked by hand.
@@ -137,6 +137,9 @@ def run_status(shot):
     percent = ui.beside(status, "Prozent:")
     walk.expect("the whole operation is done: 100 %", ui.text(percent).strip() == "100",
                 ui.text(percent))
+    named = ui.control(status, "Prozent: Gesamt", roles={"label"})
+    walk.expect("the bridge reads the figure by its caption", ui.text(named) == ui.text(percent),
+                ui.text(named))
     ui.press(status, "OK")
     walk.expect("OK closes the status dialog", ui.closed(app, STATUS))
 
@@ -150,7 +153,7 @@ def encrypt(format_label, output, shot):
                 ui.text(out_field))
     ui.press(main, "Encrypt")
     listing = check.report(app, ENCRYPT_LIST, shot + "-list")
-    ui.press(listing, "alles", ALL_DOWN)
+    ui.press(listing, ALL_DOWN)
     chosen = lines(listing, "Zu chiffrierende Dateien")
     walk.expect("'alles' moves the 4 files to be encrypted", len(chosen) == 4, f"{chosen}")
     ui.screenshot(shot + "-list-moved", listing)
@@ -195,7 +198,7 @@ def decrypt(into="AUS", masked=True):
     listing = check.report(app, DECRYPT_LIST, "decrypt-list")
     members = lines(listing, "Dateien darin:                  Bytes   CRC  Methode")
     walk.expect("the archive lists its 4 members", len(members) == 4, f"{members}")
-    ui.press(listing, "alles", ALL_DOWN)
+    ui.press(listing, ALL_DOWN)
     ui.screenshot("decrypt-list-moved", listing)
     ui.press(listing, "OK")
     directory = check.report(app, OUTPUT_DIRECTORY, "decrypt-directory", tab=False)
@@ -239,7 +242,7 @@ def wipe():
     ui.closed(app, SELECTION)
     ui.press(main, "Wipe")
     listing = check.report(app, WIPE_LIST, "wipe-list")
-    ui.press(listing, "alles", ALL_DOWN)
+    ui.press(listing, ALL_DOWN)
     ui.screenshot("wipe-list-moved", listing)
     ui.press(listing, "OK")
     # A question may come first, depending on the setup.

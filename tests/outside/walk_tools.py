@@ -45,7 +45,7 @@ def about():
 def setup():
     ui.choose_menu(app, main, "Optionen", "Setup...")
     dialog = check.report(app, SETUP, "setup")
-    extension = ui.control(dialog, "Kryvox Extension", roles={"text"})
+    extension = ui.control(dialog, "Extension der Archive", roles={"text"})
     walk.expect("the extension field shows the archive extension", ui.text(extension) == "KX3",
                 ui.text(extension))
     ui.press(dialog, "Cancel")
