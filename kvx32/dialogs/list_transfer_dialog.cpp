@@ -6,8 +6,10 @@
 #include "kvx32/base/out_of_memory.h"
 #include "kvx32/dialogs/file_information.h"
 #include "kvx32/dialogs/selection_dialog.h"
+#include "kvx32/messages/error_window.h"
 #include "kvx32/messages/help_requests.h"
 #include "resources/dialogs/list_transfer_ids.h"
+#include "resources/strings/string_ids.h"
 #include "select/display_line.h"
 #include "select/selection_list.h"
 
@@ -52,6 +54,11 @@ std::int64_t ListTransferDialog::LineBytes(const std::string& line) const {
 
 bool ListTransferDialog::OnListCommand(int id, int notification) {
   if (id == kOk) {
+    // Nothing chosen is said, and the dialog stays for a choice or Cancel.
+    if (ListCount(chosenList_) == 0) {
+      ShowStringInformation(string_ids::kNothingChosen, this);
+      return true;
+    }
     Accept();
   } else if (id == kCancel) {
     ForgetCounts();

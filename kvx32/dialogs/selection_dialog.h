@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ui_dialog.h"
 #include "select/line_batch.h"
@@ -39,6 +40,8 @@ class ARCHIVDLGPROC : public UiDialog {
   void UpdateMarkedFiles(LineBatch& batch);
   void CommitLines(LineBatch& batch);
   void ShowListFull();
+  // Names the marked files that the criteria did not take.
+  void ShowRejected(const std::vector<std::string>& names);
   void RemoveMarked();
   void RemoveAll();
   void ShowSummary();

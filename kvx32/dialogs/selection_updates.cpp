@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <ctime>
 
+#include "base/visible_name.h"
 #include "kvx32/base/criteria_settings.h"
+#include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/selection_dialog.h"
 #include "kvx32/messages/error_window.h"
+#include "kvx32/messages/message_dialogs.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/selection_ids.h"
 #include "resources/strings/string_ids.h"
@@ -61,14 +64,19 @@ void ARCHIVDLGPROC::UpdateMarkedFiles(LineBatch& batch) {
   ScanContext context(criteria, startDirectory_, batch, std::time(nullptr));
   const std::string directory = WithoutSlash(browseDirectory_);
   bool full = false;
+  std::vector<std::string> rejected;
   for (const int line : ListSelItems(kFileList)) {
-    if (TakeMarkedFile(directory, ListText(kFileList, line), context) == TakeOutcome::kFull) {
+    const std::string name = ListText(kFileList, line);
+    const TakeOutcome outcome = TakeMarkedFile(directory, name, context);
+    if (outcome == TakeOutcome::kRejected) rejected.push_back(name);
+    if (outcome == TakeOutcome::kFull) {
       full = true;
       break;
     }
   }
   CommitLines(batch);
   if (full) ShowListFull();
+  if (!rejected.empty()) ShowRejected(rejected);
   fileCount_ += context.addedFiles;
   totalBytes_ += context.addedBytes;
   ShowSummary();
@@ -78,6 +86,16 @@ void ARCHIVDLGPROC::UpdateMarkedFiles(LineBatch& batch) {
 void ARCHIVDLGPROC::CommitLines(LineBatch& batch) {
   listFull_ = batch.Full();
   ListAddStrings(kSelectionList, batch.TakeAdded());
+}
+
+void ARCHIVDLGPROC::ShowRejected(const std::vector<std::string>& names) {
+  // A few names say enough; the rest are counted.
+  constexpr std::size_t kNamesShown = 8;
+  std::string text(LoadStringOrReport(string_ids::kMarkedNotTaken).value_or(""));
+  for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i)
+    text += "\n" + VisibleName(names[i]);
+  if (names.size() > kNamesShown) text += "\n(+" + std::to_string(names.size() - kNamesShown) + ")";
+  ShowInformation(text, this);
 }
 
 void ARCHIVDLGPROC::ShowListFull() { ShowStringInformation(string_ids::kSelectionListFull, this); }

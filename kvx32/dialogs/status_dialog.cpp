@@ -27,17 +27,6 @@ __extension__ typedef __int128 Wide;
 constexpr int kStartTimer = 1;
 constexpr int kStartDelayMs = 500;
 
-std::int64_t Seconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration_cast<std::chrono::seconds>(d).count();
-}
-
-// whole × seconds ÷ part − seconds; 0 when not positive.
-std::int64_t Remaining(std::int64_t whole, std::int64_t seconds, std::int64_t part) {
-  if (part == 0) part = 1;
-  const Wide left = static_cast<Wide>(whole) * seconds / part - seconds;
-  return left > 0 ? static_cast<std::int64_t>(left) : 0;
-}
-
 GAUGEWNDPROC* Gauge(const UiDialog& dialog, int id) {
   return dynamic_cast<GAUGEWNDPROC*>(dialog.Item(id));
 }
@@ -45,8 +34,10 @@ GAUGEWNDPROC* Gauge(const UiDialog& dialog, int id) {
 }  // namespace
 
 std::int64_t Percent(std::int64_t part, std::int64_t whole) {
-  if (whole == 0) return 100;
-  return static_cast<std::int64_t>(static_cast<Wide>(part) * 100 / whole);
+  if (whole <= 0) return 100;
+  // A DES member stores whole blocks: its stored bytes may pass its size.
+  return std::clamp<std::int64_t>(static_cast<std::int64_t>(static_cast<Wide>(part) * 100 / whole),
+                                  0, 100);
 }
 
 STATUSDLGPROC::STATUSDLGPROC(QWidget* parent, const OperationRequest& request)
@@ -62,8 +53,8 @@ bool STATUSDLGPROC::OnInitDialog() {
   ShowPictures(pictures_[leftFrame_], pictures_[rightFrame_]);
   EnableItem(kClose, false);
   EnableItem(kCancel, true);
-  lastShownSecond_ = 0;
-  operationStart_ = fileStart_ = Clock::now();
+  times_.StartOperation();
+  timesShownAt_ = times_.Current();
   if (auto* gauge = Gauge(*this, kGaugeFile)) {
     gauge->Message(kGaugeSetBackColor, Rgb(192, 192, 192));
     gauge->Message(kGaugeSetBarColor, Rgb(255, 0, 0));
@@ -152,7 +143,7 @@ void STATUSDLGPROC::RunOperation() {
   // cancel nor closes the outcome unread.
   EnableItem(kCancel, false);
   PumpEvents(nullptr);
-  ShowFigures();
+  ShowFigures(true);
   Command(::CancelRequested() ? kCancelled : kFinished);
   // The cancel button goes; the close button takes its place.
   if (QWidget* cancel = Item(kCancel)) cancel->hide();
@@ -174,7 +165,7 @@ bool STATUSDLGPROC::Report(std::int64_t total, std::int64_t remaining, std::int6
   figures_ = {total, remaining, doneTotal, fileSize, fileDone};
   // By elapsed time, not by count: the DES transforms report every few
   // kilobytes, far more often than anyone can read or click.
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = times_.Current();
   if (!refreshed_ || now - lastRefresh_ >= kRefresh) {
     refreshed_ = true;
     lastRefresh_ = now;
@@ -184,7 +175,7 @@ bool STATUSDLGPROC::Report(std::int64_t total, std::int64_t remaining, std::int6
   return ::CancelRequested();
 }
 
-void STATUSDLGPROC::ShowFigures() {
+void STATUSDLGPROC::ShowFigures(bool final) {
   const Figures& f = figures_;
   SetItemText(kBytesLeft, f.remaining < 1 ? std::string("0") : std::to_string(f.remaining));
   SetItemText(kDoneFile, std::to_string(f.fileDone));
@@ -192,28 +183,29 @@ void STATUSDLGPROC::ShowFigures() {
   const std::int64_t totalPercent = Percent(f.done, f.total);
   SetItemText(kPercentTotal, std::to_string(totalPercent));
   if (auto* gauge = Gauge(*this, kGaugeTotal)) {
-    gauge->Message(kGaugeSetPosition,
-                   static_cast<std::uint32_t>(std::clamp<std::int64_t>(totalPercent, 0, 100)));
+    gauge->Message(kGaugeSetPosition, static_cast<std::uint32_t>(totalPercent));
   }
   const std::int64_t filePercent = Percent(f.fileDone, f.fileSize);
   SetItemText(kPercentFile, std::to_string(filePercent));
   if (auto* gauge = Gauge(*this, kGaugeFile)) {
-    gauge->Message(kGaugeSetPosition,
-                   static_cast<std::uint32_t>(std::clamp<std::int64_t>(filePercent, 0, 100)));
+    gauge->Message(kGaugeSetPosition, static_cast<std::uint32_t>(filePercent));
   }
   AnimationStep();
 
-  const Clock::time_point now = Clock::now();
-  const auto s = static_cast<std::uint16_t>(Seconds(now - operationStart_));
-  if (s <= lastShownSecond_) return;
-  SetItemText(kElapsedTotal, std::to_string(s));
-  SetItemText(kRateTotal, std::to_string(f.done / s));
-  SetItemText(kLeftTotal, std::to_string(Remaining(f.total, s, f.done)));
-  lastShownSecond_ = s;
-  const std::int64_t fs = Seconds(now - fileStart_);
-  SetItemText(kElapsedFile, std::to_string(fs));
-  SetItemText(kRateFile, std::to_string(f.fileDone / (fs == 0 ? 1 : fs)));
-  SetItemText(kLeftFile, std::to_string(Remaining(f.fileSize, fs, f.fileDone)));
+  // The times change a few times a second, and once more at the end, so
+  // that a run of under a second shows its rates too.
+  const StatusTimes::Clock::time_point now = times_.Current();
+  if (!final && now - timesShownAt_ < kTimesRefresh) return;
+  timesShownAt_ = now;
+  ShowTimes(times_.OfOperation(f.total, f.done), kElapsedTotal, kRateTotal, kLeftTotal);
+  ShowTimes(times_.OfFile(f.fileSize, f.fileDone), kElapsedFile, kRateFile, kLeftFile);
+}
+
+void STATUSDLGPROC::ShowTimes(const StatusTimes::Figures& times, int elapsedId, int rateId,
+                              int leftId) {
+  SetItemText(elapsedId, std::to_string(times.elapsedSeconds));
+  SetItemText(rateId, std::to_string(times.bytesPerSecond));
+  SetItemText(leftId, std::to_string(times.leftSeconds));
 }
 
 void STATUSDLGPROC::Pump() { PumpMessages(); }
@@ -234,7 +226,7 @@ void STATUSDLGPROC::ShowMethod(CipherMethod method) {
   for (int button : {kXor, kDes1, kDes2, kDes3}) CheckButton(button, button == id);
 }
 
-void STATUSDLGPROC::StartFile() { fileStart_ = Clock::now(); }
+void STATUSDLGPROC::StartFile() { times_.StartFile(); }
 
 bool STATUSDLGPROC::CancelRequested() const { return ::CancelRequested(); }
 
@@ -242,9 +234,14 @@ void STATUSDLGPROC::SetCancelRequested(bool requested) { ::SetCancelRequested(re
 
 void STATUSDLGPROC::SetErrorsOccurred(bool occurred) { ::SetErrorsOccurred(occurred); }
 
-void STATUSDLGPROC::Suspend() { setEnabled(false); }
+// An engine's question: its time is not the operation's.
+void STATUSDLGPROC::Suspend() {
+  times_.Pause();
+  setEnabled(false);
+}
 
 void STATUSDLGPROC::Resume() {
+  times_.Resume();
   setEnabled(true);
   update();
 }
@@ -271,7 +268,11 @@ void STATUSDLGPROC::ConfirmCancel() {
     ::SetCancelRequested(true);
     return;
   }
-  if (ShowWarning(*text, this) == kWarningYes) ::SetCancelRequested(true);
+  // The time the user takes to answer is not the operation's.
+  times_.Pause();
+  const bool cancel = ShowWarning(*text, this) == kWarningYes;
+  times_.Resume();
+  if (cancel) ::SetCancelRequested(true);
   update();
 }
 

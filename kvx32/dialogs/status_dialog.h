@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "kvx32/dialogs/status_times.h"
 #include "kvx32/engines/operation_request.h"
 #include "kvx32/engines/progress_sink.h"
 #include "platform/ui/ui_dialog.h"
@@ -20,7 +21,7 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
   // ProgressSink. Figures and gauges are redrawn, and waiting events handed
   // on, at most every kRefresh of elapsed time (and at the first report),
   // so that the engine's frequent reports cost it nothing; the time fields
-  // change once per second.
+  // change every kTimesRefresh, and once more when the engine has ended.
   bool Report(std::int64_t total, std::int64_t remaining, std::int64_t doneTotal,
               std::int64_t fileSize, std::int64_t fileDone) override;
   void Pump() override;
@@ -36,6 +37,9 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
   void Resume() override;
 
   static constexpr std::chrono::milliseconds kRefresh{50};
+  static constexpr std::chrono::milliseconds kTimesRefresh{250};
+  // The clock the time figures are read from (tests put their own in).
+  void SetClock(StatusTimes::Now now) { times_.SetClock(std::move(now)); }
 
   // What the dialog runs (tests put their own in). The default runs the
   // program's engine that the request names.
@@ -48,10 +52,12 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
   void OnTimer(int timerId) override;
 
  private:
-  using Clock = std::chrono::steady_clock;
+  using Clock = StatusTimes::Clock;
   void RunOperation();
   void RunEngine();
-  void ShowFigures();
+  // The figures; the times only every kTimesRefresh, or when final.
+  void ShowFigures(bool final = false);
+  void ShowTimes(const StatusTimes::Figures& times, int elapsedId, int rateId, int leftId);
   void ShowPictures(const QPixmap& left, const QPixmap& right);
   // The pictures' names for the accessibility bridge, by what they show.
   void NamePictures(const char* left, const char* right);
@@ -61,9 +67,10 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
 
   QPixmap pictures_[9];  // 100 to 105 the animation, 106 and 107 success, 108 cancel
   unsigned leftFrame_ = 0, rightFrame_ = 3;
-  Clock::time_point operationStart_, fileStart_, lastRefresh_;
+  Clock::time_point lastRefresh_;
+  StatusTimes times_;
+  StatusTimes::Clock::time_point timesShownAt_;
   bool refreshed_ = false;
-  std::uint16_t lastShownSecond_ = 0;
   bool running_ = false;
   bool finished_ = false;  // the outcome is shown
   const OperationRequest& request_;

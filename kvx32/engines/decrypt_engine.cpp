@@ -215,7 +215,13 @@ bool DecryptRun::OnFailure(ExtractFailure failure) {
     case ExtractFailure::kReadFailed:
       return Abandon(kReadFailed, kNoDetail);
     case ExtractFailure::kCrcError:
-      return Abandon(kCrcError, kNoDetail);
+      // The member's stored data is damaged: it is left out, named, and
+      // the others are decrypted. The archive still stands at its data.
+      ReportError(kCrcError, shown_);
+      sink_.SetErrorsOccurred(true);
+      CountDone(fileSize_);
+      SkipMember(archive_, header_->storedSize());
+      return true;
     case ExtractFailure::kEmptyKey:
       return Abandon(kEnterPassword, kNoDetail);
   }

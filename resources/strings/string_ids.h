@@ -93,6 +93,8 @@ inline constexpr int kHintDes3 = 135;
 // (resources/dialogs/selection_hints.cpp).
 inline constexpr int kNoValidStartDirectory = 116;
 inline constexpr int kSelectionListFull = 130;
+inline constexpr int kNothingChosen = 144;   // OK in a list dialog with an empty lower list
+inline constexpr int kMarkedNotTaken = 145;  // heads the marked files the criteria leave out
 inline constexpr int kHintRecursive = 96;
 inline constexpr int kHintSelectAll = 97;
 inline constexpr int kHintDeselectAll = 98;

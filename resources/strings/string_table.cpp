@@ -132,6 +132,10 @@ constexpr StringEntry kStrings[] = {
     {141, ": \".\" und \"..\" sind keine Dateinamen !"},
     {142, "Linux Programm (ELF). Keine Informationen verfügbar."},
     {143, "Linux Bibliothek (ELF Shared Library). Keine Informationen verfügbar."},
+    {144,
+     "Die untere Liste ist leer. Übernehmen Sie Dateien mit \"alles\" oder \"markierte\" in "
+     "die untere Liste, oder brechen Sie ab."},
+    {145, "Diese markierten Dateien erfüllen die Suchkriterien nicht und wurden nicht übernommen:"},
 };
 
 }  // namespace

@@ -243,12 +243,19 @@ TEST_F(DecryptWipeCommandsTest, ASelectionIsWipedThroughItsListWithItsEmptyDirec
   WriteFile(Path("DIR/A.TXT"), "a");
   WriteFile(Path("DIR/B.TXT"), "b");
   WriteFile(Path("KEPT.TXT"), "k");
-  // OK with nothing moved down wipes nothing.
-  onWipeList_ = [](UiDialog& dialog) { dialog.ClickItem(wipe_list_ids::kOk); };
+  // OK with nothing moved down is said, and Cancel then wipes nothing.
+  onWipeList_ = [](UiDialog& dialog) {
+    dialog.ClickItem(wipe_list_ids::kOk);
+    EXPECT_FALSE(dialog.Ended());
+    dialog.ClickItem(wipe_list_ids::kCancel);
+  };
   Select({"DIR/A.TXT", "DIR/B.TXT"});
   main_->ClickItem(main_ids::kWipe);
   EXPECT_TRUE(outcomes_.empty());
   EXPECT_TRUE(fs::exists(Path("DIR/A.TXT")));
+  ASSERT_EQ(information_.size(), 1u);
+  EXPECT_EQ(information_[0].rfind("Die untere Liste ist leer.", 0), 0u) << information_[0];
+  information_.clear();
 
   onWipeList_ = [](UiDialog& dialog) {
     EXPECT_TRUE(dialog.IsButtonChecked(wipe_list_ids::kRemoveDirectories));

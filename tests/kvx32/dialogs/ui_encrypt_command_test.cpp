@@ -438,12 +438,19 @@ TEST_F(EncryptCommandTest, FilesOfAnyBytesKeepTheirNamesInTheArchive) {
   EXPECT_EQ(members[0].name, kLatin1Name);
 }
 
-TEST_F(EncryptCommandTest, AnEmptyLowerListStartsNothingAndKeepsTheSelection) {
+// OK with nothing below is said, and the dialog stays for a choice.
+TEST_F(EncryptCommandTest, AnEmptyLowerListIsSaidStartsNothingAndKeepsTheSelection) {
   Put("A.TXT", 3000, 15);
   Select({"A.TXT"}, "OUT.KX3");
-  SetDialogAnswer(encrypt_list_ids::kDialog,
-                  [](UiDialog& d) { d.ClickItem(encrypt_list_ids::kOk); });
+  SetDialogAnswer(encrypt_list_ids::kDialog, [](UiDialog& d) {
+    d.ClickItem(encrypt_list_ids::kOk);
+    EXPECT_FALSE(d.Ended());
+    d.ClickItem(encrypt_list_ids::kCancel);
+  });
+  information_.clear();
   main_->ClickItem(main_ids::kEncrypt);
+  ASSERT_EQ(information_.size(), 1u);
+  EXPECT_EQ(information_[0].rfind("Die untere Liste ist leer.", 0), 0u) << information_[0];
   EXPECT_EQ(directoryAsked_, 0);
   EXPECT_EQ(Selection().Count(), 1);
 }

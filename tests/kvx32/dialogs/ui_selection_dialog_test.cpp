@@ -394,8 +394,13 @@ TEST_F(SelectionTree, CriteriaDecideWhatAnUpdateTakes) {
   Settings().DFM = "*.txt";
   Settings().FGT = 1;  // larger than 1 KB
   SelectFiles([&](UiDialog& d) {
+    information_.clear();
     AddFiles(d, {"A.TXT", ".hidden"});
     EXPECT_EQ(d.ListCount(dlg::kSelectionList), 0) << "both are too small";
+    // What the criteria left out is said, by name.
+    EXPECT_EQ(information_, (std::vector<std::string>{
+                                "Diese markierten Dateien erfüllen die Suchkriterien nicht und "
+                                "wurden nicht übernommen:\n.hidden\nA.TXT"}));
     AddRecursively(d, "[SUB]");
     EXPECT_EQ(SelectedPaths(d),
               (std::vector<std::string>{Path("SUB/B.TXT"), Path("SUB/DEEP/C.TXT")}));

@@ -15,6 +15,7 @@
 #include "kvx32/base/operation_flags.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/status_dialog.h"
+#include "kvx32/dialogs/status_times.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/warning_ids.h"
@@ -36,7 +37,7 @@ class StatusDialogTest : public ::testing::Test {
   void TearDown() override { ClearDialogAnswers(); }
 
   // Runs the dialog with engine; the user closes it once it has ended.
-  std::string RunWith(STATUSDLGPROC::Engine engine) {
+  std::string RunWith(STATUSDLGPROC::Engine engine, StatusTimes::Now clock = nullptr) {
     std::string outcome;
     SetDialogAnswer(kDialog, [&outcome](UiDialog& dialog) {
       // The user reads the outcome once the close button is there.
@@ -50,6 +51,7 @@ class StatusDialogTest : public ::testing::Test {
       poll->start(20);
     });
     STATUSDLGPROC dialog(nullptr, request_);
+    if (clock) dialog.SetClock(std::move(clock));
     dialog.SetEngine(std::move(engine));
     EXPECT_EQ(dialog.RunModal(), 0);
     return outcome;
@@ -58,6 +60,7 @@ class StatusDialogTest : public ::testing::Test {
   OperationRequest request_;
 };
 
+// A DES member of 11 bytes stores 16: no percentage passes 100.
 TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMillion) {
   struct Case {
     std::int64_t total, done;
@@ -65,7 +68,7 @@ TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMilli
     unsigned gauge;
   };
   const Case cases[] = {{0, 0, "100", 100},
-                        {1000, 1500, "150", 100},
+                        {11, 16, "100", 100},
                         {50000000, 25000000, "50", 50},
                         {std::int64_t{1} << 62, std::int64_t{1} << 61, "50", 50}};
   for (const Case& c : cases) {
@@ -77,7 +80,7 @@ TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMilli
     EXPECT_EQ(dialog.ItemText(kDoneTotal), std::to_string(c.done));
     EXPECT_EQ(dynamic_cast<GAUGEWNDPROC*>(dialog.Item(kGaugeTotal))->Message(kGaugeGetPosition),
               c.gauge);
-    // Within the first second the time fields stay empty.
+    // Within the first quarter of a second the time fields stay empty.
     EXPECT_EQ(dialog.ItemText(kElapsedTotal), "");
     EXPECT_EQ(dialog.ItemText(kRateTotal), "");
   }
@@ -89,6 +92,45 @@ TEST_F(StatusDialogTest, PercentagesForNothingToDoMoreThanAllAndHalfOfFiftyMilli
 
 // A wipe shows the current file shortened to 33 characters; the field shows
 // such a name whole, in capitals, small letters or both.
+// The times of one file that takes less than a second, measured by a clock
+// the test moves; the cancel question's and an engine question's time do
+// not count.
+TEST_F(StatusDialogTest, TimesShowDuringOneShortFileAndLeaveTheQuestionsOut) {
+  using namespace std::chrono_literals;
+  StatusTimes::Clock::time_point now{};
+  SetDialogAnswer(warning_ids::kDialog, [&now](UiDialog& warning) {
+    now += 10s;  // the user thinks it over
+    warning.ClickItem(warning_ids::kNo);
+  });
+  std::vector<std::string> shown;
+  auto times = [&shown](STATUSDLGPROC& dialog) {
+    std::string line;
+    for (int id : {kElapsedTotal, kRateTotal, kLeftTotal, kElapsedFile, kRateFile, kLeftFile})
+      line += dialog.ItemText(id) + " ";
+    shown.push_back(line);
+  };
+  const std::string outcome = RunWith(
+      [&](STATUSDLGPROC& dialog) {
+        dialog.StartFile();
+        now += 400ms;
+        dialog.Report(4000, 3000, 1000, 4000, 1000);
+        times(dialog);
+        dialog.ClickItem(kCancel);
+        now += 400ms;
+        dialog.Report(4000, 2000, 2000, 4000, 2000);
+        times(dialog);
+        dialog.Suspend();
+        now += 5s;
+        dialog.Resume();
+        now += 400ms;
+        dialog.Report(4000, 0, 4000, 4000, 4000);
+      },
+      [&now] { return now; });
+  EXPECT_EQ(outcome, "Erfolgreich beendet");
+  // 1000 bytes in 0.4 s: 2500 per second, 1.2 s left, shown as 2.
+  EXPECT_EQ(shown, (std::vector<std::string>{"0 2500 2 0 2500 2 ", "0 2500 1 0 2500 1 "}));
+}
+
 TEST_F(StatusDialogTest, TheCurrentFileFieldHoldsTheNameAWipeShows) {
   const char* const names[] = {
       "/HOME/MAXIMILIAN/WW/MEMO_0001.DOC",

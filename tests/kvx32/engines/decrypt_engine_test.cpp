@@ -245,13 +245,20 @@ TEST_F(DecryptEngineTest, DamagedOrUnknownMembersLeaveNothingAndAnExistingFileUn
   EXPECT_EQ(ReadFile(Out("U.TXT")), "old u");
   EXPECT_EQ(ReadFile(Out("B.TXT")), "b");
 
+  // A CRC error names the member, leaves it out and is an error, not a
+  // cancel: the members behind it are decrypted.
   WriteFile(Out("A.TXT"), "old a");
+  fs::remove(Out("B.TXT"));
+  EXPECT_FALSE(sink_.errorsOccurred);
   questions_.answers = {kQuestionYes};
-  EXPECT_EQ(Decrypt(Archive(bad + after), {{{"A.TXT", 25}, {"B.TXT", 9}}}), kOperationCancelled);
+  EXPECT_EQ(Decrypt(Archive(bad + after), {{{"A.TXT", 25}, {"B.TXT", 9}}}), kOperationDone);
+  EXPECT_FALSE(sink_.CancelRequested());
+  EXPECT_TRUE(sink_.errorsOccurred);
   EXPECT_EQ(ReadFile(Out("A.TXT")), "old a");
+  EXPECT_EQ(ReadFile(Out("B.TXT")), "b");
   EXPECT_EQ(ListDir(out_), (std::vector<std::string>{"A.TXT", "B.TXT", "U.TXT"}));
   EXPECT_EQ(RecordedErrors::Texts(), (std::vector<std::string>{"Unbekanntes Archivformat !",
-                                                               "CRC Fehler in Archivdatei  !"}));
+                                                               "CRC Fehler in Archivdatei A.TXT"}));
 }
 
 TEST_F(DecryptEngineTest, NamesThatLeadOutOfTheOutputDirectoryAreRefused) {
