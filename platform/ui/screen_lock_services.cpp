@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -67,10 +68,18 @@ std::unique_ptr<SystemKeyFilter>& Filter() {
 // The pointer is checked this often and put back when it left the area.
 constexpr int kHoldIntervalMs = 20;
 
+// A grab asked for before the window is on the screen is refused (X11
+// answers "not viewable"): it is asked again this often, this many times.
+constexpr int kGrabRetryMs = 50;
+constexpr int kGrabTries = 40;
+
 struct Confinement {
   QPointer<QWidget> window;
   QRect area;
   std::unique_ptr<QTimer> timer;
+  std::unique_ptr<QTimer> grabRetry;
+  int tries = 0;
+  bool grabbed = false;
 };
 
 Confinement& Held() {
@@ -87,11 +96,51 @@ void KeepPointerInside() {
   if (inside != at) QCursor::setPos(inside);
 }
 
-void Grab(QWidget* window, bool grab) {
-  if (window == nullptr) return;
-  if (QWindow* handle = window->windowHandle()) {
-    handle->setKeyboardGrabEnabled(grab);
-    handle->setMouseGrabEnabled(grab);
+// Whether both grabs hold.
+bool Grab(QWidget* window, bool grab) {
+  if (window == nullptr) return false;
+  QWindow* handle = window->windowHandle();
+  if (handle == nullptr) return false;
+  const bool keyboard = handle->setKeyboardGrabEnabled(grab);
+  const bool mouse = handle->setMouseGrabEnabled(grab);
+  return keyboard && mouse;
+}
+
+// Runs loginctl lock-session: the desktop session's own lock. There is no
+// session to lock under the offscreen platform (tests).
+bool LockSessionWithLoginctl() {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return false;
+  return QProcess::startDetached(QStringLiteral("loginctl"), {QStringLiteral("lock-session")});
+}
+
+SessionLocker& Locker() {
+  static SessionLocker locker = LockSessionWithLoginctl;
+  return locker;
+}
+
+// The grab is refused for good: the session locks itself as well.
+void GrabRefused() {
+  Held().grabRetry.reset();
+  if (Locker()) Locker()();
+}
+
+void TryGrab() {
+  Confinement& held = Held();
+  held.grabbed = Grab(held.window, true);
+  if (held.grabbed) {
+    held.grabRetry.reset();
+    return;
+  }
+  // Only X11 grants a grab once the window shows; elsewhere (Wayland) a
+  // program cannot hold the keyboard.
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || ++held.tries >= kGrabTries) {
+    GrabRefused();
+    return;
+  }
+  if (!held.grabRetry) {
+    held.grabRetry = std::make_unique<QTimer>();
+    QObject::connect(held.grabRetry.get(), &QTimer::timeout, TryGrab);
+    held.grabRetry->start(kGrabRetryMs);
   }
 }
 
@@ -116,8 +165,9 @@ void ConfineInput(QWidget* window, const QRect& area) {
   held.window = window;
   held.area = area;
   // The grab goes to the window, so that its controls still get the keys
-  // and clicks.
-  Grab(window, true);
+  // and clicks, and no window manager shortcut or other window takes one.
+  held.tries = 0;
+  TryGrab();
   QCursor::setPos(area.center());
   held.timer = std::make_unique<QTimer>();
   QObject::connect(held.timer.get(), &QTimer::timeout, KeepPointerInside);
@@ -126,13 +176,23 @@ void ConfineInput(QWidget* window, const QRect& area) {
 
 void ReleaseInput(QWidget* window) {
   Confinement& held = Held();
-  Grab(window, false);
+  held.grabRetry.reset();
+  if (held.grabbed || window != nullptr) Grab(window, false);
+  held.grabbed = false;
   held.timer.reset();
   held.area = QRect();
   held.window = nullptr;
 }
 
 QRect ConfinementArea() { return Held().area; }
+
+bool InputGrabbed() { return Held().grabbed; }
+
+SessionLocker SetSessionLocker(SessionLocker locker) {
+  SessionLocker previous = std::move(Locker());
+  Locker() = std::move(locker);
+  return previous;
+}
 
 QSize ScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -95,6 +95,13 @@ using ScreenLockTest = PasswordDialogTest;
 
 TEST_F(ScreenLockTest, AWrongPasswordKeepsItLockedAndShowsTheCaptionForFourSeconds) {
   Users().inEffect[0].Assign("Geheim12");
+  // The offscreen platform grants no grab, as Wayland grants none: the
+  // session is asked to lock as well, once.
+  int sessionLocks = 0;
+  const SessionLocker previous = SetSessionLocker([&sessionLocks] {
+    ++sessionLocks;
+    return true;
+  });
   QWidget other;
   other.show();
   int ended = -1;
@@ -141,7 +148,10 @@ TEST_F(ScreenLockTest, AWrongPasswordKeepsItLockedAndShowsTheCaptionForFourSecon
     if (!d.Ended()) d.EndDialog(1);  // not to hang when it fails
   });
   RunScreenLock(nullptr);
+  SetSessionLocker(previous);
   EXPECT_EQ(ended, 0);
+  EXPECT_EQ(sessionLocks, 1);
+  EXPECT_FALSE(InputGrabbed());
   EXPECT_TRUE(ConfinementArea().isEmpty());
   // The filter is gone with the lock: the desktop can close windows again.
   EXPECT_TRUE(DesktopCloses(other));
