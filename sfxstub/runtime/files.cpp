@@ -1,0 +1,134 @@
+// The file, clock and process calls the stub uses, one system call each.
+#include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "sfxstub/runtime/system_call.h"
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+  va_list arguments;
+  va_start(arguments, flags);
+  const int mode = (flags & (O_CREAT | __O_TMPFILE)) != 0 ? va_arg(arguments, int) : 0;
+  va_end(arguments);
+  return static_cast<int>(SystemCall(SYS_openat, AT_FDCWD, Arg(path), flags, mode));
+}
+
+int close(int fd) { return static_cast<int>(SystemCall(SYS_close, fd)); }
+
+ssize_t read(int fd, void* buffer, size_t count) {
+  return SystemCall(SYS_read, fd, Arg(buffer), static_cast<long>(count));
+}
+
+ssize_t write(int fd, const void* buffer, size_t count) {
+  return SystemCall(SYS_write, fd, Arg(buffer), static_cast<long>(count));
+}
+
+ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
+  return SystemCall(SYS_pread64, fd, Arg(buffer), static_cast<long>(count), offset);
+}
+
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+  return SystemCall(SYS_pwrite64, fd, Arg(buffer), static_cast<long>(count), offset);
+}
+
+off_t lseek(int fd, off_t offset, int whence) __THROW {
+  return SystemCall(SYS_lseek, fd, offset, whence);
+}
+
+int fsync(int fd) { return static_cast<int>(SystemCall(SYS_fsync, fd)); }
+
+int fchmod(int fd, mode_t mode) __THROW { return static_cast<int>(SystemCall(SYS_fchmod, fd, mode)); }
+
+int futimens(int fd, const struct timespec times[2]) __THROW {
+  return static_cast<int>(SystemCall(SYS_utimensat, fd, 0, Arg(times), 0));
+}
+
+int fstat(int fd, struct stat* status) __THROW {
+  return static_cast<int>(SystemCall(SYS_fstat, fd, Arg(status)));
+}
+
+int lstat(const char* path, struct stat* status) __THROW {
+  return static_cast<int>(
+      SystemCall(SYS_newfstatat, AT_FDCWD, Arg(path), Arg(status), AT_SYMLINK_NOFOLLOW));
+}
+
+int stat(const char* path, struct stat* status) __THROW {
+  return static_cast<int>(SystemCall(SYS_newfstatat, AT_FDCWD, Arg(path), Arg(status), 0));
+}
+
+int linkat(int fromDirectory, const char* from, int toDirectory, const char* to,
+           int flags) __THROW {
+  return static_cast<int>(
+      SystemCall(SYS_linkat, fromDirectory, Arg(from), toDirectory, Arg(to), flags));
+}
+
+int link(const char* from, const char* to) __THROW {
+  return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+int mkdir(const char* path, mode_t mode) __THROW {
+  return static_cast<int>(SystemCall(SYS_mkdirat, AT_FDCWD, Arg(path), mode));
+}
+
+int renameat2(int fromDirectory, const char* from, int toDirectory, const char* to,
+              unsigned int flags) __THROW {
+  return static_cast<int>(
+      SystemCall(SYS_renameat2, fromDirectory, Arg(from), toDirectory, Arg(to), flags));
+}
+
+int rename(const char* from, const char* to) __THROW {
+  return static_cast<int>(SystemCall(SYS_renameat, AT_FDCWD, Arg(from), AT_FDCWD, Arg(to)));
+}
+
+int unlink(const char* path) __THROW {
+  return static_cast<int>(SystemCall(SYS_unlinkat, AT_FDCWD, Arg(path), 0));
+}
+
+int access(const char* path, int mode) __THROW {
+  return static_cast<int>(SystemCall(SYS_faccessat, AT_FDCWD, Arg(path), mode));
+}
+
+mode_t umask(mode_t mask) __THROW { return static_cast<mode_t>(RawSystemCall(SYS_umask, mask)); }
+
+int clock_gettime(clockid_t clock, struct timespec* now) __THROW {
+  return static_cast<int>(SystemCall(SYS_clock_gettime, clock, Arg(now)));
+}
+
+ssize_t getrandom(void* buffer, size_t length, unsigned int flags) {
+  return SystemCall(SYS_getrandom, Arg(buffer), static_cast<long>(length), flags);
+}
+
+// Six letters from the clock, the process and a counter, tried until a name
+// is free; the file is created only if no file of that name exists.
+int mkostemp(char* name, int flags) {
+  static unsigned long counter;
+  size_t length = 0;
+  while (name[length] != '\0') ++length;
+  if (length < 6) {
+    errno = EINVAL;
+    return -1;
+  }
+  char* letters = name + length - 6;
+  static const char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < 10000; ++attempt) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^
+                        (static_cast<unsigned long>(RawSystemCall(SYS_getpid)) << 32) ^
+                        (++counter * 0x9E3779B97F4A7C15ul);
+    for (int i = 0; i < 6; ++i, mix /= 62) letters[i] = kLetters[mix % 62];
+    const int fd = open(name, flags | O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // extern "C"

@@ -1,0 +1,22 @@
+// Raw Linux system calls on x86-64, for the stub's own small C library.
+#pragma once
+
+#include <sys/syscall.h>
+
+// The kernel's result: a negative error number on failure.
+long RawSystemCall(long number, long a = 0, long b = 0, long c = 0, long d = 0, long e = 0,
+                   long f = 0);
+
+// The C library's form: -1 with errno set on failure.
+long SystemCall(long number, long a = 0, long b = 0, long c = 0, long d = 0, long e = 0,
+                long f = 0);
+
+// For pointer arguments.
+template <typename T>
+long Arg(T* pointer) {
+  return reinterpret_cast<long>(pointer);
+}
+
+// Waits while *word holds expected, and wakes up to count waiters on word.
+void FutexWait(int* word, int expected);
+void FutexWake(int* word, int count);
