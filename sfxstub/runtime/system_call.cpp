@@ -24,8 +24,8 @@ long SystemCall(long number, long a, long b, long c, long d, long e, long f) {
   return result;
 }
 
-void FutexWait(int* word, int expected) {
-  RawSystemCall(SYS_futex, Arg(word), FUTEX_WAIT_PRIVATE, expected, 0);
+void FutexWait(int* word, int expected, bool shared) {
+  RawSystemCall(SYS_futex, Arg(word), shared ? FUTEX_WAIT : FUTEX_WAIT_PRIVATE, expected, 0);
 }
 
 void FutexWake(int* word, int count) {

@@ -18,5 +18,7 @@ long Arg(T* pointer) {
 }
 
 // Waits while *word holds expected, and wakes up to count waiters on word.
-void FutexWait(int* word, int expected);
+// The kernel's wake at a thread's end is not a private one: waits for it
+// must not be private either.
+void FutexWait(int* word, int expected, bool shared = false);
 void FutexWake(int* word, int count);

@@ -125,7 +125,7 @@ extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t*, void* (*
 extern "C" int pthread_join(pthread_t thread, void** result) {
   ThreadBlock* block = reinterpret_cast<ThreadBlock*>(thread);
   for (int tid; (tid = __atomic_load_n(&block->tid, __ATOMIC_ACQUIRE)) != 0;) {
-    FutexWait(&block->tid, tid);
+    FutexWait(&block->tid, tid, true);
   }
   if (result) *result = block->result;
   KeepStack(block);

@@ -2,7 +2,7 @@
 // file. Content sniffing reads only the first few kilobytes of a file, far
 // short of the archive behind the stub; the linker puts notes right after the
 // program headers, where the installed file type looks for this one. The
-// loader ignores the note.
+// kernel ignores the note.
 //
 // Note layout (little-endian words): name size, descriptor size, type, the
 // name with its NUL padded to four bytes, the descriptor. Owner "Kryvox",
