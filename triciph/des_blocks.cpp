@@ -1,7 +1,7 @@
 // The many-blocks path: batches of 256 through the AVX2 kernel when it runs,
 // then batches of 128 through the portable kernel, then the rest side by side
 // through the table rounds. Builds for size pad the rest to one more portable
-// batch instead, so that they carry no tables but the kernel's.
+// batch instead, so that they carry no tables but the kernels'.
 #include "triciph/des_blocks.h"
 
 #include <string.h>
@@ -23,6 +23,14 @@ int TransformVariant(const DesKeySchedules* schedules, DesVariant variant, bool 
                      unsigned char* data, size_t blockCount) {
   if (!IsDesVariant(variant)) return kDesBlocksBadVariant;
   const int stages = static_cast<int>(variant);
+#ifdef TRICIPH_BITSLICE_AVX2
+  if (blockCount >= kBitsliceAvx2Blocks && ActiveDesKernel() == DesKernel::kAvx2) {
+    const size_t wide = blockCount / kBitsliceAvx2Blocks;
+    BitsliceTransformAvx2(schedules->stage, stages, decrypt, data, wide);
+    data += 8 * kBitsliceAvx2Blocks * wide;
+    blockCount -= kBitsliceAvx2Blocks * wide;
+  }
+#endif
   const size_t batches = blockCount / kBitslicePortableBlocks;
   BitsliceTransformPortable(schedules->stage, stages, decrypt, data, batches);
   data += 8 * kBitslicePortableBlocks * batches;
