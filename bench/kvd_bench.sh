@@ -2,7 +2,7 @@
 # kvd against its peers, in one run on the same data:
 #   kvd e -m3        vs  openssl enc -des-ede3          (target ratio <= 0.1)
 #   kvd d            vs  openssl enc -d -des-ede3       (target ratio <= 0.1)
-#   stub d           vs  kvd d, on the same archive     (target ratio <= 2.0)
+#   stub d           vs  kvd d, on the same archive     (target ratio <= 1.2)
 #   kvd w            vs  shred -n0 -z -u, on copies     (target ratio <= 1.2)
 #   kvd l -r '*.C'   vs  find -iname '*.c', 50 000 files (target ratio <= 1.5)
 # kvd's peak resident size while encrypting and decrypting a 1 GiB file
@@ -100,7 +100,7 @@ stub_decrypt() { rm -rf "$work/out" && mkdir "$work/out" && (cd "$work/out" && s
 t_stub=$(best_of stub_decrypt)
 cmp -s "$work/out/file$(seq -w 1 "$files" | head -1).bin" "$work/data/file$(seq -w 1 "$files" | head -1).bin" ||
   { echo "stub round trip differs" >&2; exit 1; }
-printf '%-28s stub %7.3f s   kvd d %7.3f s   ratio %5.2f   (target <= 2.0)\n' "stub d (triple DES)" \
+printf '%-28s stub %7.3f s   kvd d %7.3f s   ratio %5.2f   (target <= 1.2)\n' "stub d (triple DES)" \
   "$t_stub" "$t_kvd_d" "$(awk -v a="$t_stub" -v b="$t_kvd_d" 'BEGIN { printf "%.4f", a / b }')"
 size_file="$(dirname "$kvd")/../sfxstub/sfxstub.size"
 if [ -r "$size_file" ]; then

@@ -73,7 +73,7 @@ int Run(int argc, char** argv) {
 
   // Shown under the name the program was started by, found by its real path.
   const char* self = argc > 0 ? argv[0] : "";
-  FdFile archive(OpenOwnArchive());
+  FdFile archive(OpenOwnArchive(self));
   if (!archive.IsOpen()) EndRun(Status::Failed("Can't open %s\n", self));
 
   char** masks = argv + options.firstOperand;

@@ -1,9 +1,11 @@
 // Black-box tests of self-decrypting files: written by kvd -s, run as a user
 // runs them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -165,6 +167,61 @@ TEST_F(SfxFile, ListsMembersUnderAHeaderNamingItself) {
   r = Run({"v", "*.DOC"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out.find("Listing"), std::string::npos) << r.out;
+}
+
+// The listing's local times are kvd's in every kind of zone: zone files
+// (with the rule at their end for later years), POSIX rules, UTC.
+TEST_F(SfxFile, ListsTheLocalTimesKvdLists) {
+  // Winter and summer, the hours around the European and American changes,
+  // southern summer, and a year after the zone files' last listed change.
+  const time_t times[] = {1705320000, 1721044800, 1711846800, 1711850400,
+                          941347800,  941351400,  1700000000, 3487075200};
+  std::vector<std::string> names;
+  for (size_t i = 0; i < std::size(times); ++i) {
+    names.push_back("T" + std::to_string(i) + ".TXT");
+    WriteFile(src_ / names.back(), "time\n");
+    const struct timespec both[2] = {{times[i], 0}, {times[i], 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (src_ / names.back()).c_str(), both, 0), 0);
+  }
+  std::vector<std::string> args = {"e", "-s", "-q", "-m0", "-k", "key", "OUT.EXE"};
+  args.insert(args.end(), names.begin(), names.end());
+  ASSERT_EQ(Kvd(args).exitCode, 0);
+  args[1] = "-q";
+  args[6] = "PLAIN.KX0";
+  ASSERT_EQ(Kvd(args).exitCode, 0);
+  std::filesystem::rename(src_ / "OUT.EXE", run_ / "OUT.EXE");
+
+  const char* const saved = getenv("TZ");
+  const std::string before = saved ? saved : "";
+  const std::vector<const char*> zones = {
+      nullptr, "", "Europe/Berlin", ":America/New_York", "Australia/Sydney", "Asia/Tehran",
+      "EST5EDT,M3.2.0,M11.1.0", "CET-1CEST,M3.5.0,M10.5.0/3", "<+0330>-3:30", "JST-9",
+      "AEST-10AEDT,M10.1.0,M4.1.0/3", "NZST-12NZDT,J60/2:30,300", "UTC0", "No/Such_Zone"};
+  for (const char* zone : zones) {
+    SCOPED_TRACE(zone ? zone : "(unset)");
+    if (zone && std::strchr(zone, '/') && zone[0] != ':' && !FileExists(std::string("/usr/share/zoneinfo/") + zone) &&
+        std::string(zone) != "No/Such_Zone") {
+      continue;  // no zone files here
+    }
+    if (zone) {
+      setenv("TZ", zone, 1);
+    } else {
+      unsetenv("TZ");
+    }
+    const RunResult stub = Run({"v"});
+    const RunResult kvd = Kvd({"v", "PLAIN.KX0"});
+    // Each archive has keys of its own, and so stored CRCs of its own.
+    const auto lines = [](const std::string& out) {
+      return std::regex_replace(out.substr(out.find("      Size")), std::regex(" [0-9A-F]{4} T"),
+                                " T");
+    };
+    EXPECT_EQ(lines(stub.out), lines(kvd.out));
+  }
+  if (saved) {
+    setenv("TZ", before.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
 }
 
 TEST_F(SfxFile, DecryptsOnlyMembersMatchingAMaskInEitherCase) {
