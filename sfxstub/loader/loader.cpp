@@ -49,8 +49,9 @@ extern "C" [[gnu::used]] unsigned long LoaderMain() {
   const pack::Header& header = FindHeader();
   const unsigned long base = header.imageStart & ~(kPage - 1);
   unsigned char* image = reinterpret_cast<unsigned char*>(header.imageStart);
-  const long mapped = Call(SYS_mmap, static_cast<long>(base), static_cast<long>(header.mapEnd - base),
-                           PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+  const long mapped =
+      Call(SYS_mmap, static_cast<long>(base), static_cast<long>(header.mapEnd - base),
+           PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
   if (mapped != static_cast<long>(base)) Call(SYS_exit_group, 127, 0, 0);
   pack::Model model;
   pack::Unpack(reinterpret_cast<const unsigned char*>(header.streamStart), image, header.imageBytes,

@@ -98,7 +98,8 @@ Model Encode(const unsigned char* data, const std::vector<Step>& steps,
     }
     encoder.Code(model.isCopy[state], 1);
     encoder.Code(model.isRepeat[state], step.repeat);
-    if (!step.repeat) Model::Number(encoder, model.distance, static_cast<std::uint32_t>(step.distance));
+    if (!step.repeat)
+      Model::Number(encoder, model.distance, static_cast<std::uint32_t>(step.distance));
     Model::Number(encoder, model.length, static_cast<std::uint32_t>(step.length - 1));
     at += step.length;
     state = ((state << 1) | 1) & 3;
@@ -119,7 +120,8 @@ std::vector<Step> Parse(const unsigned char* data, std::size_t size, Model price
   {
     std::vector<std::int64_t> head(1 << 16, -1);
     for (std::size_t i = 0; i + 3 <= size; ++i) {
-      const unsigned hash = (data[i] * 506832829u ^ data[i + 1] * 2654435761u ^ data[i + 2] * 40503u) >> 16 & 0xFFFF;
+      const unsigned hash =
+          (data[i] * 506832829u ^ data[i + 1] * 2654435761u ^ data[i + 2] * 40503u) >> 16 & 0xFFFF;
       previous[i] = head[hash];
       head[hash] = static_cast<std::int64_t>(i);
     }

@@ -63,12 +63,12 @@ struct Model {
 // where the image goes and how large it is.
 struct Header {
   std::uint64_t streamStart;  // the address of the packed stream
-  std::uint64_t entry;       // the program's entry point
-  std::uint64_t imageStart;  // where the first byte of the image goes
-  std::uint64_t imageBytes;  // bytes the stream unpacks to
-  std::uint64_t textEnd;     // image pages below this are made executable
-  std::uint64_t mapEnd;      // the mapping ends here (the rest is zero)
-  std::uint64_t branchEnd;   // calls before this carry absolute targets
+  std::uint64_t entry;        // the program's entry point
+  std::uint64_t imageStart;   // where the first byte of the image goes
+  std::uint64_t imageBytes;   // bytes the stream unpacks to
+  std::uint64_t textEnd;      // image pages below this are made executable
+  std::uint64_t mapEnd;       // the mapping ends here (the rest is zero)
+  std::uint64_t branchEnd;    // calls before this carry absolute targets
 };
 
 // Calls (E8) and jumps (E9) with a 32-bit displacement are stored with the

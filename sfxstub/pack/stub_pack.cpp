@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
   const auto* headerBytes = reinterpret_cast<const unsigned char*>(&header);
   out.insert(out.end(), headerBytes, headerBytes + sizeof header);
   const std::uint64_t segmentSize = out.size() - code->offset;
-  if (code->address < header.mapEnd && code->address + segmentSize > (header.imageStart & ~(kPage - 1))) {
+  if (code->address < header.mapEnd &&
+      code->address + segmentSize > (header.imageStart & ~(kPage - 1))) {
     return Fail("the loader lies where the program goes");
   }
   loader.bytes = out;

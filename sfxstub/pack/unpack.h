@@ -48,7 +48,8 @@ inline void Unpack(const unsigned char* in, unsigned char* out, std::size_t size
       state = (state << 1) & 3;
       continue;
     }
-    if (!decoder.Code(model.isRepeat[state], 0)) distance = Model::Number(decoder, model.distance, 0);
+    if (!decoder.Code(model.isRepeat[state], 0))
+      distance = Model::Number(decoder, model.distance, 0);
     std::size_t length = Model::Number(decoder, model.length, 0) + 1;
     for (; length > 0 && at < size; --length, ++at) out[at] = out[at - distance];
     state = ((state << 1) | 1) & 3;

@@ -44,7 +44,9 @@ off_t lseek(int fd, off_t offset, int whence) __THROW {
 
 int fsync(int fd) { return static_cast<int>(SystemCall(SYS_fsync, fd)); }
 
-int fchmod(int fd, mode_t mode) __THROW { return static_cast<int>(SystemCall(SYS_fchmod, fd, mode)); }
+int fchmod(int fd, mode_t mode) __THROW {
+  return static_cast<int>(SystemCall(SYS_fchmod, fd, mode));
+}
 
 int futimens(int fd, const struct timespec times[2]) __THROW {
   return static_cast<int>(SystemCall(SYS_utimensat, fd, 0, Arg(times), 0));
@@ -116,8 +118,7 @@ int mkostemp(char* name, int flags) {
     return -1;
   }
   char* letters = name + length - 6;
-  static const char kLetters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   for (int attempt = 0; attempt < 10000; ++attempt) {
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);

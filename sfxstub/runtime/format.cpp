@@ -143,8 +143,8 @@ void FormatText(FormatOutput& out, const char* format, va_list arguments) {
       case 's':
       case 'm': {
         char scratch[32];
-        const char* text = conversion == 'm' ? ErrorText(savedError, scratch)
-                                             : va_arg(args, const char*);
+        const char* text =
+            conversion == 'm' ? ErrorText(savedError, scratch) : va_arg(args, const char*);
         if (!text) text = "(null)";
         size_t length = 0;
         while (text[length] != '\0' &&

@@ -107,8 +107,8 @@ bool ParseDay(const char*& at, RuleDay& day) {
   day = RuleDay{};
   day.kind = *at == 'J' || *at == 'M' ? *at++ : 'n';
   if (day.kind == 'M') {
-    if (!ParseNumber(at, day.month) || *at++ != '.' || !ParseNumber(at, day.week) ||
-        *at++ != '.' || !ParseNumber(at, day.weekday))
+    if (!ParseNumber(at, day.month) || *at++ != '.' || !ParseNumber(at, day.week) || *at++ != '.' ||
+        !ParseNumber(at, day.weekday))
       return false;
     if (day.month < 1 || day.month > 12 || day.week < 1 || day.week > 5 || day.weekday > 6)
       return false;
@@ -232,7 +232,8 @@ bool LoadFile(const char* path, Zone& zone) {
   if (timeBytes == 8 && at < end && *at == '\n') {
     char text[128];
     size_t length = 0;
-    for (++at; at < end && *at != '\n' && length + 1 < sizeof text; ++at) text[length++] = static_cast<char>(*at);
+    for (++at; at < end && *at != '\n' && length + 1 < sizeof text; ++at)
+      text[length++] = static_cast<char>(*at);
     text[length] = '\0';
     zone.hasRule = length > 0 && ParseRule(text, zone.rule, zone.ruleNames);
   }
@@ -254,7 +255,8 @@ void Load() {
       const char* directory = getenv("TZDIR");
       if (directory == nullptr || *directory == '\0') directory = "/usr/share/zoneinfo";
       size_t length = 0;
-      for (const char* p = directory; *p != '\0' && length < sizeof path - 2; ++p) path[length++] = *p;
+      for (const char* p = directory; *p != '\0' && length < sizeof path - 2; ++p)
+        path[length++] = *p;
       path[length++] = '/';
       for (const char* p = tz; *p != '\0' && length < sizeof path - 1; ++p) path[length++] = *p;
       path[length] = '\0';

@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t kHeader = 32;  // keeps every block aligned for AVX2 loads
 
-size_t& BlockSize(void* block) { return *reinterpret_cast<size_t*>(static_cast<char*>(block) - kHeader); }
+size_t& BlockSize(void* block) {
+  return *reinterpret_cast<size_t*>(static_cast<char*>(block) - kHeader);
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ extern "C" void* malloc(size_t size) __THROW {
 }
 
 extern "C" void free(void* block) __THROW {
-  if (block) RawSystemCall(SYS_munmap, Arg(static_cast<char*>(block) - kHeader), static_cast<long>(BlockSize(block) + kHeader));
+  if (block)
+    RawSystemCall(SYS_munmap, Arg(static_cast<char*>(block) - kHeader),
+                  static_cast<long>(BlockSize(block) + kHeader));
 }
 
 extern "C" void* calloc(size_t count, size_t size) __THROW {

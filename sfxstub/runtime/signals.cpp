@@ -70,8 +70,8 @@ extern "C" int pthread_sigmask(int how, const sigset_t* set, sigset_t* old) __TH
 }
 
 extern "C" int raise(int number) __THROW {
-  return static_cast<int>(SystemCall(SYS_tgkill, RawSystemCall(SYS_getpid),
-                                     RawSystemCall(SYS_gettid), number));
+  return static_cast<int>(
+      SystemCall(SYS_tgkill, RawSystemCall(SYS_getpid), RawSystemCall(SYS_gettid), number));
 }
 
 extern "C" int sigemptyset(sigset_t* set) __THROW {

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "sfxstub/runtime/system_call.h"
 #include "sfxstub/runtime/threads.h"
@@ -63,11 +64,11 @@ extern "C" int __cxa_atexit(void (*function)(void*), void* argument, void*) {
   return 0;
 }
 
-extern "C" [[noreturn]] void _exit(int status) {
+extern "C" void _exit(int status) {
   for (;;) RawSystemCall(SYS_exit_group, status);
 }
 
-extern "C" [[noreturn]] void exit(int status) __THROW {
+extern "C" void exit(int status) __THROW {
   while (gExitCallCount > 0) {
     const ExitCall& call = gExitCalls[--gExitCallCount];
     call.function(call.argument);
@@ -76,7 +77,7 @@ extern "C" [[noreturn]] void exit(int status) __THROW {
   _exit(status);
 }
 
-extern "C" [[noreturn]] void abort() __THROW {
+extern "C" void abort() __THROW {
   RawSystemCall(SYS_kill, RawSystemCall(SYS_getpid), SIGABRT);
   _exit(127);
 }

@@ -42,6 +42,9 @@ int memcmp(const void* a, const void* b, size_t count) {
   return 0;
 }
 
+// What clang calls where only equality matters.
+int bcmp(const void* a, const void* b, size_t count) { return memcmp(a, b, count); }
+
 void* memchr(const void* at, int byte, size_t count) {
   const auto* p = static_cast<const unsigned char*>(at);
   for (; count > 0; --count, ++p) {

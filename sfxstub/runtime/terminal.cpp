@@ -51,6 +51,8 @@ int tcsetattr(int fd, int when, const LibraryTermios* settings) {
   return static_cast<int>(SystemCall(SYS_ioctl, fd, kCommands[when], Arg(&kernel)));
 }
 
-int tcflush(int fd, int queue) { return static_cast<int>(SystemCall(SYS_ioctl, fd, TCFLSH, queue)); }
+int tcflush(int fd, int queue) {
+  return static_cast<int>(SystemCall(SYS_ioctl, fd, TCFLSH, queue));
+}
 
 }  // extern "C"

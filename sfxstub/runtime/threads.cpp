@@ -31,9 +31,8 @@ ThreadBlock* TakeStack() {
   if (block) gFreeStacks = block->nextFree;
   Unlock(&gFreeStacksLock);
   if (block) return block;
-  const long mapping =
-      SystemCall(SYS_mmap, 0, kStackSize, PROT_READ | PROT_WRITE,
-                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  const long mapping = SystemCall(SYS_mmap, 0, kStackSize, PROT_READ | PROT_WRITE,
+                                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (mapping == -1) return nullptr;
   // The block sits at the top of its stack.
   return reinterpret_cast<ThreadBlock*>(mapping + kStackSize) - 1;

@@ -39,8 +39,8 @@ std::vector<Segment> Segments(const std::string& elf) {
   const std::uint64_t at = Le(elf, 0x20, 8), size = Le(elf, 0x36, 2), count = Le(elf, 0x38, 2);
   for (std::uint64_t i = 0; i < count; ++i) {
     const size_t ph = at + i * size;
-    segments.push_back({static_cast<std::uint32_t>(Le(elf, ph, 4)), Le(elf, ph + 8, 8),
-                        Le(elf, ph + 0x20, 8)});
+    segments.push_back(
+        {static_cast<std::uint32_t>(Le(elf, ph, 4)), Le(elf, ph + 8, 8), Le(elf, ph + 0x20, 8)});
   }
   return segments;
 }
@@ -48,7 +48,9 @@ std::vector<Segment> Segments(const std::string& elf) {
 TEST(SfxAlone, TheStubNeedsNoInterpreterAndNoLibraryAndNamesItsOldestKernel) {
   const std::string elf = ReadFile(SFXSTUB_PROGRAM);
   ASSERT_EQ(elf.size(), 31460u);
-  ASSERT_EQ(elf.substr(0, 4), "\x7f" "ELF");
+  ASSERT_EQ(elf.substr(0, 4),
+            "\x7f"
+            "ELF");
   EXPECT_EQ(Le(elf, 0x10, 2), 2u) << "a program at fixed addresses, not a shared object";
   EXPECT_EQ(Le(elf, 0x12, 2), 62u) << "x86-64";
   bool abiNote = false, typeNote = false;
@@ -197,8 +199,8 @@ TEST(SfxAlone, ListsAndDecryptsItselfAsTheOnlyFileOfANewRoot) {
     EXPECT_EQ(decrypted.output.find("Can't"), std::string::npos) << decrypted.output;
     for (const std::string& m : members) EXPECT_EQ(ReadFile(root / m), ReadFile(src / m)) << m;
     // Nothing else was left in the root: no temporary, no stray file.
-    EXPECT_EQ(Entries(root.path()), (std::set<std::string>{"OUT.EXE", "DATA.BIN", "README.TXT",
-                                                           "SUB", "SUB/NOTE.TXT"}));
+    EXPECT_EQ(Entries(root.path()),
+              (std::set<std::string>{"OUT.EXE", "DATA.BIN", "README.TXT", "SUB", "SUB/NOTE.TXT"}));
   }
 }
 

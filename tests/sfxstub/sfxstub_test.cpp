@@ -193,13 +193,24 @@ TEST_F(SfxFile, ListsTheLocalTimesKvdLists) {
 
   const char* const saved = getenv("TZ");
   const std::string before = saved ? saved : "";
-  const std::vector<const char*> zones = {
-      nullptr, "", "Europe/Berlin", ":America/New_York", "Australia/Sydney", "Asia/Tehran",
-      "EST5EDT,M3.2.0,M11.1.0", "CET-1CEST,M3.5.0,M10.5.0/3", "<+0330>-3:30", "JST-9",
-      "AEST-10AEDT,M10.1.0,M4.1.0/3", "NZST-12NZDT,J60/2:30,300", "UTC0", "No/Such_Zone"};
+  const std::vector<const char*> zones = {nullptr,
+                                          "",
+                                          "Europe/Berlin",
+                                          ":America/New_York",
+                                          "Australia/Sydney",
+                                          "Asia/Tehran",
+                                          "EST5EDT,M3.2.0,M11.1.0",
+                                          "CET-1CEST,M3.5.0,M10.5.0/3",
+                                          "<+0330>-3:30",
+                                          "JST-9",
+                                          "AEST-10AEDT,M10.1.0,M4.1.0/3",
+                                          "NZST-12NZDT,J60/2:30,300",
+                                          "UTC0",
+                                          "No/Such_Zone"};
   for (const char* zone : zones) {
     SCOPED_TRACE(zone ? zone : "(unset)");
-    if (zone && std::strchr(zone, '/') && zone[0] != ':' && !FileExists(std::string("/usr/share/zoneinfo/") + zone) &&
+    if (zone && std::strchr(zone, '/') && zone[0] != ':' &&
+        !FileExists(std::string("/usr/share/zoneinfo/") + zone) &&
         std::string(zone) != "No/Such_Zone") {
       continue;  // no zone files here
     }

@@ -17,9 +17,10 @@
 namespace {
 
 RunResult Pack(const ScratchDir& dir, const std::string& name, const std::string& size) {
-  return RunProgram(STUB_PACK,
-                    {"stub_pack", STUB_LOADER, STUB_UNPADDED, dir / name, size, dir / (name + ".size")},
-                    dir.path());
+  return RunProgram(
+      STUB_PACK,
+      {"stub_pack", STUB_LOADER, STUB_UNPADDED, dir / name, size, dir / (name + ".size")},
+      dir.path());
 }
 
 TEST(StubPack, PacksAStubThatFitsAndRefusesOneThatDoesNot) {
@@ -72,8 +73,8 @@ TEST(StubCompression, EveryKindOfInputUnpacksToItself) {
     if (kind == 3) mixed.push_back(0xE8);  // branch opcodes among the bytes
   }
   const std::vector<std::vector<unsigned char>> inputs = {
-      {}, Bytes("a"), Bytes("abababababababababab"), std::vector<unsigned char>(70000, 0),
-      noise, mixed, Bytes(ReadFile(STUB_UNPADDED))};
+      {},    Bytes("a"), Bytes("abababababababababab"), std::vector<unsigned char>(70000, 0),
+      noise, mixed,      Bytes(ReadFile(STUB_UNPADDED))};
   for (const auto& input : inputs) {
     const std::vector<unsigned char> packed = PackImage(input.data(), input.size());
     std::vector<unsigned char> back(input.size());

@@ -33,9 +33,9 @@ std::pair<std::string, std::string> Both(size_t capacity, const char* format, ..
   return {ours, theirs};
 }
 
-#define EXPECT_SAME_TEXT(...)                     \
-  do {                                            \
-    const auto texts = Both(__VA_ARGS__);         \
+#define EXPECT_SAME_TEXT(...)                             \
+  do {                                                    \
+    const auto texts = Both(__VA_ARGS__);                 \
     EXPECT_EQ(texts.first, texts.second) << #__VA_ARGS__; \
   } while (0)
 
@@ -58,8 +58,8 @@ TEST(StubRuntime, FormatsAsTheCLibraryDoes) {
 
 TEST(StubRuntime, ErrorTextsAreTheCLibrarys) {
   char scratch[32];
-  for (int error : {1, 2, 5, 9, 12, 13, 17, 20, 21, 22, 24, 26, 27, 28, 30, 31, 36, 38, 39, 40,
-                    EOVERFLOW, EOPNOTSUPP, EDQUOT}) {
+  for (int error : {1,  2,  5,  9,  12, 13, 17, 20, 21,        22,         24,    26,
+                    27, 28, 30, 31, 36, 38, 39, 40, EOVERFLOW, EOPNOTSUPP, EDQUOT}) {
     EXPECT_STREQ(ErrorText(error, scratch), strerror(error)) << error;
   }
   for (int error = 1; error <= 40; ++error) {
