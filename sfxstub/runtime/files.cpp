@@ -1,4 +1,5 @@
-// The file, clock and process calls the stub uses, one system call each.
+// The file, clock and process calls of the stub's sources, one system call
+// each, with the descriptor-relative forms beside the plain ones.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdarg.h>
@@ -12,13 +13,37 @@
 
 extern "C" {
 
+int openat(int directory, const char* path, int flags, ...) {
+  va_list arguments;
+  va_start(arguments, flags);
+  const int mode = (flags & (O_CREAT | __O_TMPFILE)) != 0 ? va_arg(arguments, int) : 0;
+  va_end(arguments);
+  return static_cast<int>(SystemCall(SYS_openat, directory, Arg(path), flags, mode));
+}
+
 int open(const char* path, int flags, ...) {
   va_list arguments;
   va_start(arguments, flags);
   const int mode = (flags & (O_CREAT | __O_TMPFILE)) != 0 ? va_arg(arguments, int) : 0;
   va_end(arguments);
-  return static_cast<int>(SystemCall(SYS_openat, AT_FDCWD, Arg(path), flags, mode));
+  return openat(AT_FDCWD, path, flags, mode);
 }
+
+int fcntl(int fd, int command, ...) {
+  va_list arguments;
+  va_start(arguments, command);
+  const long argument = va_arg(arguments, long);
+  va_end(arguments);
+  return static_cast<int>(SystemCall(SYS_fcntl, fd, command, argument));
+}
+
+int dup(int fd) __THROW { return static_cast<int>(SystemCall(SYS_dup, fd)); }
+
+int dup2(int fd, int to) __THROW { return static_cast<int>(SystemCall(SYS_dup2, fd, to)); }
+
+int fchdir(int fd) __THROW { return static_cast<int>(SystemCall(SYS_fchdir, fd)); }
+
+pid_t getpid() __THROW { return static_cast<pid_t>(RawSystemCall(SYS_getpid)); }
 
 int close(int fd) { return static_cast<int>(SystemCall(SYS_close, fd)); }
 
@@ -44,8 +69,18 @@ off_t lseek(int fd, off_t offset, int whence) __THROW {
 
 int fsync(int fd) { return static_cast<int>(SystemCall(SYS_fsync, fd)); }
 
+int fdatasync(int fd) { return static_cast<int>(SystemCall(SYS_fdatasync, fd)); }
+
+int ftruncate(int fd, off_t length) __THROW {
+  return static_cast<int>(SystemCall(SYS_ftruncate, fd, length));
+}
+
 int fchmod(int fd, mode_t mode) __THROW {
   return static_cast<int>(SystemCall(SYS_fchmod, fd, mode));
+}
+
+int utimensat(int directory, const char* path, const struct timespec times[2], int flags) __THROW {
+  return static_cast<int>(SystemCall(SYS_utimensat, directory, Arg(path), Arg(times), flags));
 }
 
 int futimens(int fd, const struct timespec times[2]) __THROW {
@@ -56,13 +91,16 @@ int fstat(int fd, struct stat* status) __THROW {
   return static_cast<int>(SystemCall(SYS_fstat, fd, Arg(status)));
 }
 
+int fstatat(int directory, const char* path, struct stat* status, int flags) __THROW {
+  return static_cast<int>(SystemCall(SYS_newfstatat, directory, Arg(path), Arg(status), flags));
+}
+
 int lstat(const char* path, struct stat* status) __THROW {
-  return static_cast<int>(
-      SystemCall(SYS_newfstatat, AT_FDCWD, Arg(path), Arg(status), AT_SYMLINK_NOFOLLOW));
+  return fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
 }
 
 int stat(const char* path, struct stat* status) __THROW {
-  return static_cast<int>(SystemCall(SYS_newfstatat, AT_FDCWD, Arg(path), Arg(status), 0));
+  return fstatat(AT_FDCWD, path, status, 0);
 }
 
 int linkat(int fromDirectory, const char* from, int toDirectory, const char* to,
@@ -75,9 +113,11 @@ int link(const char* from, const char* to) __THROW {
   return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
-int mkdir(const char* path, mode_t mode) __THROW {
-  return static_cast<int>(SystemCall(SYS_mkdirat, AT_FDCWD, Arg(path), mode));
+int mkdirat(int directory, const char* path, mode_t mode) __THROW {
+  return static_cast<int>(SystemCall(SYS_mkdirat, directory, Arg(path), mode));
 }
+
+int mkdir(const char* path, mode_t mode) __THROW { return mkdirat(AT_FDCWD, path, mode); }
 
 int renameat2(int fromDirectory, const char* from, int toDirectory, const char* to,
               unsigned int flags) __THROW {
@@ -85,13 +125,19 @@ int renameat2(int fromDirectory, const char* from, int toDirectory, const char* 
       SystemCall(SYS_renameat2, fromDirectory, Arg(from), toDirectory, Arg(to), flags));
 }
 
-int rename(const char* from, const char* to) __THROW {
-  return static_cast<int>(SystemCall(SYS_renameat, AT_FDCWD, Arg(from), AT_FDCWD, Arg(to)));
+int renameat(int fromDirectory, const char* from, int toDirectory, const char* to) __THROW {
+  return static_cast<int>(SystemCall(SYS_renameat, fromDirectory, Arg(from), toDirectory, Arg(to)));
 }
 
-int unlink(const char* path) __THROW {
-  return static_cast<int>(SystemCall(SYS_unlinkat, AT_FDCWD, Arg(path), 0));
+int rename(const char* from, const char* to) __THROW {
+  return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
+
+int unlinkat(int directory, const char* path, int flags) __THROW {
+  return static_cast<int>(SystemCall(SYS_unlinkat, directory, Arg(path), flags));
+}
+
+int unlink(const char* path) __THROW { return unlinkat(AT_FDCWD, path, 0); }
 
 int access(const char* path, int mode) __THROW {
   return static_cast<int>(SystemCall(SYS_faccessat, AT_FDCWD, Arg(path), mode));
