@@ -33,14 +33,48 @@ inline unsigned char Step(unsigned char* r, int n, int& p) {
 // meets data byte 32*K + j of group j; the other 28 only advance the rotor.
 //
 // Rotor bytes are held in wider words of which only the low byte counts, so
-// an addition needs no masking; the rare zero takes a branch instead of
-// lengthening every step's dependency chain.
+// an addition needs no masking.
+//
+// How a step mends the rare zero decides the speed: a short rotor is one long
+// dependency chain, a longer one leaves the chain slack and is bound by how
+// many steps the processor issues per cycle. On x86 a byte addition sets the
+// zero flag itself, so a step is one fused add-and-branch, or an add and a
+// conditional move that costs no branch but lengthens the chain; each rotor
+// length takes the form that measured fastest.
+enum class StepForm { kPlain, kFlagBranch, kFlagMove };
+#if defined(__x86_64__)
+constexpr StepForm kStepForms[9] = {
+    StepForm::kPlain,      StepForm::kPlain,    StepForm::kFlagBranch,
+    StepForm::kFlagBranch, StepForm::kFlagMove, StepForm::kFlagBranch,
+    StepForm::kFlagMove,   StepForm::kFlagMove, StepForm::kFlagMove};
+#else
+constexpr StepForm kStepForms[9] = {};
+#endif
+
+// The step's addition with its zero mended. By value, so that the rotor
+// array stays in registers.
+template <int N>
+inline unsigned AddNeighbour(unsigned byte, unsigned neighbour) {
+#if defined(__x86_64__)
+  if constexpr (kStepForms[N] == StepForm::kFlagBranch) {
+    bool zero;
+    __asm__("addb %b2, %b0" : "+r"(byte), "=@ccz"(zero) : "r"(neighbour));
+    return __builtin_expect(zero, 0) ? 1 : byte;
+  } else if constexpr (kStepForms[N] == StepForm::kFlagMove) {
+    const unsigned one = 1;
+    __asm__("addb %b1, %b0\n\tcmovz %2, %0" : "+&r"(byte) : "r"(neighbour), "r"(one) : "cc");
+    return byte;
+  }
+#endif
+  byte += neighbour;
+  return __builtin_expect((byte & 0xFF) == 0, 0) ? 1 : byte;
+}
+
 template <int N, int P, int K>
 inline void GroupStep(unsigned (&r)[N], unsigned char* column) {
   constexpr int p = (P + K) % N;
   if constexpr (K < kUsedSteps) column[32 * K] ^= static_cast<unsigned char>(r[p] ^ (r[0] * p));
-  r[p] += r[(p + 1) % N];
-  if (__builtin_expect((r[p] & 0xFF) == 0, 0)) r[p] = 1;
+  r[p] = AddNeighbour<N>(r[p], r[(p + 1) % N]);
 }
 
 template <int N, int P, int... K>

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,37 @@ TEST(SRotorRotorTest, FastPathEqualsStepByStepOverManyBlocks) {
       EXPECT_EQ(fast.position, slow.position);
       EXPECT_EQ(std::memcmp(fast.rotor, slow.rotor, 8), 0);
     }
+  }
+}
+
+// Random keys of every length, with bytes that sum to zero often (powers of
+// two, pairs that cancel), continued over calls of random block counts, so
+// that every call starts at another rotor position.
+TEST(SRotorRotorTest, FastPathEqualsStepByStepOnRandomKeysAndSplits) {
+  std::mt19937 random(27);
+  const unsigned char zeroProne[] = {0x80, 0x40, 0xC0, 0x01, 0xFF, 0x7F, 0x81};
+  for (int trial = 0; trial < 400; ++trial) {
+    const int n = 1 + trial % 8;
+    KeyMaterial key = PrepareKeyMaterial("", CipherMethod::kSRotor);
+    for (int i = 0; i < n; ++i) {
+      key.bytes[i] = random() % 2 ? zeroProne[random() % sizeof zeroProne]
+                                  : static_cast<unsigned char>(1 + random() % 255);
+    }
+    const std::uint32_t length = static_cast<std::uint32_t>(random());
+    SRotorState fast, slow;
+    ASSERT_TRUE(SRotorInit(fast, key, length));
+    ASSERT_TRUE(SRotorInit(slow, key, length));
+    const std::size_t blocks = 1 + random() % 40;
+    Bytes a = RandomBytes(blocks * 128, static_cast<std::uint32_t>(trial)), b = a;
+    for (std::size_t done = 0; done < blocks;) {
+      const std::size_t count = std::min<std::size_t>(blocks - done, random() % 7);
+      SRotorProcessBlocks(fast, a.data() + done * 128, count);
+      done += count;
+    }
+    SRotorProcessBlocksSlow(slow, b.data(), blocks);
+    ASSERT_EQ(a, b) << "trial " << trial << " n " << n;
+    ASSERT_EQ(fast.position, slow.position);
+    ASSERT_EQ(std::memcmp(fast.rotor, slow.rotor, 8), 0);
   }
 }
 
