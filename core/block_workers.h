@@ -25,6 +25,9 @@ class BlockWorkers {
   // Runs job on [0, count), in pieces that are whole multiples of grain
   // (except the last) and at least minShare units long.
   void Run(std::size_t count, std::size_t grain, std::size_t minShare, Job job, void* context);
+  // While a job runs: the units of each piece but the last, so that a piece
+  // beginning at begin is piece begin / pieceUnits().
+  std::size_t pieceUnits() const { return shareUnits_; }
 
  private:
   static void* HelperMain(void* arg);

@@ -5,7 +5,9 @@
 
 #include "base/wipe_bytes.h"
 #include "core/block_workers.h"
+#include "core/member_crc.h"
 #include "core/transfer_buffer.h"
+#include "core/transform_pipeline.h"
 #include "triciph/des_blocks.h"
 
 namespace {
@@ -24,20 +26,47 @@ constexpr std::size_t kShareGrain = 256;
 constexpr std::size_t kMinShareGroups = 8192;
 
 // The groups of one buffer, on as many threads as pay off. Every thread uses
-// the schedules of this call, never the block service's module state.
+// the schedules of this call, never the block service's module state. When
+// asked, each thread also takes the MemberCrc of the groups it has just
+// enciphered, while they are in its cache; the pieces' CRCs are combined in
+// order afterwards.
 class GroupCipher {
  public:
-  GroupCipher(const DesKeySchedules& schedules, DesVariant variant, bool encrypt)
-      : schedules_(schedules), variant_(variant), encrypt_(encrypt) {}
+  GroupCipher(const DesKeySchedules& schedules, DesVariant variant, bool encrypt, bool withCrc)
+      : schedules_(schedules), variant_(variant), encrypt_(encrypt), withCrc_(withCrc) {}
 
-  void Run(unsigned char* data, std::size_t groups) {
+  // Enciphers or deciphers the groups in place; true with *crc the MemberCrc
+  // of the result when the cipher was asked to take it.
+  bool Run(unsigned char* data, std::size_t groups, std::uint16_t* crc) {
     data_ = data;
+#ifdef __OPTIMIZE_SIZE__
+    (void)crc;
     if (groups < 2 * kMinShareGroups) {
       Share(this, 0, groups);
-      return;
+    } else {
+      if (!workers_) workers_ = new BlockWorkers();
+      workers_->Run(groups, kShareGrain, kMinShareGroups, Share, this);
     }
-    if (!workers_) workers_ = new BlockWorkers();
-    workers_->Run(groups, kShareGrain, kMinShareGroups, Share, this);
+    return false;
+#else
+    if (groups < 2 * kMinShareGroups) {
+      pieceUnits_ = groups > 0 ? groups : 1;
+      Share(this, 0, groups);
+    } else {
+      if (!workers_) workers_ = new BlockWorkers();
+      pieceUnits_ = 0;
+      workers_->Run(groups, kShareGrain, kMinShareGroups, Share, this);
+      pieceUnits_ = workers_->pieceUnits();
+    }
+    if (!withCrc_) return false;
+    std::uint16_t total = 0;
+    for (std::size_t begin = 0, piece = 0; begin < groups; begin += pieceUnits_, ++piece) {
+      const std::size_t units = groups - begin < pieceUnits_ ? groups - begin : pieceUnits_;
+      total = MemberCrcCombine(total, pieceCrcs_[piece], 8 * units);
+    }
+    *crc = total;
+    return true;
+#endif
   }
   ~GroupCipher() { delete workers_; }
   GroupCipher(const GroupCipher&) = delete;
@@ -53,12 +82,22 @@ class GroupCipher {
     } else {
       (void)DesDecryptBlocks(&cipher->schedules_, cipher->variant_, at, end - begin);
     }
+#ifndef __OPTIMIZE_SIZE__
+    if (cipher->withCrc_) {
+      const std::size_t units =
+          cipher->pieceUnits_ ? cipher->pieceUnits_ : cipher->workers_->pieceUnits();
+      cipher->pieceCrcs_[begin / units] = MemberCrcUpdate(0, at, 8 * (end - begin));
+    }
+#endif
   }
 
   const DesKeySchedules& schedules_;
   DesVariant variant_;
   bool encrypt_;
+  bool withCrc_;
   unsigned char* data_ = nullptr;
+  std::size_t pieceUnits_ = 1;
+  std::uint16_t pieceCrcs_[4096];  // one per piece: at most as many as BlockWorkers cuts
   BlockWorkers* workers_ = nullptr;
 };
 
@@ -120,88 +159,87 @@ std::size_t AccountBuffer(DesRun& run, std::size_t got, std::size_t readSize, bo
 }
 
 struct Pass {
-  TransformSource& source;
-  TransformSink& destination;
-  TransferBuffer& buffer;
+  TransformPipeline& flow;
   std::size_t readSize;
   GroupCipher& cipher;
   DesRun& run;
 };
 
 int Encrypt(Pass& pass) {
-  unsigned char* data = pass.buffer.data();
   unsigned char count = 8;
   for (;;) {
-    std::int64_t got = pass.source.Read(data, pass.buffer.size());
+    std::int64_t got;
+    unsigned char* data = pass.flow.Next(&got);
     if (got < 0) return kTransformIoError;
     if (got == 0) break;
     std::size_t r = static_cast<std::size_t>(got);
     std::size_t groups = (r + 7) / 8;
     std::size_t tail = r % 8;
-    pass.buffer.MarkUsed(groups * 8);
     // A short group only ends the file: fill it from the clock.
     count = 8;
     if (tail != 0) {
       for (std::size_t i = r; i < groups * 8; ++i) data[i] = ClockByte();
       count = static_cast<unsigned char>(tail);
     }
-    pass.cipher.Run(data, groups);
+    std::uint16_t crc;
+    const bool haveCrc = pass.cipher.Run(data, groups, &crc);
     bool cancelled = false;
     const std::size_t covered = AccountBuffer(pass.run, r, pass.readSize, true, cancelled);
     // Reads before a cancel are whole reads, so whole groups.
     const std::size_t keep = cancelled ? covered : groups * 8;
-    if (!pass.destination.WriteAll(data, keep)) return kTransformIoError;
+    if (!pass.flow.Write(data, keep, haveCrc && !cancelled ? &crc : nullptr)) {
+      return kTransformIoError;
+    }
     if (cancelled) return kTransformCancelled;
     // The padded group must stay the last: bytes a growing source gains
     // after it would put pad bytes into the middle of the file.
     if (tail != 0) break;
   }
   if (!pass.run.Report()) return kTransformCancelled;
-  return pass.destination.WriteAll(&count, 1) ? kTransformDone : kTransformIoError;
+  return pass.flow.Write(&count, 1) ? kTransformDone : kTransformIoError;
 }
 
 int Decrypt(Pass& pass) {
-  unsigned char* data = pass.buffer.data();
   // The last decrypted group waits until it is known whether the count byte
   // follows, which may come in a later read.
   unsigned char held[8];
   bool holding = false;
   int result = kTransformDone;
   for (;;) {
-    std::int64_t got = pass.source.Read(data, pass.buffer.size());
+    std::int64_t got;
+    unsigned char* data = pass.flow.Next(&got);
     if (got < 0) return kTransformIoError;
     if (got == 0) break;
     std::size_t r = static_cast<std::size_t>(got);
     std::size_t groups = r / 8;
-    pass.buffer.MarkUsed(r);
-    pass.cipher.Run(data, groups);
+    pass.cipher.Run(data, groups, nullptr);
     bool cancelled = false;
     const std::size_t covered = AccountBuffer(pass.run, r, pass.readSize, false, cancelled);
     if (cancelled) {
       // What the reads before the cancel wrote: all but their last group.
       if (covered > 0) {
-        if (holding && !pass.destination.WriteAll(held, 8)) return kTransformIoError;
-        if (!pass.destination.WriteAll(data, covered - 8)) return kTransformIoError;
+        if (holding && !pass.flow.Write(held, 8)) return kTransformIoError;
+        if (!pass.flow.Write(data, covered - 8)) return kTransformIoError;
       }
       result = kTransformCancelled;
       break;
     }
     if (groups > 0) {
-      if (holding && !pass.destination.WriteAll(held, 8)) return kTransformIoError;
-      if (!pass.destination.WriteAll(data, (groups - 1) * 8)) return kTransformIoError;
+      if (holding && !pass.flow.Write(held, 8)) return kTransformIoError;
+      if (!pass.flow.Write(data, (groups - 1) * 8)) return kTransformIoError;
       memcpy(held, data + (groups - 1) * 8, 8);
       holding = true;
     }
     if (r % 8 != 0) {
       // The count byte: how many bytes of the held group are file data.
       std::size_t keep = data[groups * 8] < 8 ? data[groups * 8] : 8;
-      if (holding && !pass.destination.WriteAll(held, keep)) return kTransformIoError;
+      if (holding && !pass.flow.Write(held, keep)) return kTransformIoError;
       holding = false;
     }
   }
   if (result == kTransformDone) {
     // Stored data without a count byte (damaged): keep the whole last group.
-    if (holding && !pass.destination.WriteAll(held, 8)) result = kTransformIoError;
+    if (holding && !pass.flow.Write(held, 8)) result = kTransformIoError;
     if (result == kTransformDone && !pass.run.Report()) result = kTransformCancelled;
   }
   WipeBytes(held, sizeof held);
@@ -227,11 +265,20 @@ int RunPass(TransformSource& source, TransformSink& destination, const KeyMateri
   }
   int result;
   {
-    GroupCipher cipher(schedules, variant, encrypt);
+#ifdef __OPTIMIZE_SIZE__
+    const bool crcInCipher = false;  // the sink takes it: less code
+#else
+    const bool crcInCipher = encrypt && destination.keepsCrc();
+#endif
+    GroupCipher cipher(schedules, variant, encrypt, crcInCipher);
     DesRun run(variant, fileSize, observer);
     const std::size_t readSize = buffer.size() < kDesReadSize ? buffer.size() : kDesReadSize;
-    Pass pass{source, destination, buffer, readSize, cipher, run};
+    // Large buffers read ahead and write behind once the file proves large.
+    TransformPipeline flow(source, destination, buffer,
+                           buffer.size() == kDesBufferSizes[0] ? kDesExtraBuffers : 0);
+    Pass pass{flow, readSize, cipher, run};
     result = passFunction(pass);
+    if (!flow.Finish()) result = kTransformIoError;
   }
   DesWipeSchedules(&schedules);
   return result;

@@ -13,6 +13,9 @@ inline constexpr std::size_t kDesReadSize = 16384;
 // threads) at once, then 16384, 8192 and 4096 bytes read at a time. Result
 // kTransformNoMemory when none can be had.
 inline constexpr std::size_t kDesBufferSizes[] = {4u << 20, kDesReadSize, 8192, 4096};
+// With the large buffer, a file larger than it is read ahead and written
+// behind through this many more buffers of its size (see TransformPipeline).
+inline constexpr int kDesExtraBuffers = 3;
 
 // Encrypts source into DES stored data (8-byte groups, electronic codebook,
 // the last group padded with clock bytes, then one count byte 1..8), or

@@ -1,6 +1,7 @@
 #include "core/fd_file.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,16 @@ std::int64_t FdFile::Size() {
   struct stat st;
   if (::fstat(fd_, &st) != 0) return -1;
   return st.st_size;
+}
+
+void FdFile::StartWriteback(std::int64_t offset, std::uint64_t count) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  (void)::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(count),
+                          SYNC_FILE_RANGE_WRITE);
+#else
+  (void)offset;
+  (void)count;
+#endif
 }
 
 bool FdFile::Truncate(std::int64_t length) {

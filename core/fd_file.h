@@ -37,6 +37,9 @@ class FdFile {
   // Size of the open file, -1 on error.
   std::int64_t Size();
   bool Truncate(std::int64_t length);
+  // Starts writing the dirty pages of a range to the disk without waiting
+  // (a hint: where the system cannot, nothing happens).
+  void StartWriteback(std::int64_t offset, std::uint64_t count);
 
  private:
   int fd_ = -1;

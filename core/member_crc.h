@@ -20,10 +20,18 @@ bool MemberCrcPathAvailable(MemberCrcPath path);
 std::uint16_t MemberCrcUpdateOn(MemberCrcPath path, std::uint16_t crc, const void* data,
                                 std::size_t count);
 
+// The CRC of A followed by B from the CRCs of the two and B's length, so
+// that pieces of a member checked apart (on several threads) add up.
+std::uint16_t MemberCrcCombine(std::uint16_t crcA, std::uint16_t crcB, std::uint64_t lengthB);
+
 // Running CRC of one member, starting at 0.
 class MemberCrc {
  public:
   void Update(const void* data, std::size_t count) { crc_ = MemberCrcUpdate(crc_, data, count); }
+  // Continues over count bytes whose own CRC is already known.
+  void Append(std::uint16_t crcOfBytes, std::uint64_t count) {
+    crc_ = MemberCrcCombine(crc_, crcOfBytes, count);
+  }
   std::uint16_t value() const { return crc_; }
   void Reset() { crc_ = 0; }
 

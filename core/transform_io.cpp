@@ -25,6 +25,25 @@ std::int64_t TransformSource::Left() const {
   return left_ >= 0 && left_ < rest ? left_ : rest;
 }
 
+bool TransformSink::WriteAllWithCrc(const void* buffer, std::size_t count,
+                                    std::uint16_t crcOfBytes) {
+  MemberCrc* crc = crc_;
+  crc_ = nullptr;
+  const bool ok = WriteAll(buffer, count);
+  crc_ = crc;
+  if (ok && crc_) crc_->Append(crcOfBytes, count);
+  return ok;
+}
+
+void TransformSink::StartWriteback() {
+  const std::uint64_t count = written_ - writebackFrom_;
+  if (count == 0) return;
+  const std::int64_t end =
+      offset_ < 0 ? file_.Tell() : offset_ + static_cast<std::int64_t>(written_);
+  if (end >= 0) file_.StartWriteback(end - static_cast<std::int64_t>(count), count);
+  writebackFrom_ = written_;
+}
+
 bool TransformSink::WriteAll(const void* buffer, std::size_t count) {
   const bool ok =
       offset_ < 0 ? file_.WriteAll(buffer, count)

@@ -45,6 +45,13 @@ class TransformSink {
 
   // All count bytes, or false.
   bool WriteAll(const void* buffer, std::size_t count);
+  // The same for bytes whose MemberCrc the caller has computed already.
+  bool WriteAllWithCrc(const void* buffer, std::size_t count, std::uint16_t crcOfBytes);
+  // Whether the bytes written run through a MemberCrc.
+  bool keepsCrc() const { return crc_ != nullptr; }
+  // Starts writing what was written since the last call to the disk, without
+  // waiting for it, so that a final flush finds little left to do.
+  void StartWriteback();
   std::uint64_t written() const { return written_; }
   // Whether a write failed (a transform's I/O error was the destination's).
   bool failed() const { return failed_; }
@@ -54,5 +61,6 @@ class TransformSink {
   MemberCrc* crc_;
   std::int64_t offset_ = -1;  // -1: at the file position
   std::uint64_t written_ = 0;
+  std::uint64_t writebackFrom_ = 0;  // of written_
   bool failed_ = false;
 };

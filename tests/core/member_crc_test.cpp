@@ -75,3 +75,22 @@ TEST(MemberCrcTest, EveryPathEqualsTheDefinition) {
 }
 
 }  // namespace
+
+// Pieces checked apart add up to the whole, for pieces of every size from
+// none to many kilobytes.
+TEST(MemberCrcTest, CombinedPiecesEqualOnePass) {
+  const Bytes data = RandomBytes(1 << 16, 13);
+  std::mt19937 rng(14);
+  for (int i = 0; i < 300; ++i) {
+    const std::size_t length = i < 20 ? static_cast<std::size_t>(i) : rng() % data.size();
+    const std::size_t split = length ? rng() % (length + 1) : 0;
+    const std::uint16_t head = CrcByDefinition(data.data(), split);
+    const std::uint16_t tail = CrcByDefinition(data.data() + split, length - split);
+    ASSERT_EQ(MemberCrcCombine(head, tail, length - split), CrcByDefinition(data.data(), length))
+        << length << " split at " << split;
+    MemberCrc crc;
+    crc.Update(data.data(), split);
+    crc.Append(tail, length - split);
+    ASSERT_EQ(crc.value(), CrcByDefinition(data.data(), length));
+  }
+}
