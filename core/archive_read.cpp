@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "core/block_workers.h"
 #include "core/le_bytes.h"
 #include "core/member_crc.h"
 #include "core/transfer_buffer.h"
@@ -80,8 +81,10 @@ CopyStatus CopyMemberOut(FdFile& archive, std::uint32_t storedSize, FdFile& dest
   return CopyStatus::kOk;
 }
 
-bool StoredDataCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedSize,
-                     std::uint16_t* crc) {
+namespace {
+
+bool SerialCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedSize,
+                 std::uint16_t* crc) {
   CopyBuffer copy;
   unsigned char* buffer = copy.data();
   const std::size_t size = copy.size();
@@ -97,6 +100,64 @@ bool StoredDataCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedS
   }
   *crc = sum.value();
   return true;
+}
+
+#ifndef __OPTIMIZE_SIZE__
+// A large member is checked in pieces on several threads, each reading its
+// own part; the pieces' CRCs are combined in order.
+constexpr std::size_t kCrcUnit = 65536;     // read by each piece at a time
+constexpr std::size_t kCrcPieceUnits = 64;  // 4 MiB at least per piece
+constexpr std::uint32_t kParallelFrom = 8u << 20;
+
+struct ParallelCrc {
+  FdFile& archive;
+  std::int64_t offset;
+  std::uint32_t storedSize;
+  BlockWorkers& workers;
+  std::uint16_t pieceCrcs[4096];  // at most as many pieces as BlockWorkers cuts
+  bool failed = false;
+
+  static void Piece(void* self, std::size_t begin, std::size_t end) {
+    auto& run = *static_cast<ParallelCrc*>(self);
+    unsigned char buffer[kCrcUnit];
+    MemberCrc sum;
+    for (std::size_t unit = begin; unit < end; ++unit) {
+      const std::uint64_t at = unit * kCrcUnit;
+      const std::size_t count = run.storedSize - at < kCrcUnit ? run.storedSize - at : kCrcUnit;
+      if (run.archive.ReadAt(run.offset + static_cast<std::int64_t>(at), buffer, count) !=
+          static_cast<std::int64_t>(count)) {
+        __atomic_store_n(&run.failed, true, __ATOMIC_RELAXED);
+        return;
+      }
+      sum.Update(buffer, count);
+    }
+    run.pieceCrcs[begin / run.workers.pieceUnits()] = sum.value();
+  }
+};
+#endif
+
+}  // namespace
+
+bool StoredDataCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedSize,
+                     std::uint16_t* crc) {
+#ifndef __OPTIMIZE_SIZE__
+  if (storedSize >= kParallelFrom && TransformThreads() > 1) {
+    BlockWorkers workers;
+    ParallelCrc run{archive, offset, storedSize, workers, {}};
+    const std::size_t units = (storedSize + kCrcUnit - 1) / kCrcUnit;
+    workers.Run(units, 1, kCrcPieceUnits, ParallelCrc::Piece, &run);
+    if (run.failed) return false;
+    const std::uint64_t pieceBytes = workers.pieceUnits() * kCrcUnit;
+    std::uint16_t total = 0;
+    for (std::uint64_t at = 0, piece = 0; at < storedSize; at += pieceBytes, ++piece) {
+      const std::uint64_t bytes = storedSize - at < pieceBytes ? storedSize - at : pieceBytes;
+      total = MemberCrcCombine(total, run.pieceCrcs[piece], bytes);
+    }
+    *crc = total;
+    return true;
+  }
+#endif
+  return SerialCrcAt(archive, offset, storedSize, crc);
 }
 
 bool IsArchiveStart(const unsigned char* bytes, std::size_t count) {

@@ -6,6 +6,8 @@
 #include "core/le_bytes.h"
 #include "core/random_bytes.h"
 #include "core/srotor_rotor.h"
+#include "core/transfer_buffer.h"
+#include "core/transform_pipeline.h"
 
 namespace {
 
@@ -43,9 +45,16 @@ class Progress {
   std::size_t blocks_ = 0;
 };
 
-// Blocks are read, transformed and written a chunk at a time; progress is
-// still counted and reported block by block.
-constexpr std::size_t kChunkBlocks = 256;
+// Blocks are read, transformed and written a buffer at a time (the first of
+// these sizes that can be had); progress is still counted and reported
+// block by block. A file larger than the large buffer is read ahead and
+// written behind through three more of its size (TransformPipeline), so
+// that the rotor, which runs on this thread alone, never waits for the disk.
+constexpr std::size_t kSRotorBufferSizes[] = {2048 * kSRotorBlockSize, 256 * kSRotorBlockSize};
+
+int ExtraBuffersFor(const TransferBuffer& buffer) {
+  return buffer.size() == kSRotorBufferSizes[0] ? 3 : 0;
+}
 
 // Counts blocks of a chunk up to the one where the observer cancels.
 // Returns how many of them are to be written: all, or up to and including
@@ -83,30 +92,37 @@ int SRotorEncrypt(TransformSource& source, TransformSink& destination, const Key
   if (!destination.WriteAll(head, sizeof head)) return kTransformIoError;
 
   Progress progress(measured, observer);
-  unsigned char chunk[kChunkBlocks * kSRotorBlockSize];
+  TransferBuffer buffer(kSRotorBufferSizes,
+                        sizeof kSRotorBufferSizes / sizeof kSRotorBufferSizes[0]);
+  if (!buffer.data()) return kTransformNoMemory;
   // Exactly the N bytes measured are taken, so the blocks always match the
   // length written in front of them.
+  source.Limit(n);
   std::uint32_t left = n;
   int result = kTransformDone;
-  while (left > 0 && result == kTransformDone) {
-    std::size_t want = left < sizeof chunk ? left : sizeof chunk;
-    std::int64_t got = source.Read(chunk, want);
-    // A source shorter than measured changed under us: its blocks would not
-    // match the length already written.
-    if (got != static_cast<std::int64_t>(want)) {
-      result = kTransformIoError;
-      break;
+  {
+    TransformPipeline flow(source, destination, buffer, ExtraBuffersFor(buffer));
+    while (left > 0 && result == kTransformDone) {
+      const std::size_t want = left < buffer.size() ? left : buffer.size();
+      std::int64_t got;
+      unsigned char* chunk = flow.Next(&got);
+      // A source shorter than measured changed under us: its blocks would not
+      // match the length already written.
+      if (got != static_cast<std::int64_t>(want)) {
+        result = kTransformIoError;
+        break;
+      }
+      left -= static_cast<std::uint32_t>(want);
+      std::size_t blocks = (want + kSRotorBlockSize - 1) / kSRotorBlockSize;
+      FillPad(chunk + want, blocks * kSRotorBlockSize - want, n);
+      SRotorProcessBlocks(state, chunk, blocks);
+      bool cancelled = false;
+      std::size_t keep = CountBlocks(progress, want, cancelled);
+      if (!flow.Write(chunk, keep * kSRotorBlockSize)) result = kTransformIoError;
+      if (cancelled) result = kTransformCancelled;
     }
-    left -= static_cast<std::uint32_t>(want);
-    std::size_t blocks = (want + kSRotorBlockSize - 1) / kSRotorBlockSize;
-    FillPad(chunk + want, blocks * kSRotorBlockSize - want, n);
-    SRotorProcessBlocks(state, chunk, blocks);
-    bool cancelled = false;
-    std::size_t keep = CountBlocks(progress, want, cancelled);
-    if (!destination.WriteAll(chunk, keep * kSRotorBlockSize)) result = kTransformIoError;
-    if (cancelled) result = kTransformCancelled;
+    if (!flow.Finish() && result == kTransformDone) result = kTransformIoError;
   }
-  WipeBytes(chunk, sizeof chunk);
   WipeBytes(&state, sizeof state);
   if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
   return result;
@@ -126,31 +142,37 @@ int SRotorDecrypt(TransformSource& source, TransformSink& destination, const Key
 
   SRotorState state;
   SRotorInit(state, key, n);
-  unsigned char chunk[kChunkBlocks * kSRotorBlockSize];
+  TransferBuffer buffer(kSRotorBufferSizes,
+                        sizeof kSRotorBufferSizes / sizeof kSRotorBufferSizes[0]);
+  if (!buffer.data()) return kTransformNoMemory;
   std::uint32_t remaining = n;
   int result = kTransformDone;
-  while (result == kTransformDone) {
-    std::int64_t got = source.Read(chunk, sizeof chunk);
-    if (got < 0) {
-      result = kTransformIoError;
-      break;
+  {
+    TransformPipeline flow(source, destination, buffer, ExtraBuffersFor(buffer));
+    while (result == kTransformDone) {
+      std::int64_t got;
+      unsigned char* chunk = flow.Next(&got);
+      if (got < 0) {
+        result = kTransformIoError;
+        break;
+      }
+      if (got == 0) break;
+      std::size_t bytes = static_cast<std::size_t>(got);
+      bool cancelled = false;
+      std::size_t blocks = CountBlocks(progress, bytes, cancelled);
+      // Blocks beyond N are read and counted but yield nothing; a short last
+      // block (damaged data) still yields what it holds.
+      std::size_t out = blocks * kSRotorBlockSize < bytes ? blocks * kSRotorBlockSize : bytes;
+      if (out > remaining) out = remaining;
+      if (out > 0) {
+        SRotorProcessBlocks(state, chunk, (out + kSRotorBlockSize - 1) / kSRotorBlockSize);
+        if (!flow.Write(chunk, out)) result = kTransformIoError;
+        remaining -= static_cast<std::uint32_t>(out);
+      }
+      if (cancelled) result = kTransformCancelled;
     }
-    if (got == 0) break;
-    std::size_t bytes = static_cast<std::size_t>(got);
-    bool cancelled = false;
-    std::size_t blocks = CountBlocks(progress, bytes, cancelled);
-    // Blocks beyond N are read and counted but yield nothing; a short last
-    // block (damaged data) still yields what it holds.
-    std::size_t out = blocks * kSRotorBlockSize < bytes ? blocks * kSRotorBlockSize : bytes;
-    if (out > remaining) out = remaining;
-    if (out > 0) {
-      SRotorProcessBlocks(state, chunk, (out + kSRotorBlockSize - 1) / kSRotorBlockSize);
-      if (!destination.WriteAll(chunk, out)) result = kTransformIoError;
-      remaining -= static_cast<std::uint32_t>(out);
-    }
-    if (cancelled) result = kTransformCancelled;
+    if (!flow.Finish() && result == kTransformDone) result = kTransformIoError;
   }
-  WipeBytes(chunk, sizeof chunk);
   WipeBytes(&state, sizeof state);
   if (result == kTransformDone && !progress.Report()) result = kTransformCancelled;
   return result;

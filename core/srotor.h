@@ -14,7 +14,8 @@ bool SRotorKeyUsable(const KeyMaterial& key);
 // Encrypts source: the length it has left when the transform starts, then
 // exactly that many bytes. Results:
 // kTransformDone, kTransformIoError, kTransformCancelled, kTransformBadKey
-// (empty key), kTransformTooLarge (the length does not fit 32 bits).
+// (empty key), kTransformTooLarge (the length does not fit 32 bits),
+// kTransformNoMemory (not even a small transfer buffer could be had).
 // Reports progress after every 17th block and once at the end; the file's
 // size in the reports is the length measured (decryption: the region's, 0
 // for a source read to the file's end).

@@ -24,6 +24,10 @@ class TransformSource {
   // What is left of the region as given, without asking the file; 0 for a
   // file read to its end.
   std::int64_t RegionLeft() const { return left_ > 0 ? left_ : 0; }
+  // Reads no more than count bytes from here on.
+  void Limit(std::int64_t count) {
+    if (left_ < 0 || left_ > count) left_ = count;
+  }
   // Whether a read failed, so that a caller can tell a failed read of a
   // transform from a failed write.
   bool readFailed() const { return readFailed_; }

@@ -308,4 +308,20 @@ TEST_F(ArchiveTest, RecognitionBySignatureAtBytes2To6) {
   }
 }
 
+// Stored data large enough to be checked in pieces on several threads, at
+// an odd place in the file, and one running past the file's end.
+TEST_F(ArchiveTest, StoredDataCrcOfALargeMemberWhereItStands) {
+  const Bytes file = RandomBytes((9u << 20) + 4099, 5);
+  WriteFile(dir_ / "large", file);
+  FdFile archive = OpenRead(dir_ / "large");
+  for (std::uint32_t size : {9u << 20, (8u << 20) + 1, 70000u}) {
+    std::uint16_t crc = 0;
+    ASSERT_TRUE(StoredDataCrcAt(archive, 4097, size, &crc)) << size;
+    EXPECT_EQ(crc, MemberCrcUpdate(0, file.data() + 4097, size)) << size;
+  }
+  std::uint16_t crc = 0;
+  EXPECT_FALSE(StoredDataCrcAt(archive, 4100, 9u << 20, &crc));
+  EXPECT_EQ(archive.Tell(), 0);
+}
+
 }  // namespace

@@ -112,7 +112,8 @@ TEST_F(SRotorTest, MatchesTheReferenceForEveryRotorLengthAndStartPosition) {
                              "seven77",
                              "password"};
   for (const char* password : passwords) {
-    for (std::size_t size : {1u, 127u, 128u, 129u, 1000u, 20000u}) {
+    // The last size spans several buffers, read ahead and written behind.
+    for (std::size_t size : {1u, 127u, 128u, 129u, 1000u, 20000u, 2300017u}) {
       SCOPED_TRACE(testing::Message() << "key " << password << " size " << size);
       Bytes plain = RandomBytes(size, static_cast<std::uint32_t>(size));
       Bytes stored, back;
