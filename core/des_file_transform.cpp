@@ -32,8 +32,13 @@ constexpr std::size_t kMinShareGroups = 8192;
 // order afterwards.
 class GroupCipher {
  public:
+#ifdef __OPTIMIZE_SIZE__
+  GroupCipher(const DesKeySchedules& schedules, DesVariant variant, bool encrypt, bool)
+      : schedules_(schedules), variant_(variant), encrypt_(encrypt) {}
+#else
   GroupCipher(const DesKeySchedules& schedules, DesVariant variant, bool encrypt, bool withCrc)
       : schedules_(schedules), variant_(variant), encrypt_(encrypt), withCrc_(withCrc) {}
+#endif
 
   // Enciphers or deciphers the groups in place; true with *crc the MemberCrc
   // of the result when the cipher was asked to take it.
@@ -94,11 +99,13 @@ class GroupCipher {
   const DesKeySchedules& schedules_;
   DesVariant variant_;
   bool encrypt_;
-  bool withCrc_;
   unsigned char* data_ = nullptr;
+  BlockWorkers* workers_ = nullptr;
+#ifndef __OPTIMIZE_SIZE__
+  bool withCrc_;
   std::size_t pieceUnits_ = 1;
   std::uint16_t pieceCrcs_[4096];  // one per piece: at most as many as BlockWorkers cuts
-  BlockWorkers* workers_ = nullptr;
+#endif
 };
 
 // Counting and reporting, read by read of kDesReadSize bytes.
