@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include "base/cpu_features.h"
 #include "core/member_crc_fold.h"
 
 namespace {
@@ -70,9 +71,8 @@ std::uint16_t Folded(FoldFunction fold, std::uint16_t crc, const unsigned char* 
 }
 
 bool CpuHas(MemberCrcPath path) {
-  __builtin_cpu_init();
-  if (path == MemberCrcPath::kPclmul) return __builtin_cpu_supports("pclmul");
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq");
+  if (path == MemberCrcPath::kPclmul) return cpu_features::HasPclmul();
+  return cpu_features::HasVpclmulqdq();
 }
 
 MemberCrcPath FastestPath() {

@@ -3,14 +3,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "base/cpu_features.h"
+
 namespace triciph {
 
 bool Avx2KernelAvailable() {
 #ifdef TRICIPH_BITSLICE_AVX2
-  static const bool available = [] {
-    __builtin_cpu_init();  // may run before the runtime's own initialisation
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
+  static const bool available = cpu_features::HasAvx2();
   return available;
 #else
   return false;

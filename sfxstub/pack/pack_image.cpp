@@ -93,7 +93,7 @@ Model Encode(const unsigned char* data, const std::vector<Step>& steps,
       encoder.Code(model.isCopy[state], 0);
       model.Literal(encoder, at ? data[at - 1] : 0, data[at]);
       ++at;
-      state = (state << 1) & 3;
+      state = pack::NextState(state, false);
       continue;
     }
     encoder.Code(model.isCopy[state], 1);
@@ -102,7 +102,7 @@ Model Encode(const unsigned char* data, const std::vector<Step>& steps,
       Model::Number(encoder, model.distance, static_cast<std::uint32_t>(step.distance));
     Model::Number(encoder, model.length, static_cast<std::uint32_t>(step.length - 1));
     at += step.length;
-    state = ((state << 1) | 1) & 3;
+    state = pack::NextState(state, true);
   }
   encoder.Finish();
   return model;
@@ -133,8 +133,8 @@ std::vector<Step> Parse(const unsigned char* data, std::size_t size, Model price
     Model::Number(coder, prices.length, static_cast<std::uint32_t>(length - 1));
     lengthPrice[length] = coder.bits;
   }
-  double flagPrice[4][2];
-  for (unsigned s = 0; s < 4; ++s) {
+  double flagPrice[pack::kStates][2];
+  for (unsigned s = 0; s < pack::kStates; ++s) {
     for (unsigned repeat = 0; repeat < 2; ++repeat) {
       PriceCoder coder;
       coder.Code(prices.isCopy[s], 1);
@@ -154,7 +154,7 @@ std::vector<Step> Parse(const unsigned char* data, std::size_t size, Model price
       cost[to] = cost[from] + price;
       reach[to] = step;
       lastDistance[to] = step.length ? step.distance : lastDistance[from];
-      state[to] = ((state[from] << 1) | (step.length ? 1 : 0)) & 3;
+      state[to] = pack::NextState(state[from], step.length != 0);
     }
   };
   for (std::size_t i = 0; i < size; ++i) {

@@ -7,7 +7,7 @@
 // The stream is a series of steps, each a literal byte or a copy of length
 // bytes from distance bytes back (length >= 2, distance >= 1); a copy may
 // reuse the distance of the copy before it. The state of a step is what the
-// two steps before it were.
+// kStateBits steps before it were.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,12 @@ constexpr int kProbabilityBits = 11;
 constexpr int kAdaptShift = 5;
 constexpr std::uint32_t kTop = 1u << 24;
 constexpr int kNumberBits = 24;  // lengths and distances below 2^24
+constexpr unsigned kStateBits = 2;
+constexpr unsigned kStates = 1u << kStateBits;
+
+inline unsigned NextState(unsigned state, bool copy) {
+  return ((state << 1) | (copy ? 1u : 0u)) & (kStates - 1);
+}
 
 // A number of at least 1: its bit count in unary, then the bits below the
 // top one, each with its own probability per bit count.
@@ -28,8 +34,8 @@ struct NumberModel {
 };
 
 struct Model {
-  std::uint16_t isCopy[4];
-  std::uint16_t isRepeat[4];
+  std::uint16_t isCopy[kStates];
+  std::uint16_t isRepeat[kStates];
   std::uint16_t literal[8][256];  // by the top three bits of the byte before
   NumberModel length;
   NumberModel distance;

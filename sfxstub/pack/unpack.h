@@ -45,14 +45,14 @@ inline void Unpack(const unsigned char* in, unsigned char* out, std::size_t size
     if (!decoder.Code(model.isCopy[state], 0)) {
       out[at] = static_cast<unsigned char>(model.Literal(decoder, at ? out[at - 1] : 0, 0));
       ++at;
-      state = (state << 1) & 3;
+      state = NextState(state, false);
       continue;
     }
     if (!decoder.Code(model.isRepeat[state], 0))
       distance = Model::Number(decoder, model.distance, 0);
     std::size_t length = Model::Number(decoder, model.length, 0) + 1;
     for (; length > 0 && at < size; --length, ++at) out[at] = out[at - distance];
-    state = ((state << 1) | 1) & 3;
+    state = NextState(state, true);
   }
 }
 
