@@ -71,6 +71,10 @@ int fsync(int fd) { return static_cast<int>(SystemCall(SYS_fsync, fd)); }
 
 int fdatasync(int fd) { return static_cast<int>(SystemCall(SYS_fdatasync, fd)); }
 
+int sync_file_range(int fd, off_t offset, off_t count, unsigned int flags) {
+  return static_cast<int>(SystemCall(SYS_sync_file_range, fd, offset, count, flags));
+}
+
 int ftruncate(int fd, off_t length) __THROW {
   return static_cast<int>(SystemCall(SYS_ftruncate, fd, length));
 }
