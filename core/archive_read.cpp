@@ -6,6 +6,7 @@
 #include "core/le_bytes.h"
 #include "core/member_crc.h"
 #include "core/transfer_buffer.h"
+#include "core/transform_pipeline.h"
 
 HeaderStatus ReadNextHeader(FdFile& archive, EntryHeader& header) {
   unsigned char raw[kMaxMemberHeader];
@@ -102,7 +103,7 @@ bool SerialCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedSize,
   return true;
 }
 
-#ifndef __OPTIMIZE_SIZE__
+#ifdef KRYVOX_TRANSFORM_OVERLAP
 // A large member is checked in pieces on several threads, each reading its
 // own part; the pieces' CRCs are combined in order.
 constexpr std::size_t kCrcUnit = 65536;     // read by each piece at a time
@@ -140,7 +141,7 @@ struct ParallelCrc {
 
 bool StoredDataCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedSize,
                      std::uint16_t* crc) {
-#ifndef __OPTIMIZE_SIZE__
+#ifdef KRYVOX_TRANSFORM_OVERLAP
   if (storedSize >= kParallelFrom && TransformThreads() > 1) {
     BlockWorkers workers;
     ParallelCrc run{archive, offset, storedSize, workers, {}};

@@ -5,7 +5,7 @@
 #include "base/wipe_bytes.h"
 #include "core/block_workers.h"
 
-#ifndef __OPTIMIZE_SIZE__
+#ifdef KRYVOX_TRANSFORM_OVERLAP
 
 TransformPipeline::TransformPipeline(TransformSource& source, TransformSink& sink,
                                      TransferBuffer& first, int extraChunks)

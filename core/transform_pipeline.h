@@ -16,9 +16,14 @@
 // one's flush to the disk, so that the final flush waits for little. The
 // caller sees the same sequence of reads and writes either way.
 //
-// Builds for size (the self-decrypting stub) stay serial, with the small
-// form at the end of this file.
-#ifndef __OPTIMIZE_SIZE__
+// Builds for size stay serial, with the small form at the end of this file,
+// unless they define KRYVOX_OVERLAPPED_TRANSFORMS for every source (the
+// self-decrypting stub does: it decrypts as fast as kvd).
+#if !defined(__OPTIMIZE_SIZE__) || defined(KRYVOX_OVERLAPPED_TRANSFORMS)
+#define KRYVOX_TRANSFORM_OVERLAP 1
+#endif
+
+#ifdef KRYVOX_TRANSFORM_OVERLAP
 class TransformPipeline {
  public:
   // first is the serial chunk; extraChunks more of its size are taken for
