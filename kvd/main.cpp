@@ -10,6 +10,7 @@
 #include "kvd/kvd_options.h"
 #include "kvd/kvd_texts.h"
 #include "platform/console/console.h"
+#include "platform/console/interrupt.h"
 #include "reader/enter_key.h"
 #include "reader/messages.h"
 #include "reader/option_scanner.h"
@@ -111,4 +112,7 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { EndProgram(Run(argc, argv)); }
+int main(int argc, char** argv) {
+  ReportFileSizeLimitAsError();
+  EndProgram(Run(argc, argv));
+}

@@ -1,6 +1,7 @@
 #include "reader/member_listing.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <time.h>
 
 #include "base/visible_name.h"
@@ -14,12 +15,15 @@ void PrintListingLine(const EntryHeader& header) {
   const time_t when = static_cast<time_t>(header.fileTime());
   struct tm local = {};
   localtime_r(&when, &local);
+  // The signature up to a NUL, as the name shown visibly.
   const auto signature = header.signature();
+  char method[VisibleCapacity(5)];
+  VisibleName(signature.data(), strnlen(signature.data(), signature.size()), method, sizeof method);
   const auto stored = header.memberName();
   char name[VisibleCapacity(kMaxMemberName)];
   VisibleName(stored.data(), stored.size(), name, sizeof name);
-  printf("%10lu  %5.5s %.2d/%.2d/%.2d %.2d:%.2d:%.2d %04X %s\n",
-         static_cast<unsigned long>(header.storedSize()), signature.data(), local.tm_mon + 1,
-         local.tm_mday, local.tm_year, local.tm_hour, local.tm_min, local.tm_sec,
+  printf("%10lu  %5s %.2d/%.2d/%.2d %.2d:%.2d:%.2d %04X %s\n",
+         static_cast<unsigned long>(header.storedSize()), method, local.tm_mon + 1, local.tm_mday,
+         local.tm_year, local.tm_hour, local.tm_min, local.tm_sec,
          static_cast<unsigned>(header.dataCrc()), name);
 }

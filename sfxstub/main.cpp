@@ -5,6 +5,7 @@
 
 #include "core/fd_file.h"
 #include "platform/console/console.h"
+#include "platform/console/interrupt.h"
 #include "reader/archive_reader.h"
 #include "reader/enter_key.h"
 #include "reader/messages.h"
@@ -103,4 +104,7 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { EndProgram(Run(argc, argv)); }
+int main(int argc, char** argv) {
+  ReportFileSizeLimitAsError();
+  EndProgram(Run(argc, argv));
+}

@@ -14,3 +14,8 @@ void InstallInterruptCleanup(void (*cleanup)());
 // the program ends, also when no clean-up is installed, and Ctrl+Z (SIGTSTP)
 // puts it back while the program is stopped. Called by the console.
 void GuardTerminalOnInterrupt();
+
+// A write beyond the file size limit (ulimit -f) fails with EFBIG, and the
+// program reports it as any failed write, instead of ending by SIGXFSZ
+// without a word.
+inline void ReportFileSizeLimitAsError() { signal(SIGXFSZ, SIG_IGN); }

@@ -20,14 +20,12 @@ namespace {
 bool IsSorted(const QListWidget* list) { return list->property("kvxSorted").toBool(); }
 bool HasTabStops(const QListWidget* list) { return list->property("kvxTabStops").toBool(); }
 
-// Bytes as a line shows them: control characters made visible ("^[" for an
-// escape), so that a name from outside can neither break a line nor hide
-// in it. The line's bytes stay as they are, as the item's data.
+// Bytes as a line shows them: control characters and bidirectional
+// overrides made visible ("^[" for an escape, "<U+202E>"), so that a name
+// from outside can neither break a line nor hide in it. The line's bytes
+// stay as they are, as the item's data.
 QString VisibleDisplay(std::string_view bytes) {
-  const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  });
-  return control ? ToDisplay(VisibleName(bytes)) : ToDisplay(bytes);
+  return ToDisplay(ShowsAsItIs(bytes) ? bytes : VisibleName(bytes));
 }
 
 // What a sorted list orders and finds by: in a list with tab stops the

@@ -38,6 +38,41 @@ TEST(KvdNames, ControlCharactersAreShownVisibly) {
   EXPECT_EQ(ReadFile(dir / back), "back");
 }
 
+// C1 controls, raw or in UTF-8, and direction overrides are shown as text
+// too, in names and in a method signature alike.
+TEST(KvdNames, C1ControlsAndOverridesAreShownVisibly) {
+  ScratchDir dir;
+  const std::string csi =
+                        "a\x9b"
+                        "2Jb",
+                    utf8 =
+                        "c\xc2\x9b"
+                        "1md",
+                    rtl = "gpj\xe2\x80\xaetxt.exe";
+  std::string odd = RawMember("odd", "", CipherMethod::kDes1);
+  odd[2] = '\x1b';  // the signature "-DES-" becomes ESC "DES-"
+  odd[1] = static_cast<char>(odd[1] + ('\x1b' - '-'));
+  WriteFile(dir / "arch", EncryptedMember(csi, "1", "k", CipherMethod::kDes1) +
+                              EncryptedMember(utf8, "2", "k", CipherMethod::kDes1) +
+                              EncryptedMember(rtl, "3", "k", CipherMethod::kDes1) + odd +
+                              EndMarker());
+  RunResult run = RunKvd({"v", "arch"}, dir.path());
+  for (const char* shown :
+       {" a<9B>2Jb\n", " c<C2><9B>1md\n", " gpj<E2><80><AE>txt.exe\n", " ^[DES- "}) {
+    EXPECT_NE(run.out.find(shown), std::string::npos) << shown << run.out;
+  }
+  WriteFile(dir / rtl, "old");
+  run = RunKvd({"d", "-k", "k", "arch"}, dir.path(), "y");
+  EXPECT_NE(run.out.find("\nDecrypting a<9B>2Jb  "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Warning! gpj<E2><80><AE>txt.exe already exists."), std::string::npos)
+      << run.out;
+  for (const std::string& text : {run.out, run.err}) {
+    EXPECT_EQ(text.find_first_of("\x1b\x9b"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xe2\x80\xae"), std::string::npos) << text;
+  }
+  EXPECT_EQ(ReadFile(dir / rtl), "3");
+}
+
 // "../x/f" and "./g" are stored as "x\f" and "g", with one notice, and
 // decrypt again below the output directory.
 TEST(KvdNames, LeadingDotComponentsAreDropped) {

@@ -425,6 +425,20 @@ TEST_F(SfxFile, RemoveAndFileTimeFailuresAreReportedAndTheRunGoesOn) {
   ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
 }
 
+// Under ulimit -f a write beyond the limit is reported, and nothing of the
+// member stays.
+TEST_F(SfxFile, FileSizeLimitIsReportedAsAFailedWrite) {
+  WriteFile(src_ / "BIG.BIN", std::string(40000, 'b'));
+  ASSERT_EQ(Kvd({"e", "-s", "-q", "-k", "secret", "OUT.EXE", "BIG.BIN"}).exitCode, 0);
+  std::filesystem::rename(src_ / "OUT.EXE", run_ / "OUT.EXE");
+  RunOptions options;
+  options.fileSizeLimit = 20000;
+  const RunResult r = FinishProgram(Start({"d", "-q", "-k", "secret"}, options));
+  EXPECT_EQ(r.status(), 1) << r.out << r.err;
+  EXPECT_EQ(r.out, kFullBanner + "des1 failed\nFile too large\n");
+  EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"OUT.EXE"});
+}
+
 TEST_F(SfxFile, CommandLineErrors) {
   MakeSfx(1);
   // An invalid switch ends the run after the parser's own message.

@@ -113,7 +113,9 @@ RunningProgram StartProgram(const std::string& program, const std::vector<std::s
     for (int fd : {in, out, err}) close(fd);
     unlink(inPath.c_str());
     if (options.fileSizeLimit >= 0) {
-      signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+      // SIGXFSZ at its default, as under a shell's ulimit -f: the program
+      // itself must turn it into a failed write.
+      signal(SIGXFSZ, SIG_DFL);
       const rlim_t most = static_cast<rlim_t>(options.fileSizeLimit);
       const rlimit limit = {most, most};
       setrlimit(RLIMIT_FSIZE, &limit);

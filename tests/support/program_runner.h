@@ -24,8 +24,8 @@ struct RunResult {
 struct RunOptions {
   std::string input;                 // standard input, then end of file
   long fileSizeLimit = -1;           // when not negative, the most bytes the child may
-                                     // write to any one file: a write beyond it fails
-                                     // as on a full disk
+                                     // write to any one file, as under ulimit -f (with
+                                     // SIGXFSZ at its default)
   bool unprivileged = false;         // when the caller is root, run as user and group
                                      // 65534, so that file permissions apply
   std::vector<RefusedCall> refused;  // refused from the program's start on

@@ -45,10 +45,13 @@ class SelectionDialogTest : public ::testing::Test {
   std::string root_;
 };
 
-// Names from anywhere: Latin-1 bytes, a byte no text uses and an escape;
-// and a UTF-8 name that looks like the Latin-1 one. Each as a list shows it.
-inline const std::string kLatin1Name = "\xE4rger\xFF\x1B[1m.TXT";
-inline const QString kLatin1Shown = QString::fromUtf8("\xC3\xA4rger\xC3\xBF^[[1m.TXT");
+// Names from anywhere: Latin-1 bytes, a byte no text uses, an escape and a
+// C1 control (CSI); and a UTF-8 name that looks like the Latin-1 one. Each
+// as a list shows it.
+inline const std::string kLatin1Name =
+    "\xE4rger\xFF\x1B[1m\x9B"
+    "1m.TXT";
+inline const QString kLatin1Shown = QString::fromUtf8("\xC3\xA4rger\xC3\xBF^[[1m<9B>1m.TXT");
 inline const std::string kUtf8Name = "\xC3\xA4rger.TXT";
 inline const QString kUtf8Shown = QString::fromUtf8("\xC3\xA4rger.TXT");
 

@@ -181,7 +181,7 @@ TEST_F(DecryptWipeCommandsTest, FilesOfAnyBytesAreWipedByTheirBytes) {
   fs::remove(Path(kLatin1Name));
   main_->ClickItem(main_ids::kWipe);
   EXPECT_EQ(information_, std::vector<std::string>{"Fehler beim \xC3\x96"
-                                                   "ffnen der Datei \xE4rger\xFF^[[1m.TXT"});
+                                                   "ffnen der Datei \xE4rger\xFF^[[1m<9B>1m.TXT"});
 
   WriteFile(Path(kLatin1Name), "a");
   WriteFile(Path(kUtf8Name), "b");
