@@ -1,5 +1,6 @@
 #include "reader/decrypt_member.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -72,8 +73,8 @@ FdFile OpenMemberOutput(OutputName& name, PendingFile& pending) {
   return CreateRunTemporary(pending, name.directory, 0600);
 }
 
-// Install: the decrypted file gets the member's time and the mode of the
-// file it replaces (else the default), reaches the disk and takes the output
+// Install: the decrypted file gets the member's time and the permission
+// bits (as root also the owner) of the file it replaces (else the default), reaches the disk and takes the output
 // name. The stub reports a file it cannot rename and goes on.
 Status InstallMember(FdFile& plain, PendingFile& pending, const OutputName& name,
                      const EntryHeader& header, DecryptSettings& settings) {
@@ -81,7 +82,7 @@ Status InstallMember(FdFile& plain, PendingFile& pending, const OutputName& name
   if (!SetFileTimeFd(plain.fd(), header.fileTime())) {
     ErrorMessage(stub ? "Can't set filetime\n" : "Can't set filetime");
   }
-  if (!SetFileMode(plain.fd(), FileModeOr(name.disk, ModeLessUmask(0666)))) {
+  if (!AdoptReplacedFile(plain.fd(), AT_FDCWD, name.disk, ModeLessUmask(0666))) {
     return Status::Failed("%s", CantWriteText());
   }
   // Named once complete and on the disk; closing after that loses nothing.

@@ -18,7 +18,11 @@ void PrintListingLine(const EntryHeader& header) {
   // The signature up to a NUL, as the name shown visibly.
   const auto signature = header.signature();
   char method[VisibleCapacity(5)];
-  VisibleName(signature.data(), strnlen(signature.data(), signature.size()), method, sizeof method);
+  const void* nul = memchr(signature.data(), '\0', signature.size());
+  VisibleName(signature.data(),
+              nul ? static_cast<size_t>(static_cast<const char*>(nul) - signature.data())
+                  : signature.size(),
+              method, sizeof method);
   const auto stored = header.memberName();
   char name[VisibleCapacity(kMaxMemberName)];
   VisibleName(stored.data(), stored.size(), name, sizeof name);

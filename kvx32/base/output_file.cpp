@@ -1,5 +1,7 @@
 #include "kvx32/base/output_file.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -77,7 +79,7 @@ int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileR
 
 int InstallOutputFile(PendingOutput& output, int fd) {
   const char* disk = output.disk.c_str();
-  if (!SetFileMode(fd, FileModeOr(disk, ModeLessUmask(0666)))) return errno;
+  if (!AdoptReplacedFile(fd, AT_FDCWD, disk, ModeLessUmask(0666))) return errno;
   // Flushed before it takes the name (and its directory after), so a crash
   // cannot leave the name on a file without its contents.
   return output.pending.CommitReplacing(fd, disk);

@@ -55,8 +55,8 @@ struct PendingOutput {
 int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileRules& rules,
                      PendingOutput& output);
 
-// Gives the complete temporary, open as fd, its name: the permission bits of
-// the file it replaces (else the default ones), its data on the disk, then
-// renamed over the name in one step. 0, or the error number; the temporary
-// stays pending on failure.
+// Gives the complete temporary, open as fd, its name: the permission bits
+// (as root also the owner) of the file it replaces (else the default ones), its data on the disk,
+// then renamed over the name in one step. 0, or the error number; the temporary stays pending on
+// failure.
 int InstallOutputFile(PendingOutput& output, int fd);

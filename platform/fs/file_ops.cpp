@@ -43,10 +43,13 @@ bool IsWritableFile(const char* path) {
          access(path, W_OK) == 0;
 }
 
-mode_t FileModeOr(const char* path, mode_t fallback) {
-  struct stat st;
-  if (lstat(path, &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-  return fallback;
+bool AdoptReplacedFile(int fd, int directoryFd, const char* name, mode_t fallback) {
+  struct stat old;
+  if (fstatat(directoryFd, name, &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) {
+    return fchmod(fd, fallback) == 0;
+  }
+  if (geteuid() == 0 && fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+  return fchmod(fd, old.st_mode & 0777) == 0;
 }
 
 bool SetFileMode(int fd, mode_t mode) { return fchmod(fd, mode) == 0; }

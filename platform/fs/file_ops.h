@@ -21,9 +21,13 @@ EntryKind KindOfFd(int fd);
 // Whether the entry at path is a regular file this process may write.
 bool IsWritableFile(const char* path);
 
-// The permission bits of the regular file at path, or fallback when there is
-// none.
-mode_t FileModeOr(const char* path, mode_t fallback);
+// Gives the new file open as fd what the regular file it is to replace, name
+// in the directory open as directoryFd (AT_FDCWD: the current one), has: its
+// permission bits, 0777 at most (never set-user-id, set-group-id or sticky,
+// which would hand the new contents the old file's rights), and, when run as
+// root, its owner and group, so that the owner keeps the file. Without such
+// a file the new one gets fallback.
+bool AdoptReplacedFile(int fd, int directoryFd, const char* name, mode_t fallback);
 bool SetFileMode(int fd, mode_t mode);
 
 // The identity of a file, to tell whether two names reach the same one.

@@ -122,6 +122,29 @@ TEST(KvdDecryptSafety, EmptyStoredData) {
   EXPECT_EQ(ReadFile(dir / "d"), "");
 }
 
+// A replaced file hands on its permission bits, never its set-user-id,
+// set-group-id and sticky bits; under root it also keeps its owner and group.
+TEST(KvdDecryptSafety, ReplacedFileHandsOnPermissionsAndOwnerButNoSetIdBits) {
+  ScratchDir dir;
+  WriteFile(dir / "arch", EncryptedMember("prog", "new", "k", CipherMethod::kDes1) + EndMarker());
+  WriteFile(dir / "prog", "old");
+  ASSERT_EQ(chmod((dir / "prog").c_str(), 07755), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown((dir / "prog").c_str(), 65534, 65534), 0);
+  }
+  const RunResult run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, dir.path());
+  EXPECT_EQ(run.status(), 0) << run.err;
+  struct stat st;
+  ASSERT_EQ(stat((dir / "prog").c_str(), &st), 0);
+  EXPECT_EQ(ReadFile(dir / "prog"), "new");
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
+}
+
 TEST(KvdDecryptSafety, UnknownMethodIsSkipped) {
   ScratchDir dir;
   std::string odd = RawMember("odd", std::string(9, 'x'), CipherMethod::kDes1);

@@ -213,6 +213,25 @@ TEST_F(DecryptEngineTest, OverwriteQuestionsAreAnsweredYesNoAndAll) {
   EXPECT_EQ(ReadFile(Out("A.TXT")), "new a");
 }
 
+TEST_F(DecryptEngineTest, ReplacedFileHandsOnPermissionsAndOwnerButNoSetIdBits) {
+  Settings().PBO = false;
+  WriteFile(Out("A.TXT"), "old");
+  ASSERT_EQ(chmod(Out("A.TXT").c_str(), 06751), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(Out("A.TXT").c_str(), 65534, 65534), 0);
+  }
+  EXPECT_EQ(DecryptAll(Archive(EncryptedMember("A.TXT", "new", kKey, CipherMethod::kDes1))),
+            kOperationDone);
+  struct stat st;
+  ASSERT_EQ(stat(Out("A.TXT").c_str(), &st), 0);
+  EXPECT_EQ(ReadFile(Out("A.TXT")), "new");
+  EXPECT_EQ(st.st_mode & 07777, 0751u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 65534u);
+  }
+}
+
 TEST_F(DecryptEngineTest, TwoMembersOfOneNameMeetTheQuestionAndTheChosenCountStopsTheReading) {
   const std::string members = EncryptedMember("A.TXT", "first", kKey, CipherMethod::kDes2) +
                               EncryptedMember("A.TXT", "second", kKey, CipherMethod::kDes2) +
