@@ -27,8 +27,9 @@ struct OutputName {
 };
 
 // Name check. Names from the archive are outside input: nothing is written
-// outside the current directory, and a name must end in a file name.
-bool CheckName(const EntryHeader& header, OutputName& name) {
+// outside the current directory, a name must end in a file name, and the
+// archive being read is never written over, asked or not.
+bool CheckName(const EntryHeader& header, const FdFile& archive, OutputName& name) {
   const auto stored = header.memberName();
   const size_t length = stored.size() < kMaxMemberName ? stored.size() : kMaxMemberName;
   VisibleName(stored.data(), length, name.shown, sizeof name.shown);
@@ -39,6 +40,11 @@ bool CheckName(const EntryHeader& header, OutputName& name) {
   if (name.path[length - 1] == '/') return false;
   if (!WalkOutputDirectories(name.path, false)) return false;
   if (DiskName(name.path, name.disk, sizeof name.disk) == nullptr) return false;
+  // What creating over it would refuse (a directory, a link, a read-only
+  // file), and the archive itself, are refused before any question.
+  if (KindOf(name.disk) != EntryKind::kNone && !IsWritableFile(name.disk, archive.fd())) {
+    return false;
+  }
   memcpy(name.directory, name.path, length + 1);
   char* slash = strrchr(name.directory, '/');
   if (slash != nullptr) {
@@ -62,13 +68,10 @@ bool ConfirmOverwrite(const OutputName& name, DecryptSettings& settings) {
   return answer == 'A' || answer == 'a' || answer == 'Y' || answer == 'y';
 }
 
-// Prepares the output of a member: an existing entry under its name must be
-// a writable file (a read-only one refuses, as creating over it would), and
-// missing directories are created. Returns the file that takes the decrypted
-// contents, created beside the output, or no file when the output cannot be
-// created.
+// Prepares the output of a member: missing directories are created. Returns
+// the file that takes the decrypted contents, created beside the output, or
+// no file when the output cannot be created.
 FdFile OpenMemberOutput(OutputName& name, PendingFile& pending) {
-  if (KindOf(name.disk) != EntryKind::kNone && !IsWritableFile(name.disk)) return FdFile();
   if (!WalkOutputDirectories(name.path, true)) return FdFile();
   return CreateRunTemporary(pending, name.directory, 0600);
 }
@@ -106,11 +109,11 @@ class ConsoleExtract {
  public:
   static constexpr bool kSkipExtensionChain = false;
 
-  ConsoleExtract(const EnteredKey& key, DecryptSettings& settings)
-      : key_(key), settings_(settings) {}
+  ConsoleExtract(const FdFile& archive, const EnteredKey& key, DecryptSettings& settings)
+      : archive_(archive), key_(key), settings_(settings) {}
 
   bool Prepare(const EntryHeader& header) {
-    if (!CheckName(header, name_)) {
+    if (!CheckName(header, archive_, name_)) {
       CantCreate(name_.shown, settings_);
       return false;
     }
@@ -160,6 +163,7 @@ class ConsoleExtract {
   const Status& failure() const { return failure_; }
 
  private:
+  const FdFile& archive_;
   const EnteredKey& key_;
   DecryptSettings& settings_;
   OutputName name_;
@@ -173,7 +177,7 @@ class ConsoleExtract {
 
 Status DecryptMember(FdFile& archive, const EntryHeader& header, const EnteredKey& key,
                      DecryptSettings& settings) {
-  ConsoleExtract extract(key, settings);
+  ConsoleExtract extract(archive, key, settings);
   if (ExtractMember(archive, header, extract)) return {};
   return extract.failure();
 }

@@ -76,6 +76,8 @@ bool IsUnsafeMemberName(const char* name, size_t length) {
   for (size_t i = 0; i <= length; ++i) {
     if (i == length || name[i] == '\\' || name[i] == '/') {
       if (i - start == 2 && name[start] == '.' && name[start + 1] == '.') return true;
+      // A last "." names the directory, never a file.
+      if (i == length && i - start == 1 && name[start] == '.') return true;
       start = i + 1;
     }
   }

@@ -20,8 +20,8 @@ void BackslashesToSlashes(char* path);
 void SlashesToBackslashes(char* path);
 
 // Whether a member name may not be written below the output directory: empty,
-// absolute, with a drive prefix "X:", with a ".." component (either "\" or
-// "/" separating), or holding a zero byte.
+// absolute, with a drive prefix "X:", with a ".." component or a last "."
+// component (either "\" or "/" separating), or holding a zero byte.
 bool IsUnsafeMemberName(const char* name, size_t length);
 
 // The permission bits a new file gets by default: mode less the umask.

@@ -37,10 +37,14 @@ EntryKind KindOfFd(int fd) {
   return fstat(fd, &st) == 0 ? KindOfMode(st.st_mode) : EntryKind::kNone;
 }
 
-bool IsWritableFile(const char* path) {
-  struct stat st;
-  return lstat(path, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) != 0 &&
-         access(path, W_OK) == 0;
+bool IsWritableFile(const char* path, int keptFd) {
+  struct stat st, kept;
+  if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return false;
+  if (keptFd >= 0 && fstat(keptFd, &kept) == 0 && kept.st_ino == st.st_ino &&
+      kept.st_dev == st.st_dev) {
+    return false;
+  }
+  return access(path, W_OK) == 0;
 }
 
 bool AdoptReplacedFile(int fd, int directoryFd, const char* name, mode_t fallback) {

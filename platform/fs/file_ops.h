@@ -18,8 +18,9 @@ enum class EntryKind { kNone, kFile, kDirectory, kOther };
 EntryKind KindOf(const char* path);
 EntryKind KindOfFd(int fd);
 
-// Whether the entry at path is a regular file this process may write.
-bool IsWritableFile(const char* path);
+// Whether the entry at path is a regular file this process may write, and
+// not the one open as keptFd (when not negative).
+bool IsWritableFile(const char* path, int keptFd = -1);
 
 // Gives the new file open as fd what the regular file it is to replace, name
 // in the directory open as directoryFd (AT_FDCWD: the current one), has: its
