@@ -192,8 +192,8 @@ Status WalkOperands(EncryptRun& run, char** masks, int maskCount, bool recurse) 
 }
 
 Status CreateArchive(EncryptRun& run, const KvdOptions& options) {
-  run.archive =
-      CreateRunTemporary(run.archivePending, run.directory, options.selfDecrypting ? 0777 : 0666);
+  run.archive = CreateRunTemporary(run.archivePending, AT_FDCWD, run.directory,
+                                   options.selfDecrypting ? 0777 : 0666);
   if (!run.archive.IsOpen()) {
     return Status::Failed("Can't open temporary file %s", run.archivePending.name());
   }

@@ -11,6 +11,7 @@
 #include "kvd/kvd_texts.h"
 #include "platform/console/console.h"
 #include "platform/console/interrupt.h"
+#include "platform/fs/pending_file.h"
 #include "reader/enter_key.h"
 #include "reader/messages.h"
 #include "reader/option_scanner.h"
@@ -114,5 +115,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   ReportFileSizeLimitAsError();
+  // Marked temporaries that a killed run left go when one is made beside them.
+  EnableStalePendingCleanup();
   EndProgram(Run(argc, argv));
 }

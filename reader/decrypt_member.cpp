@@ -18,12 +18,12 @@
 
 namespace {
 
-// The names of one member's output.
+// The names of one member's output, and the directory it goes in.
 struct OutputName {
   char shown[VisibleCapacity(kMaxMemberName)];  // as stored, shown visibly
-  char path[kMaxMemberName + 1];                // with "/" between directories
-  char disk[kMaxMemberName + 1];                // the path under the DOS name rules
-  char directory[kMaxMemberName + 1];           // where the output and its temporaries go
+  char disk[kMaxMemberName + 1];  // under the DOS name rules, with "/" between directories
+  OutputDirectory directory;      // walked and made; the file is directory.name() in it
+  bool exists;                    // a file of that name is there
 };
 
 // Name check. Names from the archive are outside input: nothing is written
@@ -34,31 +34,25 @@ bool CheckName(const EntryHeader& header, const FdFile& archive, OutputName& nam
   const size_t length = stored.size() < kMaxMemberName ? stored.size() : kMaxMemberName;
   VisibleName(stored.data(), length, name.shown, sizeof name.shown);
   if (IsUnsafeMemberName(stored.data(), stored.size())) return false;
-  memcpy(name.path, stored.data(), length);
-  name.path[length] = '\0';
-  BackslashesToSlashes(name.path);
-  if (name.path[length - 1] == '/') return false;
-  if (!WalkOutputDirectories(name.path, false)) return false;
-  if (DiskName(name.path, name.disk, sizeof name.disk) == nullptr) return false;
+  char path[kMaxMemberName + 1];
+  memcpy(path, stored.data(), length);
+  path[length] = '\0';
+  BackslashesToSlashes(path);
+  if (path[length - 1] == '/') return false;
+  if (DiskName(path, name.disk, sizeof name.disk) == nullptr) return false;
+  // The directories a file that exists has already; others are made.
+  if (name.directory.Open(name.disk, true) != OutputDirectory::kOpened) return false;
+  const int at = name.directory.fd();
+  name.exists = KindOfAt(at, name.directory.name()) != EntryKind::kNone;
   // What creating over it would refuse (a directory, a link, a read-only
   // file), and the archive itself, are refused before any question.
-  if (KindOf(name.disk) != EntryKind::kNone && !IsWritableFile(name.disk, archive.fd())) {
-    return false;
-  }
-  memcpy(name.directory, name.path, length + 1);
-  char* slash = strrchr(name.directory, '/');
-  if (slash != nullptr) {
-    *slash = '\0';
-  } else {
-    name.directory[0] = '\0';
-  }
-  return true;
+  return !name.exists || IsWritableFileAt(at, name.directory.name(), archive.fd());
 }
 
 // Overwrite question for an existing output: whether to go on. "All" sets
 // force for the rest of the run.
 bool ConfirmOverwrite(const OutputName& name, DecryptSettings& settings) {
-  if (settings.force || KindOf(name.disk) == EntryKind::kNone) return true;
+  if (settings.force || !name.exists) return true;
   printf("\n%s: Warning! %s already exists.  Overwrite (Yes/No/All)?",
          CurrentMessageStyle().warningPrefix, name.shown);
   fflush(stdout);
@@ -68,28 +62,28 @@ bool ConfirmOverwrite(const OutputName& name, DecryptSettings& settings) {
   return answer == 'A' || answer == 'a' || answer == 'Y' || answer == 'y';
 }
 
-// Prepares the output of a member: missing directories are created. Returns
-// the file that takes the decrypted contents, created beside the output, or
-// no file when the output cannot be created.
+// The file that takes the decrypted contents, created beside the output, or
+// no file when it cannot be created.
 FdFile OpenMemberOutput(OutputName& name, PendingFile& pending) {
-  if (!WalkOutputDirectories(name.path, true)) return FdFile();
-  return CreateRunTemporary(pending, name.directory, 0600);
+  return CreateRunTemporary(pending, name.directory.fd(), "", 0600);
 }
 
 // Install: the decrypted file gets the member's time and the permission
-// bits (as root also the owner) of the file it replaces (else the default), reaches the disk and takes the output
-// name. The stub reports a file it cannot rename and goes on.
+// bits (as root also the owner) of the file it replaces (else the default),
+// reaches the disk and takes the output name, all in the output's directory
+// as walked. The stub reports a file it cannot rename and goes on.
 Status InstallMember(FdFile& plain, PendingFile& pending, const OutputName& name,
                      const EntryHeader& header, DecryptSettings& settings) {
   const bool stub = CurrentMessageStyle().stub;
   if (!SetFileTimeFd(plain.fd(), header.fileTime())) {
     ErrorMessage(stub ? "Can't set filetime\n" : "Can't set filetime");
   }
-  if (!AdoptReplacedFile(plain.fd(), AT_FDCWD, name.disk, ModeLessUmask(0666))) {
+  const int at = name.directory.fd();
+  if (!AdoptReplacedFile(plain.fd(), at, name.directory.name(), ModeLessUmask(0666))) {
     return Status::Failed("%s", CantWriteText());
   }
   // Named once complete and on the disk; closing after that loses nothing.
-  if (pending.CommitReplacing(plain.fd(), name.disk) != 0) {
+  if (pending.CommitReplacing(plain.fd(), name.directory.name()) != 0) {
     if (!stub) return Status::Failed("Can't rename !");
     ErrorMessage("Can't rename !\n");
     ++settings.skipped;

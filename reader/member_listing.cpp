@@ -1,28 +1,23 @@
 #include "reader/member_listing.h"
 
 #include <stdio.h>
-#include <string.h>
 #include <time.h>
 
 #include "base/visible_name.h"
 
 void PrintListingHeader(const char* archivePath) {
   printf("\nListing: %s\n", archivePath);
-  fputs("      Size Method   Date     Time    CRC Name\n", stdout);
+  printf("%s", "      Size Method   Date     Time    CRC Name\n");
 }
 
 void PrintListingLine(const EntryHeader& header) {
   const time_t when = static_cast<time_t>(header.fileTime());
   struct tm local = {};
   localtime_r(&when, &local);
-  // The signature up to a NUL, as the name shown visibly.
+  // The signature shown as the name is, visibly.
   const auto signature = header.signature();
   char method[VisibleCapacity(5)];
-  const void* nul = memchr(signature.data(), '\0', signature.size());
-  VisibleName(signature.data(),
-              nul ? static_cast<size_t>(static_cast<const char*>(nul) - signature.data())
-                  : signature.size(),
-              method, sizeof method);
+  VisibleName(signature.data(), signature.size(), method, sizeof method);
   const auto stored = header.memberName();
   char name[VisibleCapacity(kMaxMemberName)];
   VisibleName(stored.data(), stored.size(), name, sizeof name);

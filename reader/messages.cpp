@@ -49,8 +49,7 @@ void EndRun(const Status& failure) {
   const char* text = failure.message();
   if (gStyle.stub) {
     const size_t length = strlen(text);
-    fputs(text, stdout);
-    if (length == 0 || text[length - 1] != '\n') fputc('\n', stdout);
+    printf(length == 0 || text[length - 1] != '\n' ? "%s\n" : "%s", text);
   } else {
     fflush(stdout);
     fprintf(stderr, failure.framed() ? "\n%s\n" : "%s", text);

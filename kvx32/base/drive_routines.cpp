@@ -19,7 +19,7 @@ int DriveWriteTest(int driveNumber, int driveType) {
   // under a fresh name created exclusively, so that no file of the user's is
   // touched and none of the test's is left, even by a killed program.
   PendingFile scratch;
-  const FdFile file(CreatePendingTemporary(scratch, "", "~~toto", 0600));
+  const FdFile file(CreatePendingTemporary(scratch, AT_FDCWD, "", "~~toto", 0600));
   return file.IsOpen() ? 1 : 0;
 }
 

@@ -58,29 +58,36 @@ int CreateOutputFile(std::string_view prefix, std::string_view name, OutputFileR
   // Absolute names, drive prefixes and ".." would leave the current directory.
   if (IsUnsafeMemberName(name.data(), name.size()) || name.back() == '/') return kOutputFailed;
   std::string path(name);
-  if (!WalkOutputDirectories(path.data(), false)) return kOutputFailed;
   output.disk = DiskPath(path);
   const std::string& disk = output.disk;
   if (disk.empty()) return kOutputFailed;
-  if (KindOf(disk.c_str()) != EntryKind::kNone) {
+  // Every step from here on is relative to the output's directory as
+  // walked: no symbolic link, swapped in at any time, leads out of the tree.
+  OutputDirectory& directory = output.directory;
+  const OutputDirectory::Walk walk = directory.Open(output.disk.data(), false);
+  if (walk == OutputDirectory::kRefused) return kOutputFailed;
+  if (walk == OutputDirectory::kOpened &&
+      KindOfAt(directory.fd(), directory.name()) != EntryKind::kNone) {
     if (const int asked = AskBeforeReplacing(std::string(prefix) + path, path, rules); asked != 0) {
       return asked;
     }
     // What creating over it would refuse: a directory, a link, a read-only file.
-    if (!IsWritableFile(disk.c_str())) return kOutputFailed;
+    if (!IsWritableFileAt(directory.fd(), directory.name())) return kOutputFailed;
   }
-  if (!WalkOutputDirectories(path.data(), true)) return kOutputFailed;
-  const auto slash = disk.rfind('/');
-  output.directory = slash == std::string::npos ? "" : disk.substr(0, slash);
+  if (walk == OutputDirectory::kMissing &&
+      directory.Open(output.disk.data(), true) != OutputDirectory::kOpened) {
+    return kOutputFailed;
+  }
   // Read-only while it is a temporary; writing goes through the descriptor.
-  const int fd = CreatePendingTemporary(output.pending, output.directory.c_str(), "KX", 0400);
+  const int fd = CreatePendingTemporary(output.pending, directory.fd(), "", "KX", 0400);
   return fd >= 0 ? fd : kOutputFailed;
 }
 
 int InstallOutputFile(PendingOutput& output, int fd) {
-  const char* disk = output.disk.c_str();
-  if (!AdoptReplacedFile(fd, AT_FDCWD, disk, ModeLessUmask(0666))) return errno;
+  const int at = output.directory.fd();
+  const char* name = output.directory.name();
+  if (!AdoptReplacedFile(fd, at, name, ModeLessUmask(0666))) return errno;
   // Flushed before it takes the name (and its directory after), so a crash
   // cannot leave the name on a file without its contents.
-  return output.pending.CommitReplacing(fd, disk);
+  return output.pending.CommitReplacing(fd, name);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fs/output_tree.h"
 #include "platform/fs/pending_file.h"
 
 // Creates the files that decryption writes.
@@ -34,9 +35,9 @@ struct OutputFileRules {
 
 // The temporary a decrypted member is written into, and the name it takes.
 struct PendingOutput {
+  std::string disk;           // the name under the DOS name rules
+  OutputDirectory directory;  // where the temporary stands, open while it is pending
   PendingFile pending;
-  std::string directory;  // where the temporary stands, kept while it is pending
-  std::string disk;       // the name under the DOS name rules
 };
 
 // Prepares the file `name` (relative to the current directory, "/" between

@@ -26,7 +26,7 @@ int CopyInPlace(FdFile& from, const std::string& output, mode_t mode,
   const std::filesystem::path parent = std::filesystem::path(output).parent_path();
   const std::string directory = parent.string();
   PendingFile pending;
-  FdFile copy(CreatePendingTemporary(pending, directory.c_str(), "KX", mode));
+  FdFile copy(CreatePendingTemporary(pending, AT_FDCWD, directory.c_str(), "KX", mode));
   if (!copy.IsOpen()) return 4;
   const int copied = CopyOpenFileKeepTime(from, copy, goOn);
   if (copied == kCopyStopped) return kInstallStopped;

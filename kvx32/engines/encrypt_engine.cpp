@@ -164,8 +164,8 @@ bool EncryptRun::CreateTemporaryArchive(int drive) {
     directory = std::filesystem::path(archivePath_).parent_path().string();
   }
   temporaryDirectory_ = directory;
-  temporary_ =
-      FdFile(CreatePendingTemporary(temporaryPending_, temporaryDirectory_.c_str(), "KX", 0400));
+  temporary_ = FdFile(
+      CreatePendingTemporary(temporaryPending_, AT_FDCWD, temporaryDirectory_.c_str(), "KX", 0400));
   if (!temporary_.IsOpen()) {
     const char* tried = temporaryPending_.name();
     ReportError(kCreateFailed, tried[0] != '\0' ? std::string(tried) : directory + "/KX");

@@ -6,9 +6,12 @@
 
 #include "kvx32/shell/main_window.h"
 #include "kvx32/shell/program_icon.h"
+#include "platform/fs/pending_file.h"
 #include "platform/ui/window_system.h"
 
 int Kvx32Main(int argc, char** argv) {
+  // Marked temporaries that a killed run left go when one is made beside them.
+  EnableStalePendingCleanup();
   // Without a window system there is no display to register the gauge
   // class for: the program ends with exit code 0 and no window, saying why
   // on standard error so that a user is not left guessing.

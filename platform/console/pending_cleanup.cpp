@@ -2,13 +2,13 @@
 
 #include "platform/console/interrupt.h"
 
-int CreatePendingTemporary(PendingFile& pending, const char* directory, const char* prefix,
-                           mode_t mode) {
+int CreatePendingTemporary(PendingFile& pending, int directoryFd, const char* directory,
+                           const char* prefix, mode_t mode) {
   static bool installed = false;
   InterruptHold hold;
   if (!installed) {
     installed = true;
     InstallInterruptCleanup(RemovePendingFiles);
   }
-  return pending.Create(directory, prefix, mode);
+  return pending.CreateAt(directoryFd, directory, prefix, mode);
 }

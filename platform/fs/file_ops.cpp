@@ -6,14 +6,16 @@
 #include <unistd.h>
 
 int OpenFile(const char* path, int flags, mode_t mode) {
-  return open(path, flags | O_CLOEXEC, mode);
+  return openat(AT_FDCWD, path, flags | O_CLOEXEC, mode);
 }
 
-bool DeleteFile(const char* path) { return unlink(path) == 0; }
+bool DeleteFile(const char* path) { return unlinkat(AT_FDCWD, path, 0) == 0; }
 
-bool RenameFile(const char* from, const char* to) { return rename(from, to) == 0; }
+bool RenameFile(const char* from, const char* to) {
+  return renameat(AT_FDCWD, from, AT_FDCWD, to) == 0;
+}
 
-bool MakeDirectory(const char* path) { return mkdir(path, 0777) == 0; }
+bool MakeDirectory(const char* path) { return mkdirat(AT_FDCWD, path, 0777) == 0; }
 
 bool RemoveDirectory(const char* path) { return rmdir(path) == 0; }
 
@@ -27,32 +29,42 @@ EntryKind KindOfMode(mode_t mode) {
 
 }  // namespace
 
-EntryKind KindOf(const char* path) {
+EntryKind KindOfAt(int directoryFd, const char* path) {
   struct stat st;
-  return lstat(path, &st) == 0 ? KindOfMode(st.st_mode) : EntryKind::kNone;
+  return fstatat(directoryFd, path, &st, AT_SYMLINK_NOFOLLOW) == 0 ? KindOfMode(st.st_mode)
+                                                                   : EntryKind::kNone;
 }
+
+EntryKind KindOf(const char* path) { return KindOfAt(AT_FDCWD, path); }
 
 EntryKind KindOfFd(int fd) {
   struct stat st;
   return fstat(fd, &st) == 0 ? KindOfMode(st.st_mode) : EntryKind::kNone;
 }
 
-bool IsWritableFile(const char* path, int keptFd) {
+bool IsWritableFileAt(int directoryFd, const char* path, int keptFd) {
   struct stat st, kept;
-  if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return false;
+  if (fstatat(directoryFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+      (st.st_mode & S_IWUSR) == 0) {
+    return false;
+  }
   if (keptFd >= 0 && fstat(keptFd, &kept) == 0 && kept.st_ino == st.st_ino &&
       kept.st_dev == st.st_dev) {
     return false;
   }
-  return access(path, W_OK) == 0;
+  return faccessat(directoryFd, path, W_OK, 0) == 0;
 }
+
+bool IsWritableFile(const char* path) { return IsWritableFileAt(AT_FDCWD, path); }
 
 bool AdoptReplacedFile(int fd, int directoryFd, const char* name, mode_t fallback) {
   struct stat old;
   if (fstatat(directoryFd, name, &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) {
     return fchmod(fd, fallback) == 0;
   }
-  if (geteuid() == 0 && fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+  // Root keeps the owner; for anyone else this changes at most the group
+  // to one of theirs, or fails and changes nothing.
+  (void)!fchown(fd, old.st_uid, old.st_gid);
   return fchmod(fd, old.st_mode & 0777) == 0;
 }
 

@@ -13,20 +13,25 @@ bool RenameFile(const char* from, const char* to);
 bool MakeDirectory(const char* path);
 bool RemoveDirectory(const char* path);
 
-// What stands at a path (a final symlink not followed).
+// What stands at a path (a final symlink not followed); At: relative to
+// the directory open as directoryFd.
 enum class EntryKind { kNone, kFile, kDirectory, kOther };
+EntryKind KindOfAt(int directoryFd, const char* path);
 EntryKind KindOf(const char* path);
 EntryKind KindOfFd(int fd);
 
-// Whether the entry at path is a regular file this process may write, and
-// not the one open as keptFd (when not negative).
-bool IsWritableFile(const char* path, int keptFd = -1);
+// Whether the entry at path (relative to the directory open as
+// directoryFd) is a regular file this process may write, and not the one
+// open as keptFd (when not negative).
+bool IsWritableFileAt(int directoryFd, const char* path, int keptFd = -1);
+bool IsWritableFile(const char* path);
 
 // Gives the new file open as fd what the regular file it is to replace, name
 // in the directory open as directoryFd (AT_FDCWD: the current one), has: its
 // permission bits, 0777 at most (never set-user-id, set-group-id or sticky,
-// which would hand the new contents the old file's rights), and, when run as
-// root, its owner and group, so that the owner keeps the file. Without such
+// which would hand the new contents the old file's rights), and its owner
+// and group where this process may give them (as root), so that the owner
+// keeps the file. Without such
 // a file the new one gets fallback.
 bool AdoptReplacedFile(int fd, int directoryFd, const char* name, mode_t fallback);
 bool SetFileMode(int fd, mode_t mode);

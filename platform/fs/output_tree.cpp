@@ -1,17 +1,31 @@
 #include "platform/fs/output_tree.h"
 
-#include "platform/fs/file_ops.h"
+#include <errno.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-bool WalkOutputDirectories(char* path, bool create) {
-  if (path[0] == '\0') return true;
-  for (char* p = path + 1; *p != '\0'; ++p) {
-    if (*p != '/') continue;
-    *p = '\0';
-    const EntryKind kind = KindOf(path);
-    const bool made = kind == EntryKind::kNone && create && MakeDirectory(path);
-    *p = '/';
-    if (kind == EntryKind::kNone && !create) return true;
-    if (kind != EntryKind::kDirectory && !made) return false;
+void OutputDirectory::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = AT_FDCWD;
+}
+
+OutputDirectory::Walk OutputDirectory::Open(char* path, bool create) {
+  Close();
+  name_ = path;
+  for (char* slash; (slash = strchr(name_, '/')) != nullptr; name_ = slash + 1) {
+    *slash = '\0';
+    int next = openat(fd_, name_, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Made here or by someone else meanwhile, then opened as any other.
+    if (next < 0 && errno == ENOENT && create &&
+        (mkdirat(fd_, name_, 0777) == 0 || errno == EEXIST)) {
+      next = openat(fd_, name_, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    const bool missing = next < 0 && errno == ENOENT;
+    *slash = '/';
+    Close();
+    if (next < 0) return missing && !create ? kMissing : kRefused;
+    fd_ = next;
   }
-  return true;
+  return kOpened;
 }

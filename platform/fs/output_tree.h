@@ -1,10 +1,38 @@
 #pragma once
+#include <fcntl.h>
 
-// The directories an output file of a decryption needs, below the current
-// directory. path is relative, with "/" between its directories; its last
-// component (the file) is not looked at. Each directory that exists must be
-// a directory of its own: a symbolic link could lead out of the output tree
-// and a file cannot hold one. Without create the walk ends at the first that
-// does not exist yet; with create that one and the rest are made. False when
-// one is not a directory or cannot be made. path is restored before return.
-bool WalkOutputDirectories(char* path, bool create);
+// The directory an output file of a decryption goes in, below the current
+// directory, held open by its descriptor from the walk on: every later step
+// (the checks of an existing file, the temporary, its naming) works
+// relative to that descriptor, so that a directory of the tree swapped for
+// a symbolic link meanwhile cannot lead a file out of the tree.
+class OutputDirectory {
+ public:
+  enum Walk { kOpened, kMissing, kRefused };
+
+  OutputDirectory() = default;
+  ~OutputDirectory() { Close(); }
+  OutputDirectory(const OutputDirectory&) = delete;
+  OutputDirectory& operator=(const OutputDirectory&) = delete;
+
+  // Walks the directories of path (relative, "/" between them; its last
+  // component, the file, is not looked at): each is opened relative to its
+  // parent's descriptor, without following a symbolic link, so that neither
+  // a link nor a file on the way is ever passed. Without create the walk
+  // ends at the first that does not exist yet (kMissing: neither does the
+  // file); with create that one and the rest are made, each relative to its
+  // parent. kRefused when one is not a directory, or cannot be opened or
+  // made. After kOpened, fd() is the last directory (AT_FDCWD when path has
+  // no directory part) and name() path's last component. path is restored
+  // before return and must stay while name() is used.
+  Walk Open(char* path, bool create);
+
+  int fd() const { return fd_; }
+  const char* name() const { return name_; }
+
+ private:
+  void Close();
+
+  int fd_ = AT_FDCWD;
+  char* name_ = nullptr;
+};

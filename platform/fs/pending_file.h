@@ -1,4 +1,5 @@
 #pragma once
+#include <fcntl.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
@@ -7,12 +8,13 @@
 // A new file that takes its real name only when it is complete. It is made
 // in the directory it will end in, or in another one of the same file
 // system (naming it never copies: across file systems Commit fails with
-// EXDEV, and the file stays pending). Where the file system allows, it has no name at all until
-// then (O_TMPFILE): a run killed even by SIGKILL leaves nothing behind. Elsewhere it is created
-// under a temporary name (prefix and six random characters) that is recorded
-// until Commit, so that an interrupted run can delete it
-// (RemovePendingFiles); an object that goes away before Commit deletes that
-// file. The caller owns the descriptor.
+// EXDEV, and the file stays pending). Where the file system allows, it has
+// no name at all until then (O_TMPFILE): a run killed even by SIGKILL leaves
+// nothing behind. Elsewhere it is created under a marked temporary name
+// (MarkedName) that is recorded until Commit, so that an interrupted run can
+// delete it (RemovePendingFiles), and a later run one that SIGKILL left
+// (RemoveStalePendingFiles); an object that goes away before Commit deletes
+// that file. The caller owns the descriptor.
 class PendingFile {
  public:
   PendingFile() = default;
@@ -26,9 +28,15 @@ class PendingFile {
   // Returns the descriptor (close-on-exec, for reading and writing), or -1;
   // name() then gives the name that was tried.
   int Create(const char* directory, const char* prefix, mode_t mode, bool allowUnnamed = true);
+  // The same in the directory open as directoryFd, which the caller keeps
+  // open while the file is pending; the paths given to Commit are then
+  // relative to it. shownDirectory names it in name().
+  int CreateAt(int directoryFd, const char* shownDirectory, const char* prefix, mode_t mode,
+               bool allowUnnamed = true);
 
-  // The temporary name for messages; for an unnamed file the pattern of the
-  // names it would have had ("KVDXXXXXX").
+  // The temporary name for messages (after CreateAt without the directory);
+  // for an unnamed file the pattern of the names it would have had
+  // ("KVDXXXXXX").
   const char* name();
   bool unnamed() const { return unnamed_; }
   // The directory it was created in.
@@ -38,8 +46,9 @@ class PendingFile {
   // flushed to the disk first, and path's directory after, so that a crash
   // cannot leave the name on an empty file. CommitNew needs the name to be
   // free; CommitReplacing replaces an existing file of that name in one
-  // step. Each returns 0, or the error number (of the flush or the naming);
-  // the file stays pending on failure.
+  // step (an unnamed file passes a marked name beside path for the rename
+  // alone). Each returns 0, or the error number (of the flush or the
+  // naming); the file stays pending on failure.
   int CommitNew(int fd, const char* path);
   int CommitReplacing(int fd, const char* path);
   // Either, as replace says.
@@ -57,6 +66,8 @@ class PendingFile {
   // result.
   int Named(int result, const char* path);
 
+  int directoryFd_ = AT_FDCWD;  // what the names are relative to
+  const char* base_ = "";       // the directory part of the names
   const char* directory_ = "";
   const char* prefix_ = "";
   char name_[4096] = {};
@@ -69,9 +80,26 @@ class PendingFile {
 // for the interruption clean-up.
 void RemovePendingFiles();
 
-// Flushes the directory at path (empty: the current one) to the disk, so
-// that a name just made or changed in it lasts a crash.
-bool FlushDirectory(const char* path);
+// A marked temporary name into out (room for kMarkedNameCapacity): prefix,
+// "~", the process id, "~" and six varying hexadecimal digits, so that a
+// later run can tell a name that a killed run left ("KVD~4711~09f3a2").
+// base, when not empty, goes before it with a "/".
+inline constexpr unsigned long kMarkedNameCapacity = 4096;
+bool MarkedName(const char* base, const char* prefix, char* out);
+
+// Once in each directory per process (call it before a temporary is made
+// there): deletes the regular files of this user in the directory open as
+// directoryFd whose marked name has prefix and whose process is gone, the
+// leftovers of a run killed by SIGKILL. The programs that want it turn it
+// on with EnableStalePendingCleanup; it is off by default.
+void RemoveStalePendingFiles(int directoryFd, const char* base, const char* prefix);
+void EnableStalePendingCleanup();
+
+// Flushes the directory at path (empty: the current one; relative to the
+// directory open as directoryFd) to the disk, so that a name just made or
+// changed in it lasts a crash.
+bool FlushDirectoryAt(int directoryFd, const char* path);
+inline bool FlushDirectory(const char* path) { return FlushDirectoryAt(AT_FDCWD, path); }
 
 // The directory part of path into out: "" for the current directory, "/"
 // for a name at the root.

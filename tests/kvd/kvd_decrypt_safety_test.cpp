@@ -10,6 +10,7 @@
 #include "tests/kvd/archive_fixture.h"
 #include "tests/kvd/kvd_runner.h"
 #include "tests/support/file_helpers.h"
+#include "tests/support/refused_calls.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -213,6 +214,33 @@ TEST(KvdDecryptSafety, InterruptedMemberLeavesExistingFile) {
     EXPECT_EQ(ReadFile(dir / "big.dat"), "precious");
     EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{"big.dat"});
   }
+}
+
+// Where temporaries cannot be unnamed, SIGKILL leaves the member's named
+// temporary; its name marks kvd's process, and the next run in that
+// directory, seeing the process gone, removes it.
+TEST(KvdDecryptSafety, TemporaryThatSigkillLeftGoesWithTheNextRun) {
+  ScratchDir src, dir;
+  WriteFile(
+      src / "arch",
+      EncryptedMember("big.dat", std::string(100000, 'b'), "k", CipherMethod::kDes3) + EndMarker());
+  WriteFile(dir / "big.dat", "precious");
+  RunOptions held;
+  held.holdOutput = true;
+  held.refused = {RefusedCall::kUnnamedFiles};
+  const RunningProgram child = StartKvd({"d", "-f", "-k", "k", src / "arch"}, dir.path(), held);
+  EXPECT_TRUE(WaitUntil([&] { return HasTemporaryOpenIn(child.pid, dir.path(), "KVD"); }));
+  kill(child.pid, SIGKILL);
+  FinishProgram(child);
+  const std::vector<std::string> left = ListDir(dir.path());
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[1], "big.dat");
+  EXPECT_EQ(left[0], "KVD~" + std::to_string(child.pid) + left[0].substr(left[0].rfind('~')));
+
+  const RunResult run = RunKvd({"d", "-f", "-q", "-k", "k", src / "arch"}, dir.path());
+  EXPECT_EQ(run.status(), 0) << run.err;
+  EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{"big.dat"});
+  EXPECT_EQ(ReadFile(dir / "big.dat"), std::string(100000, 'b'));
 }
 
 }  // namespace

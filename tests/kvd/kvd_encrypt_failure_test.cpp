@@ -81,13 +81,15 @@ TEST(KvdEncryptFailure, TemporaryArchiveCannotBeCreated) {
   WriteFile(dir / "a.txt", "alpha");
   RunResult run = RunKvd({"e", "-q", "-k", "k", "nodir/arch", "a.txt"}, dir.path());
   EXPECT_EQ(run.status(), 1);
-  EXPECT_TRUE(std::regex_match(run.err, std::regex("\nCan't open temporary file nodir/KVD.{6}\n")))
+  EXPECT_TRUE(std::regex_match(
+      run.err, std::regex("\nCan't open temporary file nodir/KVD~[0-9]+~[0-9a-f]{6}\n")))
       << run.err;
   EXPECT_EQ(ListDir(dir.path()), Names{"a.txt"});
 
   run = RunKvd({"e", "-k", "k", "/proc/arch", "a.txt"}, dir.path());
   EXPECT_EQ(run.status(), 1);
-  EXPECT_TRUE(std::regex_match(run.err, std::regex("\nCan't open temporary file /proc/KVD.{6}\n")))
+  EXPECT_TRUE(std::regex_match(
+      run.err, std::regex("\nCan't open temporary file /proc/KVD~[0-9]+~[0-9a-f]{6}\n")))
       << run.err;
   EXPECT_EQ(ListDir(dir.path()), Names{"a.txt"});
 }

@@ -11,6 +11,7 @@
 #include "tests/kvd/kvd_runner.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/swapping_link.h"
 
 namespace {
 
@@ -137,6 +138,36 @@ TEST(KvdNames, SymlinkedDirectoriesAreNotFollowed) {
   EXPECT_EQ(ListTree(root / "outside"), Names{"old.txt"});
   EXPECT_EQ(ReadFile(root / "outside/old.txt"), "keep");
   EXPECT_EQ(ReadFile(root / "work/ok.txt"), "good");
+}
+
+// A directory of the output tree swapped for a link outside, again and
+// again while the run goes on, leads nothing out: each member lands in the
+// tree or is refused.
+TEST(KvdNames, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
+  ScratchDir root;
+  mkdir((root / "work").c_str(), 0755);
+  mkdir((root / "work/SUB").c_str(), 0755);
+  mkdir((root / "outside").c_str(), 0755);
+  WriteFile(root / "outside/old.txt", "keep");
+  std::string archive = EncryptedMember("SUB\\old.txt", "bad", "k", CipherMethod::kSRotor);
+  for (int i = 0; i < 400; ++i) {
+    archive += EncryptedMember("SUB\\f" + std::to_string(i), "x", "k", CipherMethod::kSRotor);
+  }
+  WriteFile(root / "work/arch", archive + EndMarker());
+  RunResult run;
+  {
+    SwappingLink swapping(root / "work/SUB", "../outside");
+    run = RunKvd({"d", "-f", "-q", "-k", "k", "arch"}, root / "work");
+    EXPECT_GT(swapping.exchanges(), 100);
+  }
+  EXPECT_EQ(ListTree(root / "outside"), Names{"old.txt"});
+  EXPECT_EQ(ReadFile(root / "outside/old.txt"), "keep");
+  size_t landed = ListDir(root / "work/SUB").size();
+  size_t refused = 0;
+  for (size_t at = 0; (at = run.out.find("\nCan't create SUB\\", at)) != std::string::npos; ++at) {
+    ++refused;
+  }
+  EXPECT_EQ(landed + refused, 401u) << run.out;
 }
 
 }  // namespace

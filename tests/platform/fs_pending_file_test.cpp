@@ -1,9 +1,13 @@
 // PendingFile: a file that takes its name only when complete, unnamed where
 // the file system allows and under a recorded temporary name elsewhere.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -115,6 +119,36 @@ TEST_P(PendingFileTest, NamedInAnotherDirectoryOfTheSameFileSystemOnly) {
   rmdir(other.c_str());
 }
 
+// Made and named relative to a directory's descriptor: the names it is
+// given are taken in that directory, whatever its path leads to meanwhile.
+TEST_P(PendingFileTest, NamedRelativeToTheDirectoryItWasMadeIn) {
+  const bool unnamed = GetParam();
+  ScratchDir dir;
+  if (unnamed && !UnnamedFilesSupported(dir.path())) GTEST_SKIP() << "no O_TMPFILE here";
+  ASSERT_EQ(mkdir((dir / "sub").c_str(), 0755), 0);
+  WriteFile(dir / "sub/taken", "old");
+  const int directory = open((dir / "sub").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(directory, 0);
+  ASSERT_EQ(rename((dir / "sub").c_str(), (dir / "moved").c_str()), 0);
+  ASSERT_EQ(mkdir((dir / "sub").c_str(), 0755), 0);
+  for (const char* name : {"taken", "fresh"}) {
+    PendingFile pending;
+    const int fd = pending.CreateAt(directory, "sub", "KVD", 0600, unnamed);
+    ASSERT_GE(fd, 0);
+    if (!unnamed) {
+      EXPECT_TRUE(std::regex_match(pending.name(), std::regex("KVD~[0-9]+~[0-9a-f]{6}")))
+          << pending.name();
+    }
+    Put(fd, name);
+    EXPECT_EQ(pending.CommitReplacing(fd, name), 0) << name;
+    close(fd);
+    EXPECT_EQ(ReadFile(dir / ("moved/" + std::string(name))), name);
+  }
+  close(directory);
+  EXPECT_EQ(ListDir(dir / "moved"), (Names{"fresh", "taken"}));
+  EXPECT_EQ(ListDir(dir / "sub"), Names{});
+}
+
 INSTANTIATE_TEST_SUITE_P(UnnamedAndNamed, PendingFileTest, testing::Values(true, false));
 
 // The interruption clean-up deletes every named temporary still pending.
@@ -138,6 +172,39 @@ TEST(PendingFiles, FailureNamesTheTemporaryTried) {
   PendingFile pending;
   EXPECT_LT(pending.Create("/proc", "KVD", 0600), 0);
   EXPECT_EQ(std::string(pending.name()).rfind("/proc/KVD", 0), 0u);
+}
+
+// A process id that was in use and is gone.
+pid_t GoneProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// What a run killed by SIGKILL left under a marked name goes when a later
+// run makes a temporary beside it; anything else stays: the files of a
+// process that still runs, other prefixes, names that only look alike,
+// links.
+TEST(PendingFiles, MarkedFilesOfGoneProcessesAreRemovedOnceADirectory) {
+  ScratchDir dir;
+  const std::string gone = std::to_string(GoneProcess());
+  const std::string running = std::to_string(getppid());
+  const Names kept = {"KSFX~" + gone + "~0a1b2c",    "KVD~" + gone + "~0A1B2C",
+                      "KVD~" + gone + "~0a1b2c.txt", "KVD~" + running + "~0a1b2c",
+                      "KVD~" + gone + "~123456x",    "KVD~~0a1b2c"};
+  for (const std::string& name : kept) WriteFile(dir / name, "keep");
+  ASSERT_EQ(symlink("x", (dir / ("KVD~" + gone + "~fedcba")).c_str()), 0);
+  WriteFile(dir / ("KVD~" + gone + "~09f3a2"), "left by a killed run");
+  RemoveStalePendingFiles(AT_FDCWD, dir.path().c_str(), "KVD");
+  Names expected = kept;
+  expected.push_back("KVD~" + gone + "~fedcba");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(ListDir(dir.path()), expected);
+  // Looked through once: a file left later waits for the next run.
+  WriteFile(dir / ("KVD~" + gone + "~000001"), "later");
+  RemoveStalePendingFiles(AT_FDCWD, dir.path().c_str(), "KVD");
+  EXPECT_TRUE(FileExists(dir / ("KVD~" + gone + "~000001")));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/refused_calls.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/swapping_link.h"
 
 namespace fs = std::filesystem;
 
@@ -230,6 +231,31 @@ TEST_F(DecryptEngineTest, ReplacedFileHandsOnPermissionsAndOwnerButNoSetIdBits) 
   if (root) {
     EXPECT_EQ(st.st_uid, 65534u);
   }
+}
+
+// A directory of the output tree swapped for a link outside, again and
+// again meanwhile, leads nothing out: each member lands in the tree or is
+// refused with its message.
+TEST_F(DecryptEngineTest, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
+  Settings().PBO = false;
+  Settings().CDR = true;
+  const std::string outside = scratch_ / "outside";
+  WriteFile(outside + "/OLD.TXT", "keep");
+  WriteFile(Out("SUB/OLD.TXT"), "old");
+  std::string members = EncryptedMember("SUB\\OLD.TXT", "bad", kKey, CipherMethod::kSRotor);
+  for (int i = 0; i < 300; ++i) {
+    members += EncryptedMember("SUB\\F" + std::to_string(i), "x", kKey, CipherMethod::kSRotor);
+  }
+  const std::string archive = Archive(members);
+  const FileTable table = TableOf(List(archive));
+  {
+    SwappingLink swapping(Out("SUB"), "../outside");
+    Decrypt(archive, table);
+    EXPECT_GT(swapping.exchanges(), 100);
+  }
+  EXPECT_EQ(ListTree(outside), std::vector<std::string>{"OLD.TXT"});
+  EXPECT_EQ(ReadFile(outside + "/OLD.TXT"), "keep");
+  EXPECT_EQ(ListDir(Out("SUB")).size() + RecordedErrors::Texts().size(), 301u);
 }
 
 TEST_F(DecryptEngineTest, TwoMembersOfOneNameMeetTheQuestionAndTheChosenCountStopsTheReading) {
