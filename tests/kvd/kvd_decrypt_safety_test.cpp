@@ -27,6 +27,8 @@ TEST(KvdDecryptSafety, TraversalNamesAreRefused) {
                                WithBackslashes(root / "abs"),
                                root / "abs",
                                "C:evil",
+                               "ok\\.",
+                               "ok/.",
                                "c:" + WithBackslashes(root / "abs"),
                                std::string("nul\0x", 5)};
   std::string archive;
@@ -49,6 +51,25 @@ TEST(KvdDecryptSafety, TraversalNamesAreRefused) {
   EXPECT_EQ(ReadFile(work + "/ok/fine.txt"), "good");
   EXPECT_EQ(ListDir(root.path()), std::vector<std::string>{"work"});
   EXPECT_EQ(ListDir(work), (std::vector<std::string>{"arch", "ok"}));
+}
+
+// The archive being read is never replaced by one of its members, forced
+// or asked; the run goes on with the next member.
+TEST(KvdDecryptSafety, ArchiveIsNeverReplacedByItsOwnMember) {
+  ScratchDir dir;
+  const std::string archive = EncryptedMember("arch", "not the archive", "k", CipherMethod::kDes1) +
+                              EncryptedMember("next", "next", "k", CipherMethod::kDes1) +
+                              EndMarker();
+  WriteFile(dir / "arch", archive);
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"d", "-f", "-q", "-k", "k", "arch"},
+        std::vector<std::string>{"d", "-q", "-k", "k", "arch"}}) {
+    const RunResult run = RunKvd(command, dir.path(), "yy");
+    EXPECT_EQ(run.status(), 2) << run.out << run.err;
+    EXPECT_EQ(run.out.rfind("\nCan't create arch . Not decrypted ...", 0), 0u) << run.out;
+    EXPECT_EQ(ReadFile(dir / "arch"), archive);
+    EXPECT_EQ(ReadFile(dir / "next"), "next");
+  }
 }
 
 struct Damage {

@@ -439,6 +439,20 @@ TEST_F(SfxFile, FileSizeLimitIsReportedAsAFailedWrite) {
   EXPECT_EQ(ListTree(run_.path()), std::vector<std::string>{"OUT.EXE"});
 }
 
+// A member with the program's own name never replaces the program, forced
+// or not; the run goes on with the next member.
+TEST_F(SfxFile, ProgramIsNeverReplacedByItsOwnMember) {
+  WriteFile(src_ / "SELF.EXE", "a member");
+  ASSERT_EQ(Kvd({"e", "-s", "-q", "-k", "secret", "OUT.EXE", "SELF.EXE", "README.TXT"}).exitCode,
+            0);
+  std::filesystem::rename(src_ / "OUT.EXE", run_ / "SELF.EXE");
+  const std::string program = ReadFile(run_ / "SELF.EXE");
+  const RunResult r = Run(run_ / "SELF.EXE", "./SELF.EXE", {"d", "-f", "-q", "-k", "secret"});
+  EXPECT_EQ(r.out, kFullBanner + "\nCan't create SELF.EXE . Not decrypted ...");
+  EXPECT_EQ(ReadFile(run_ / "SELF.EXE"), program);
+  ExpectDecrypted({"README.TXT"});
+}
+
 TEST_F(SfxFile, CommandLineErrors) {
   MakeSfx(1);
   // An invalid switch ends the run after the parser's own message.
