@@ -11,6 +11,7 @@
 #include "kvx32/base/name_routines.h"
 #include "kvx32/base/operation_flags.h"
 #include "kvx32/base/operation_state.h"
+#include "kvx32/base/password_slots.h"
 #include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/archive_detection.h"
 #include "kvx32/dialogs/dir_listing.h"
@@ -136,6 +137,7 @@ void MAINDLGPROC::Encrypt() {
   if (RunEncryptPasswordDialog(this) != 0) return;
   repaint();
   if (ChangeDirectory(op.startDirectory) != 0) {
+    Slots().Clear();
     ShowStringInformation(string_ids::kCannotEnterDirectory, this);
     return;
   }
@@ -144,6 +146,9 @@ void MAINDLGPROC::Encrypt() {
     const OperationRequest request = RequestFromRecords(OperationKind::kEncrypt);
     STATUSDLGPROC(this, request).RunModal();
   }
+  // No later step needs the password (a wipe after the encryption takes
+  // none): it is wiped, as after a decryption.
+  Slots().Clear();
   repaint();
 
   if (!CancelRequested() && !ErrorsOccurred() && op.selectionPresent) {

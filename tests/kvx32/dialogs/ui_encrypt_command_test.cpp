@@ -12,6 +12,7 @@
 #include "core/sfx_layout.h"
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/operation_state.h"
+#include "kvx32/base/password_slots.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/messages/error_window.h"
 #include "platform/drives/drive_table.h"
@@ -125,6 +126,8 @@ TEST_F(EncryptCommandTest, OneFileByEveryMethodInBothFormats) {
     ASSERT_EQ(main_->ItemText(main_ids::kOutputField), output);
     main_->ClickItem(main_ids::kEncrypt);
     ASSERT_EQ(outcomes_.back(), "Erfolgreich beendet");
+    // The password is wiped from its slot once the status dialog closes.
+    EXPECT_TRUE(Slots().slot8.empty() && Slots().slot16.empty() && Slots().slot24.empty());
     const auto members =
         ReadArchive(Path(output), kPassword, c.selfDecrypting ? kSfxArchiveOffset : 0);
     ASSERT_EQ(members.size(), 1u);
