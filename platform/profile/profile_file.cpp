@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "base/ascii_case.h"
 #include "platform/fs/whole_file.h"
@@ -170,22 +171,21 @@ bool ProfileFile::Save(const std::filesystem::path& link) const {
     if (!ec) path = target;
   }
   std::filesystem::path dir = path.parent_path();
-  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+  // Settings may hold stored passwords: a directory made for them is the
+  // user's alone, as is every file written.
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path d = dir; !d.empty() && !std::filesystem::exists(d, ec);
+       d = d.parent_path()) {
+    missing.push_back(d);
+    if (d == d.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) ::mkdir(it->c_str(), 0700);
   // A hidden sibling, so the rename stays on one file system.
   std::filesystem::path base = dir.empty() ? std::filesystem::path(".") : dir;
   std::string temp = (base / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  // Keep the old file's permissions; a new file gets the usual 0666 less umask.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    ::fchmod(fd, st.st_mode & 07777);
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-  }
-  bool ok = WriteAll(fd, Text()) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, Text()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());

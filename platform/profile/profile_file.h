@@ -28,8 +28,9 @@ class ProfileFile {
   std::string Text() const;
 
   // Writes the file atomically: a temporary file beside it, created
-  // exclusively, then renamed over it. Creates the directory when missing.
-  // A symbolic link is followed, so the file it names is replaced, not the link.
+  // exclusively, then renamed over it. Settings may hold stored passwords:
+  // the file is written 0600, and missing directories are made 0700. A
+  // symbolic link is followed, so the file it names is replaced, not the link.
   bool Save(const std::filesystem::path& path) const;
 
  private:

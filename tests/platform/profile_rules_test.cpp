@@ -50,6 +50,22 @@ TEST_F(ProfileTest, MissingFileReadsAsDefaultsAndFirstWriteCreatesIt) {
   EXPECT_EQ(GetPrivateProfileInt("kvx32", "l", 0, "KVX32.INI"), 12);
 }
 
+// The settings hold stored passwords: the directory made for them and the
+// file are the user's alone, also a file that was readable before.
+TEST_F(ProfileTest, SettingsAreReadableByTheUserAlone) {
+  const auto mode = [](const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+  };
+  ASSERT_TRUE(WritePrivateProfileString("KVX32", "DUK", "x", "KVX32.INI"));
+  EXPECT_EQ(mode(Dir()), 0700u);
+  EXPECT_EQ(mode(Dir() / "KVX32.INI"), 0600u);
+  ASSERT_EQ(chmod((Dir() / "KVX32.INI").c_str(), 0644), 0);
+  ASSERT_TRUE(WritePrivateProfileString("KVX32", "DU2", "y", "KVX32.INI"));
+  EXPECT_EQ(mode(Dir() / "KVX32.INI"), 0600u);
+}
+
 TEST_F(ProfileTest, SectionsAndKeysIgnoreCaseAndTextsAreCutToTheBuffer) {
   Put("A.INI", "[other]\nFNT=1\n[kvx32]\n  fnt = 123456  \nDFM=\"*.TXT\"\nE=\n");
   EXPECT_EQ(GetPrivateProfileString("KVX32", "FNT", "", 6, "A.INI"), "12345");
@@ -114,9 +130,9 @@ TEST_F(ProfileTest, WritesReplaceTheFileAtomicallyAndLeaveNoTemporaries) {
   ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", "A.INI"));
   struct stat after {};
   ASSERT_EQ(stat((Dir() / "A.INI").c_str(), &after), 0);
-  // Renamed into place: a new inode, the old permissions.
+  // Renamed into place: a new inode, for the user alone.
   EXPECT_NE(before.st_ino, after.st_ino);
-  EXPECT_EQ(after.st_mode & 0777, 0640u);
+  EXPECT_EQ(after.st_mode & 0777, 0600u);
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 1);
 }
 
