@@ -10,7 +10,9 @@
 // written to the error stream. Exit status 0 when the operation ran to its
 // end without an error, 1 otherwise. With -hold the run stops when the
 // engine enters PHASE (its status text, "Mischen" for instance): it writes
-// "held at PHASE" to standard output and waits for a signal to end it.
+// "held at PHASE" to standard output and waits for a signal: SIGUSR1 lets
+// it go on (held no more), any other ends it.
+#include <signal.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -35,6 +37,9 @@ namespace {
 
 bool gErrors = false;
 const char* gHoldPhase = nullptr;
+volatile sig_atomic_t gGoOn = 0;
+
+void OnGoOn(int) { gGoOn = 1; }
 
 void PrintError(const std::string& text) {
   fprintf(stderr, "%s\n", text.c_str());
@@ -47,9 +52,16 @@ class QuietSink : public SilentProgressSink {
  public:
   void SetPhase(std::string_view phase) override {
     if (!gHoldPhase || phase != gHoldPhase) return;
+    sigset_t goOn, waiting;
+    sigemptyset(&goOn);
+    sigaddset(&goOn, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &goOn, &waiting);
+    signal(SIGUSR1, OnGoOn);
     printf("held at %s\n", gHoldPhase);
     fflush(stdout);
-    for (;;) pause();
+    sigdelset(&waiting, SIGUSR1);
+    while (!gGoOn) sigsuspend(&waiting);
+    gHoldPhase = nullptr;
   }
   bool CancelRequested() const override { return cancelled_; }
   void SetCancelRequested(bool requested) override { cancelled_ = requested; }

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "kvx32/engines/transform_progress_sink.h"
 #include "kvxsfx/kvxsfx.h"
 #include "platform/console/pending_cleanup.h"
+#include "platform/fs/archive_lock.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/file_status.h"
@@ -78,6 +81,7 @@ class EncryptRun {
   int Run();
 
  private:
+  bool LockArchive();
   bool CreateTemporaryArchive(int drive);
   bool EncryptFileToArchive(const std::string& name, std::int64_t size);
   bool StoreMember(FdFile& source, const std::string& name, const std::string& memberName,
@@ -99,6 +103,8 @@ class EncryptRun {
   const bool appendMode_ = request_.append;
   const bool selfDecrypting_ = request_.selfDecrypting;
 
+  // Held from reading the old archive to naming the new one.
+  ArchiveLock lock_;
   FdFile oldArchive_;
   // The temporary archive: unnamed where the file system allows, so that
   // nothing of it is left when the program is killed.
@@ -121,7 +127,11 @@ int EncryptRun::Run() {
     ReportError(kNoTemporarySpace, kNoDetail);
     return kOperationDone;
   }
-  if (appendMode_) oldArchive_ = FdFile(OpenDos(archivePath_.c_str(), O_RDONLY));
+  if (!LockArchive()) return CancelPath();
+  if (appendMode_) {
+    oldArchive_ =
+        FdFile(lock_.fd() >= 0 ? lock_.DuplicateFd() : OpenDos(archivePath_.c_str(), O_RDONLY));
+  }
   if (!CreateTemporaryArchive(space == 1 ? info.previousBestDrive : info.bestDrive)) {
     return kOperationDone;
   }
@@ -155,6 +165,20 @@ int EncryptRun::Run() {
     if (const int merged = Merge(); merged != kOperationDone) return merged;
   }
   return Finish();
+}
+
+// Another program writing the archive goes first: this run waits, the
+// status dialog served, and then reads the archive as that one left it. An
+// archive that cannot be locked is read and replaced as without a lock.
+bool EncryptRun::LockArchive() {
+  char disk[4096];
+  if (DiskName(archivePath_.c_str(), disk, sizeof disk) == nullptr) return true;
+  while (lock_.Acquire(disk, false) == ArchiveLock::kBusy) {
+    sink_.Pump();
+    if (sink_.CancelRequested()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
 }
 
 bool EncryptRun::CreateTemporaryArchive(int drive) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,30 @@ TEST_F(InterruptedEngineTest, TheNamedFallbackBecomesTheArchive) {
   EXPECT_EQ(members[1].plain, "a note");
   EXPECT_EQ(members[2].plain, "an old member");
   EXPECT_EQ(ListDir(tmp_), Names{".keep"});
+  EXPECT_EQ(ListDir(out_), (Names{"OUT.KX3", "keep.txt"}));
+}
+
+// Two merges into one archive take turns: the second waits while the
+// first, held as it encrypts, has the old archive open, and then merges
+// into what the first left, so that both add their members.
+TEST_F(InterruptedEngineTest, TwoMergesIntoOneArchiveTakeTurns) {
+  WriteFile(src_ + "/fresh.txt", "a fresh member");
+  const RunningProgram first =
+      StartHeld({"m", archive_, kPassword, "big.bin"}, src_, "Chiffrieren", tmp_, {});
+  const RunningProgram second = StartProgram(
+      "/usr/bin/env",
+      {"env", "TMPDIR=" + tmp_, KVX32_ENGINE_DRIVER, "m", archive_, kPassword, "fresh.txt"}, src_);
+  usleep(300000);
+  EXPECT_EQ(ReadFile(archive_), old_) << "the second merge did not wait";
+  kill(first.pid, SIGUSR1);
+  EXPECT_EQ(FinishProgram(first).status(), 0);
+  const RunResult run = FinishProgram(second);
+  EXPECT_EQ(run.status(), 0) << run.err;
+  std::vector<std::string> names;
+  for (const MemberContents& member : ReadArchive(archive_, kPassword))
+    names.push_back(member.name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (Names{"big.bin", "fresh.txt", "note.txt", "old.txt"}));
   EXPECT_EQ(ListDir(out_), (Names{"OUT.KX3", "keep.txt"}));
 }
 
