@@ -236,7 +236,8 @@ bool DecryptRun::OnTransformFailed(int result, bool readFailed, int) {
     case kTransformNoMemory:
       return Abandon(kNoMemory, "");
     default:
-      return Abandon(readFailed ? kReadFailed : kWriteFailed, kNoDetail);
+      // A full disk names the file that could not be written.
+      return readFailed ? Abandon(kReadFailed, kNoDetail) : Abandon(kWriteFailed, shown_);
   }
 }
 
@@ -255,7 +256,7 @@ bool DecryptRun::Install(FdFile& plain, const EntryHeader& header) {
     return true;
   }
   // A network file system may report a failed write only at the close.
-  if (!plain.Close()) return Abandon(kWriteFailed, kNoDetail);
+  if (!plain.Close()) return Abandon(kWriteFailed, shown_);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/visible_name.h"
 #include "core/archive_read.h"
 #include "core/archive_write.h"
 #include "core/member_writer.h"
@@ -82,6 +83,9 @@ class EncryptRun {
 
  private:
   bool LockArchive();
+  // The archive as messages name it: a failed write of its temporary
+  // names the archive it is to become.
+  std::string ShownArchive() const { return VisibleName(archivePath_); }
   bool CreateTemporaryArchive(int drive);
   bool EncryptFileToArchive(const std::string& name, std::int64_t size);
   bool StoreMember(FdFile& source, const std::string& name, const std::string& memberName,
@@ -138,7 +142,7 @@ int EncryptRun::Run() {
   if (selfDecrypting_) {
     sink_.SetPhase(kPhaseStub);
     if (SFXFILE(temporary_.fd()) != static_cast<std::int32_t>(kSfxArchiveOffset)) {
-      ReportError(kWriteFailed, kNoDetail);
+      ReportError(kWriteFailed, ShownArchive());
       return CancelPath();
     }
   }
@@ -260,7 +264,7 @@ bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std:
       if (transform == kTransformIoError && !archiveWriteFailed) return Skip(kReadFailed, name);
       return Skip(kWriteFailed, name);
     case WriteStatus::kWriteFailed:
-      return Abandon(kWriteFailed, kNoDetail);
+      return Abandon(kWriteFailed, ShownArchive());
     default:
       // Too large for the archive, or a name it cannot hold.
       return Skip(kWriteFailed, name);
@@ -291,7 +295,7 @@ int EncryptRun::Merge() {
       ArchiveProgress progress(figures_, temporary_.fd());
       const CopyStatus copied = CopyMemberUnchanged(header, oldArchive_, temporary_, &progress);
       if (copied == CopyStatus::kReadShort) Abandon(kReadFailed, kNoDetail);
-      if (copied == CopyStatus::kWriteFailed) Abandon(kWriteFailed, kNoDetail);
+      if (copied == CopyStatus::kWriteFailed) Abandon(kWriteFailed, ShownArchive());
       if (copied == CopyStatus::kStopped) sink_.SetCancelRequested(true);
     }
     if (sink_.CancelRequested()) return CancelPath();
@@ -310,7 +314,7 @@ int EncryptRun::Finish() {
   const mode_t mode = ModeLessUmask(selfDecrypting_ ? 0777 : 0666);
   if (!WriteEndMarker(temporary_) || !SetFileMode(temporary_.fd(), mode) ||
       !FlushFileData(temporary_.fd())) {
-    ReportError(kWriteFailed, kNoDetail);
+    ReportError(kWriteFailed, ShownArchive());
     return CancelPath();
   }
   if (appendMode_) {
@@ -350,7 +354,7 @@ void EncryptRun::DeleteTemporary() {
   // An unnamed temporary goes with its descriptor; a named one is deleted
   // as any file, its failures reported.
   const bool named = temporary_.IsOpen() && !temporaryPending_.unnamed();
-  if (temporary_.IsOpen() && !temporary_.Close()) ReportError(kWriteFailed, kNoDetail);
+  if (temporary_.IsOpen() && !temporary_.Close()) ReportError(kWriteFailed, ShownArchive());
   if (!named) return;
   const std::string path = temporaryPending_.name();
   switch (DeleteFileChecked(path, true)) {

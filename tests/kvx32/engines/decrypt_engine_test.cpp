@@ -343,8 +343,9 @@ TEST_F(DecryptEngineTest, AWriteErrorIsReportedAndLeavesNoDecryptedLookingFile) 
   }
   EXPECT_EQ(ReadFile(Out("BIG.DAT")), "old");
   EXPECT_EQ(ListDir(out_), std::vector<std::string>{"BIG.DAT"});
+  // The message names the file that could not be written.
   EXPECT_EQ(RecordedErrors::Texts(),
-            std::vector<std::string>{"Fehler beim Schreiben der Datei  !"});
+            std::vector<std::string>{"Fehler beim Schreiben der Datei BIG.DAT"});
 }
 
 TEST_F(DecryptEngineTest, ADateBeforeTheDosRangeRestoresAtItsStart) {

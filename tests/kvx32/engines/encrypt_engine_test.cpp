@@ -409,7 +409,9 @@ TEST_F(EncryptEngineTest, AStubThatCannotBeWrittenCancelsAndLeavesTheOutput) {
     FileSizeLimit limit(20000);
     EXPECT_EQ(Encrypt({"a.txt"}, output), kOperationCancelled);
   }
-  EXPECT_EQ(errors_.Texts(), (std::vector<std::string>{"Fehler beim Schreiben der Datei  !"}));
+  // The message names the archive that could not be written.
+  EXPECT_EQ(errors_.Texts(),
+            (std::vector<std::string>{"Fehler beim Schreiben der Datei " + output}));
   EXPECT_EQ(ReadFile(output), "old");
   EXPECT_EQ(ListDir(c_), (std::vector<std::string>{"OUT.EXE", "work"}));
 }
