@@ -68,8 +68,10 @@ bool Installer::Run() {
   }
   progress_.Open();
   if (!CopyAll()) return false;
-  ProgmanGroups(inf_, context_.destinationDirectory, progress_, dde_);
-  ShowInstallInformation(CompletionText(leftOut_), kInstallCaption, progress_.Dialog());
+  const std::vector<std::string> menuLeftOut =
+      ProgmanGroups(inf_, context_.destinationDirectory, progress_, dde_);
+  ShowInstallInformation(CompletionText(leftOut_, menuLeftOut), kInstallCaption,
+                         progress_.Dialog());
   return true;
 }
 
@@ -161,11 +163,17 @@ void Installer::QuitCommand() {
   quitPosted_ = true;
 }
 
-std::string CompletionText(const std::vector<std::string>& leftOut) {
+std::string CompletionText(const std::vector<std::string>& leftOut,
+                           const std::vector<std::string>& menuLeftOut) {
   std::string text = InstallText(kComplete);
-  if (leftOut.empty()) return text;
-  text += "\n\n" + InstallText(kLeftOut);
-  for (const std::string& name : leftOut) text += "\n" + name;
+  if (!leftOut.empty()) {
+    text += "\n\n" + InstallText(kLeftOut);
+    for (const std::string& name : leftOut) text += "\n" + name;
+  }
+  if (!menuLeftOut.empty()) {
+    text += "\n\n" + InstallText(kMenuLeftOut);
+    for (const std::string& title : menuLeftOut) text += "\n" + title;
+  }
   return text;
 }
 

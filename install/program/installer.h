@@ -50,8 +50,10 @@ class Installer : public QObject {
   std::vector<std::string> leftOut_;  // the entries ignored after a copy error
 };
 
-// The completion message: text 438, then the entries left out, if any.
-std::string CompletionText(const std::vector<std::string>& leftOut);
+// The completion message: text 438, then the entries left out and the menu
+// entries left out, if any.
+std::string CompletionText(const std::vector<std::string>& leftOut,
+                           const std::vector<std::string>& menuLeftOut = {});
 // Why the installation ends when its destination cannot be made: text 439,
 // then the error's text and the directory, as dialog 19 words them.
 std::string NoDestinationText(int error, const std::string& directory);

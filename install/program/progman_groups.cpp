@@ -44,7 +44,7 @@ std::optional<std::string> InstalledFile(const std::string& destination, const s
 }
 
 void AddItems(const InfFile& inf, const std::string& title, const std::string& destination,
-              ProgressDialog& progress, DdeClient& dde) {
+              ProgressDialog& progress, DdeClient& dde, std::vector<std::string>& leftOut) {
   for (auto line = inf.FindSection(title); line; line = inf.NextLine(*line)) {
     const std::string_view text = inf.LineText(*line);
     const std::string itemTitle = InfFile::GetField(text, 1).value_or("");
@@ -53,9 +53,14 @@ void AddItems(const InfFile& inf, const std::string& title, const std::string& d
     const std::string iconField = InfFile::GetField(text, 3).value_or("");
     const auto icon =
         iconField.empty() ? std::optional<std::string>("") : InstalledFile(destination, iconField);
-    // An item whose names cannot be passed, or would leave the destination,
-    // is left out.
-    if (!program || !icon || itemTitle.find('"') != std::string::npos) continue;
+    // An item whose names would leave the destination is left out; one
+    // whose names cannot be passed is left out and named to the user.
+    if (!program || !icon || itemTitle.find('"') != std::string::npos) {
+      const bool quoted =
+          destination.find('"') != std::string::npos || itemTitle.find('"') != std::string::npos;
+      if (quoted) leftOut.push_back(itemTitle);
+      continue;
+    }
     const int index = LeadingNumber(InfFile::GetField(text, 4).value_or("0"));
     dde.Execute("[additem(" + *program + ",\"" + itemTitle + "\"," + *icon + "," +
                 std::to_string(index) + ")]");
@@ -70,11 +75,12 @@ std::optional<std::string> DdeArgument(const std::string& text) {
   return "\"" + text + "\"";
 }
 
-void ProgmanGroups(const InfFile& inf, const std::string& destination, ProgressDialog& progress,
-                   DdeClient& dde) {
+std::vector<std::string> ProgmanGroups(const InfFile& inf, const std::string& destination,
+                                       ProgressDialog& progress, DdeClient& dde) {
+  std::vector<std::string> leftOut;
   WriteProgmanPlacement();
   const auto first = inf.FindSection(InstallText(kGroupSection));
-  if (!first) return;
+  if (!first) return leftOut;
   progress.Open();
   progress.SetLine(1, InstallText(kCreatingGroup));
   progress.SetRange(inf.CountLines(first));
@@ -88,7 +94,7 @@ void ProgmanGroups(const InfFile& inf, const std::string& destination, ProgressD
     if (dde.Connected()) {
       if (const auto group = DdeArgument(title)) dde.Execute("[deletegroup(" + *group + ")]");
       dde.Execute("[creategroup(" + *DdeArgument(std::string(kProgramGroupName)) + ")]");
-      AddItems(inf, title, destination, progress, dde);
+      AddItems(inf, title, destination, progress, dde, leftOut);
     }
     progress.Advance(1);
   }
@@ -111,4 +117,5 @@ void ProgmanGroups(const InfFile& inf, const std::string& destination, ProgressD
     dde.Terminate();
   }
   progress.Close();
+  return leftOut;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 class InfFile;
 class ProgressDialog;
@@ -12,9 +13,10 @@ class DdeClient;
 // the title (programs and icons from the destination directory); then
 // showgroup for groups without field 2, creategroup again for the first
 // with one, and exitprogman. Writes the Program Manager's window placement
-// to progman.ini first.
-void ProgmanGroups(const InfFile& inf, const std::string& destination, ProgressDialog& progress,
-                   DdeClient& dde);
+// to progman.ini first. Returns the titles of the items left out because
+// their names cannot be passed (a quote in the destination or the title).
+std::vector<std::string> ProgmanGroups(const InfFile& inf, const std::string& destination,
+                                       ProgressDialog& progress, DdeClient& dde);
 
 // A DDE argument: quoted when it holds a character the command syntax uses.
 // Nothing for a text that cannot be passed (it holds a quote).

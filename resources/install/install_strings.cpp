@@ -38,6 +38,7 @@ constexpr StringEntry kStrings[] = {
     {438, "Kryvox für Windows 3.2 Installation vollständig."},
     {439, "Das Zielverzeichnis kann nicht angelegt werden. Die Installation wird beendet."},
     {440, "Folgende Dateien wurden ausgelassen:"},
+    {441, "Folgende Menüeinträge wurden ausgelassen, da ihr Pfad ein \" enthält:"},
     {20000, "DOS Fehler #%d"},
     {20002, "Datei nicht gefunden"},
     {20003, "Path nicht gefunden"},

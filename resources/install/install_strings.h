@@ -26,6 +26,7 @@ inline constexpr int kDefaultDirectory = 437;  // "Daten.Dir"
 inline constexpr int kComplete = 438;
 inline constexpr int kNoDestination = 439;   // the destination cannot be made
 inline constexpr int kLeftOut = 440;         // heads the list of files ignored after errors
+inline constexpr int kMenuLeftOut = 441;     // heads the list of menu entries left out
 inline constexpr int kDosErrorBase = 20000;  // 20000 + code: the text of DOS error code
 inline constexpr int kNetworkError = 20032;  // the text of codes above 32
 }  // namespace install_strings

@@ -29,7 +29,10 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr std::string_view kInf =
     "[Daten]\nDir=/opt/kryvox\n[Fenster]\nTitel=\"Kryvox Setup\"\n"
@@ -257,7 +260,7 @@ TEST_F(InstallDialogsTest, ProgmanGroupsSendsEveryCommandInOrder) {
   RegisterProgressBarClass(false);
   ProgressDialog progress(inf, nullptr);
   DdeClient dde;
-  ProgmanGroups(inf, "/opt/kvx", progress, dde);
+  EXPECT_TRUE(ProgmanGroups(inf, "/opt/kvx", progress, dde).empty());
   InstallProgramManager(nullptr);
   EXPECT_THAT(log,
               ElementsAre("[deletegroup(Kryvox)]", "[creategroup(Kryvox für Windows 3.2)]",
@@ -267,6 +270,25 @@ TEST_F(InstallDialogsTest, ProgmanGroupsSendsEveryCommandInOrder) {
                           "[additem(/opt/kvx/KVX32G.HLP,\"Hilfe\",,0)]", "[showgroup(Kryvox,2)]",
                           "[creategroup(Extras)]", "[exitprogman(1)]"));
   EXPECT_EQ(progress.Nesting(), 0);
+}
+
+// A destination with a quote cannot be passed to the Program Manager: its
+// items are left out, and the completion message says which.
+TEST_F(InstallDialogsTest, ItemsThatCannotBePassedAreNamedInTheCompletionMessage) {
+  std::vector<std::string> log;
+  InstallProgramManager(std::make_unique<RecordingProgman>(log));
+  const InfFile inf = InfFile::FromBytes(
+      "[Gruppe]\nKryvox\n[Kryvox]\n\"Kryvox 32\",kvx32.exe,kvx32.svg,0\nKVD,kvd,,2\n");
+  RegisterProgressBarClass(false);
+  ProgressDialog progress(inf, nullptr);
+  DdeClient dde;
+  const std::vector<std::string> leftOut = ProgmanGroups(inf, "/opt/k\"vx", progress, dde);
+  InstallProgramManager(nullptr);
+  EXPECT_EQ(leftOut, (std::vector<std::string>{"Kryvox 32", "KVD"}));
+  EXPECT_THAT(log, Not(Contains(HasSubstr("additem"))));
+  EXPECT_EQ(CompletionText({}, leftOut),
+            "Kryvox für Windows 3.2 Installation vollständig.\n\nFolgende Menüeinträge wurden "
+            "ausgelassen, da ihr Pfad ein \" enthält:\nKryvox 32\nKVD");
 }
 
 }  // namespace
