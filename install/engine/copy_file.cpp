@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "install/engine/dos_errors.h"
-#include "platform/fs/temp_file.h"
+#include "platform/fs/pending_file.h"
 
 namespace {
 
@@ -43,22 +43,6 @@ class Fd {
 
  private:
   int fd_;
-};
-
-// The temporary file, removed unless it took its final name.
-class PendingFile {
- public:
-  explicit PendingFile(std::string path) : path_(std::move(path)) {}
-  ~PendingFile() {
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-  const std::string& path() const { return path_; }
-  void Kept() { path_.clear(); }
-
- private:
-  std::string path_;
 };
 
 bool IsPlainName(const std::string& name) {
@@ -155,7 +139,8 @@ std::string ExpandedName(const std::filesystem::path& source) {
   return header.name.value_or(OwnNameLessGz(source));
 }
 
-int InstallFile(const std::filesystem::path& source, const std::filesystem::path& directory) {
+int InstallFileAt(const std::filesystem::path& source, int directoryFd,
+                  const std::filesystem::path& directory) {
   const std::string own = source.filename().string();
   struct stat info {};
   if (own.empty() || own[0] == '.' || stat(source.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
@@ -164,17 +149,23 @@ int InstallFile(const std::filesystem::path& source, const std::filesystem::path
   if (in.get() < 0) return errno == ENOENT ? kDosFileNotFound : kDosGeneralFailure;
   const std::string name = ExpandedName(source);
 
-  std::vector<char> tempPath(directory.native().size() + 64);
-  Fd out(CreateTempFile(directory.c_str(), ".kvx-install-", info.st_mode & 0777, tempPath.data(),
-                        tempPath.size()));
+  // Unnamed where the file system allows, else under a marked name that goes
+  // unless it takes the file's name.
+  PendingFile pending;
+  Fd out(pending.CreateAt(directoryFd, directory.c_str(), ".kvx-install-", info.st_mode & 0777));
   if (out.get() < 0) return FailureOfWrite();
-  PendingFile pending(tempPath.data());
-
   if (const int result = Transfer(in.release(), out.get()); result != 0) return result;
-  if (fsync(out.get()) != 0) return FailureOfWrite();
+  if (const int error = pending.CommitReplacing(out.get(), name.c_str()); error != 0) {
+    errno = error;
+    return error == EIO || error == ENOSPC || error == EDQUOT ? FailureOfWrite()
+                                                              : kDosGeneralFailure;
+  }
   if (close(out.release()) != 0) return FailureOfWrite();
-  const std::filesystem::path target = directory / name;
-  if (rename(pending.path().c_str(), target.c_str()) != 0) return kDosGeneralFailure;
-  pending.Kept();
   return 0;
+}
+
+int InstallFile(const std::filesystem::path& source, const std::filesystem::path& directory) {
+  Fd at(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (at.get() < 0) return FailureOfWrite();
+  return InstallFileAt(source, at.get(), directory);
 }

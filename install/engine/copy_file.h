@@ -16,3 +16,8 @@ std::string ExpandedName(const std::filesystem::path& source);
 // 2 the source is not found (hidden files are not found), 29 the disk is
 // full, 31 any other failure.
 int InstallFile(const std::filesystem::path& source, const std::filesystem::path& directory);
+// The same into the directory open as directoryFd (shown as directory):
+// the file is made and named relative to it, wherever its path leads
+// meanwhile.
+int InstallFileAt(const std::filesystem::path& source, int directoryFd,
+                  const std::filesystem::path& directory);

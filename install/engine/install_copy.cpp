@@ -1,6 +1,8 @@
 #include "install/engine/install_copy.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "install/engine/copy_file.h"
 #include "install/engine/dos_errors.h"
 #include "install/engine/inf_file.h"
+#include "platform/fs/output_tree.h"
 
 namespace {
 
@@ -54,9 +57,44 @@ int MakeDestination(const std::string& directory, std::string& failed) {
   }
 }
 
+// The destination, open: the chosen directory, made with every missing
+// parent and reached as the user named it, links and all; below it the
+// INF's directories (rest), each made and opened relative to its parent
+// without following a link, so that a link inside the chosen directory
+// ("lib -> ../elsewhere") never leads a file out of it. 0, or the DOS error
+// with the directory in failed.
+class Destination {
+ public:
+  ~Destination() {
+    if (chosen_ >= 0) close(chosen_);
+  }
+  int Open(const std::string& chosen, std::string_view rest, const std::string& directory,
+           std::string& failed) {
+    if (const int made = MakeDestination(chosen, failed); made != 0) return made;
+    chosen_ = open(chosen.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (chosen_ < 0) {
+      failed = chosen;
+      return DosErrorFromErrno(errno);
+    }
+    rest_ = std::string(rest) + "/";
+    for (char& c : rest_) c = c == '\\' ? '/' : c;
+    if (below_.Open(rest_.data(), true, chosen_) != OutputDirectory::kOpened) {
+      failed = directory;
+      return kDosPathNotFound;
+    }
+    return 0;
+  }
+  int fd() const { return below_.fd(); }
+
+ private:
+  int chosen_ = -1;
+  std::string rest_;
+  OutputDirectory below_;
+};
+
 // Copies one entry; 0, or the result that ends the whole copy.
-int CopyEntry(std::string& entry, const std::string& directory, const CopyStatus& status,
-              InstallContext& context) {
+int CopyEntry(std::string& entry, const std::string& directory, int directoryFd,
+              const CopyStatus& status, InstallContext& context) {
   const std::string spec = InfFile::GetField(entry, 1).value_or("");
   const std::string name(FileNamePart(SpecRest(spec)));
   const bool confined = IsConfinedFileSpec(spec);
@@ -64,7 +102,7 @@ int CopyEntry(std::string& entry, const std::string& directory, const CopyStatus
   const std::string located = spec.size() >= 2 && spec[1] == ':' ? spec : "1:" + spec;
   std::string path = ResolveSource(located, context);
   for (;;) {
-    int error = confined ? InstallFile(path, directory) : kDosAccessDenied;
+    int error = confined ? InstallFileAt(path, directoryFd, directory) : kDosAccessDenied;
     if (error == 0) return 0;
     if (error == kDosFileNotFound) {
       std::string typed = DirectoryPart(path);
@@ -94,10 +132,11 @@ int InstallCopy(std::string_view source, std::string_view destination, const Cop
 
   int result = 0;
   std::string failed = directory;
+  Destination opened;
   if (!IsConfinedDestination(destination)) {
     result = kDosAccessDenied;
   } else {
-    result = MakeDestination(directory, failed);
+    result = opened.Open(context.destinationDirectory, SpecRest(destination), directory, failed);
   }
   if (result != 0) {
     status(kStatusNoDestination, result, failed);
@@ -115,7 +154,7 @@ int InstallCopy(std::string_view source, std::string_view destination, const Cop
           result = kResultStopped;
           break;
         }
-        result = CopyEntry(entry, directory, status, context);
+        result = CopyEntry(entry, directory, opened.fd(), status, context);
         if (result == 0 && status(kStatusProgress, kProgressAfter, entry) == 0)
           result = kResultQuit;
       }

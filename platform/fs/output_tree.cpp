@@ -6,14 +6,16 @@
 #include <unistd.h>
 
 void OutputDirectory::Close() {
-  if (fd_ >= 0) close(fd_);
-  fd_ = AT_FDCWD;
+  if (fd_ >= 0 && fd_ != from_) close(fd_);
+  fd_ = from_;
 }
 
-OutputDirectory::Walk OutputDirectory::Open(char* path, bool create) {
+OutputDirectory::Walk OutputDirectory::Open(char* path, bool create, int from) {
   Close();
+  from_ = fd_ = from;
   name_ = path;
   for (char* slash; (slash = strchr(name_, '/')) != nullptr; name_ = slash + 1) {
+    if (slash == name_) continue;  // "a//b" is "a/b"
     *slash = '\0';
     int next = openat(fd_, name_, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     // Made here or by someone else meanwhile, then opened as any other.

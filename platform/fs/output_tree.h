@@ -24,8 +24,10 @@ class OutputDirectory {
   // parent. kRefused when one is not a directory, or cannot be opened or
   // made. After kOpened, fd() is the last directory (AT_FDCWD when path has
   // no directory part) and name() path's last component. path is restored
-  // before return and must stay while name() is used.
-  Walk Open(char* path, bool create);
+  // before return and must stay while name() is used. The walk starts in
+  // the directory open as from (AT_FDCWD: the current one), which stays the
+  // caller's.
+  Walk Open(char* path, bool create, int from = AT_FDCWD);
 
   int fd() const { return fd_; }
   const char* name() const { return name_; }
@@ -33,6 +35,7 @@ class OutputDirectory {
  private:
   void Close();
 
+  int from_ = AT_FDCWD;
   int fd_ = AT_FDCWD;
   char* name_ = nullptr;
 };

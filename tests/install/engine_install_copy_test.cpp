@@ -95,6 +95,25 @@ TEST_F(InstallCopyTest, ResolveSourceFollowsTheDiskRules) {
   for (const Case& c : cases) EXPECT_EQ(ResolveSource(c.spec, context), c.path) << c.spec;
 }
 
+// A directory of the INF's destination that is a link inside the chosen
+// directory ("lib -> ../outside") is not followed: nothing is copied where
+// it leads, and the destination is reported as one that cannot be made.
+// The chosen directory itself may be reached through a link.
+TEST_F(InstallCopyTest, LinkBelowTheChosenDirectoryIsNotFollowed) {
+  const InfFile inf = Inf("[Dateien]\n1:a\n");
+  std::filesystem::create_directories(dir / "outside");
+  std::filesystem::create_directories(dir / "real");
+  ASSERT_EQ(symlink("real", dest.c_str()), 0);
+  ASSERT_EQ(symlink("../outside", (dir / "real/lib").c_str()), 0);
+  InstallContext context{inf, disk1, dest};
+  EXPECT_EQ(InstallCopy("#Dateien", "0:lib", status.Callback(), context), 3);
+  EXPECT_THAT(status.calls, ElementsAre("7 3 " + dest + "/lib", "6 3 "));
+  EXPECT_THAT(ListDir(dir / "outside"), ElementsAre());
+  status.calls.clear();
+  EXPECT_EQ(InstallCopy("#Dateien", "0:", status.Callback(), context), 0);
+  EXPECT_EQ(ReadFile(dir / "real/a"), "A");
+}
+
 TEST_F(InstallCopyTest, DiskPassesInOrderWithEveryStatusCall) {
   // Disk 2 listed first is copied in pass 2; "*" names are skipped without
   // progress.
