@@ -7,7 +7,7 @@
 
 void PrintListingHeader(const char* archivePath) {
   printf("\nListing: %s\n", archivePath);
-  printf("%s", "      Size Method   Date     Time    CRC Name\n");
+  fputs("      Size Method   Date     Time    CRC Name\n", stdout);
 }
 
 void PrintListingLine(const EntryHeader& header) {

@@ -49,7 +49,8 @@ void EndRun(const Status& failure) {
   const char* text = failure.message();
   if (gStyle.stub) {
     const size_t length = strlen(text);
-    printf(length == 0 || text[length - 1] != '\n' ? "%s\n" : "%s", text);
+    fputs(text, stdout);
+    if (length == 0 || text[length - 1] != '\n') fputc('\n', stdout);
   } else {
     fflush(stdout);
     fprintf(stderr, failure.framed() ? "\n%s\n" : "%s", text);

@@ -29,7 +29,7 @@ constexpr int kSequenceWaitTenths = 1;
 constexpr int kSequence = -2;
 
 int Terminal() {
-  if (gTerminal == -2) gTerminal = openat(AT_FDCWD, "/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (gTerminal == -2) gTerminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   return gTerminal;
 }
 

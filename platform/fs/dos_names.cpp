@@ -26,7 +26,7 @@ constexpr size_t kPathCapacity = 4096;
 int OpenDos(const char* path, int flags, mode_t mode) {
   char disk[kPathCapacity];
   if (!DiskName(path, disk, sizeof disk)) return -1;
-  return openat(AT_FDCWD, disk, flags | O_CLOEXEC, mode);
+  return open(disk, flags | O_CLOEXEC, mode);
 }
 
 bool DosExists(const char* path) {

@@ -18,9 +18,7 @@ bool DosEntrySize(const char* path, int64_t* size) {
   return true;
 }
 
-int OpenWithoutBlocking(const char* path) {
-  return openat(AT_FDCWD, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-}
+int OpenWithoutBlocking(const char* path) { return open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
 
 bool IsRegularFileFd(int fd) {
   struct stat st;

@@ -97,7 +97,7 @@ int PendingFile::CreateAt(int directoryFd, const char* shownDirectory, const cha
   int fd = -1;
   // An unnamed file is named later through /proc/self/fd; without /proc it
   // could never get a name.
-  if (allowUnnamed && faccessat(AT_FDCWD, "/proc/self/fd", X_OK, 0) == 0) {
+  if (allowUnnamed && access("/proc/self/fd", X_OK) == 0) {
     fd = openat(directoryFd_, DirectoryOrHere(base_), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   }
   unnamed_ = fd >= 0;

@@ -147,6 +147,15 @@ int access(const char* path, int mode) __THROW {
   return static_cast<int>(SystemCall(SYS_faccessat, AT_FDCWD, Arg(path), mode));
 }
 
+// The system call has no flags; the stub asks with none.
+int faccessat(int directory, const char* path, int mode, int) __THROW {
+  return static_cast<int>(SystemCall(SYS_faccessat, directory, Arg(path), mode));
+}
+
+int fchown(int fd, uid_t owner, gid_t group) __THROW {
+  return static_cast<int>(SystemCall(SYS_fchown, fd, owner, group));
+}
+
 mode_t umask(mode_t mask) __THROW { return static_cast<mode_t>(RawSystemCall(SYS_umask, mask)); }
 
 int clock_gettime(clockid_t clock, struct timespec* now) __THROW {

@@ -215,7 +215,7 @@ TEST_F(DecryptEngineTest, OverwriteQuestionsAreAnsweredYesNoAndAll) {
 }
 
 TEST_F(DecryptEngineTest, ReplacedFileHandsOnPermissionsAndOwnerButNoSetIdBits) {
-  Settings().PBO = false;
+  request_.askBeforeOverwrite = false;
   WriteFile(Out("A.TXT"), "old");
   ASSERT_EQ(chmod(Out("A.TXT").c_str(), 06751), 0);
   const bool root = geteuid() == 0;
@@ -237,8 +237,8 @@ TEST_F(DecryptEngineTest, ReplacedFileHandsOnPermissionsAndOwnerButNoSetIdBits) 
 // again meanwhile, leads nothing out: each member lands in the tree or is
 // refused with its message.
 TEST_F(DecryptEngineTest, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
-  Settings().PBO = false;
-  Settings().CDR = true;
+  request_.askBeforeOverwrite = false;
+  request_.createDirectories = true;
   const std::string outside = scratch_ / "outside";
   WriteFile(outside + "/OLD.TXT", "keep");
   WriteFile(Out("SUB/OLD.TXT"), "old");
