@@ -1,6 +1,7 @@
 #include "kvd/file_commands.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include "base/visible_name.h"
 #include "kvd/kvd_options.h"
@@ -10,6 +11,9 @@
 #include "platform/fs/dos_attributes.h"
 
 namespace {
+
+// The operand being walked: how much of each path is the directory it names.
+size_t gChosenLength = 0;
 
 // A found path as it is shown.
 void Shown(const char* prefix, const char* foundName, char* out, size_t capacity) {
@@ -40,7 +44,7 @@ void WipeAndReport(const char* shown, const char* disk, const char* wipedText) {
   }
   // The message stands on the screen while the file is being wiped.
   fflush(stdout);
-  if (WipeOneFile(disk)) {
+  if (WipeOneFile(disk, gChosenLength)) {
     printf("%s", wipedText);
   } else {
     fflush(stdout);
@@ -66,10 +70,11 @@ WalkVerdict WipeFile(const char* prefix, const char* foundName, const char* disk
   return WalkVerdict::kCounted;
 }
 
-int WalkOperands(char** operands, int operandCount, const WalkOperation& operation) {
+int WalkOperands(char** operands, int operandCount, WalkOperation operation) {
   for (int i = 0; i < operandCount; ++i) {
     MaskOperand split;
     SplitMaskOperand(operands[i], &split);
+    gChosenLength = operation.chosenLength = strlen(split.prefix);
     WalkDirectory(split.prefix, split.mask, operation);
   }
   return MatchCount();

@@ -13,6 +13,7 @@
 #include "platform/fs/dir_search.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/file_ops.h"
+#include "platform/fs/output_tree.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ bool WalkDirectory(const char* prefix, const char* mask, const WalkOperation& op
     if (operation.removeVisitedDirectories) {
       sub[strlen(sub) - 1] = '\0';
       char shown[VisibleCapacity(kPathCapacity)];
-      if (RemoveDirectory(sub))
+      OutputDirectory parent;
+      if (parent.OpenBelow(sub, operation.chosenLength) == OutputDirectory::kOpened &&
+          RemoveDirectoryAt(parent.fd(), parent.name()))
         printf("\nDirectory %s removed ...", VisibleName(sub, shown, sizeof shown));
     }
   }

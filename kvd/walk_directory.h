@@ -1,4 +1,5 @@
 #pragma once
+#include <stddef.h>
 
 // What a walk does with each matching file. prefix is the directory part
 // with "/" separators ("" for the current directory); foundName carries an
@@ -15,6 +16,10 @@ struct WalkOperation {
   WalkFileAction onFile = nullptr;
   bool recurse = false;
   bool removeVisitedDirectories = false;  // the wipe command with -r
+  // How many bytes of the prefixes are the directory the user named (the
+  // operand's): the directories below it, found by the walk, are removed
+  // relative to it, never through a link swapped in meanwhile.
+  size_t chosenLength = 0;
 };
 
 // A mask operand split at its last "\" or "/": the directory part as a Linux

@@ -8,19 +8,14 @@
 #include "core/fd_file.h"
 #include "platform/fs/dos_time.h"
 #include "platform/fs/file_ops.h"
+#include "platform/fs/output_tree.h"
 
 namespace {
 
 constexpr size_t kWipeChunk = 16384;
 constexpr size_t kPathCapacity = 4096;
-
-// The rename target: the file's directory followed by the byte 0xFF.
-bool RenameTarget(const char* path, char* target, size_t capacity) {
-  const char* slash = strrchr(path, '/');
-  const int directoryLength = slash ? static_cast<int>(slash - path) + 1 : 0;
-  const int n = snprintf(target, capacity, "%.*s\xFF", directoryLength, path);
-  return n > 0 && static_cast<size_t>(n) < capacity;
-}
+// The rename target in the file's own directory.
+constexpr char kRenameTarget[] = "\xFF";
 
 struct ZeroBuffer {
   unsigned char* data = static_cast<unsigned char*>(calloc(kWipeChunk, 1));
@@ -29,15 +24,21 @@ struct ZeroBuffer {
 
 }  // namespace
 
-bool WipeOneFile(const char* path) {
-  char target[kPathCapacity];
-  if (!RenameTarget(path, target, sizeof target)) return false;
+bool WipeOneFile(const char* path, size_t chosenLength) {
+  char walked[kPathCapacity];
+  if (snprintf(walked, sizeof walked, "%s", path) >= static_cast<int>(sizeof walked)) return false;
   ZeroBuffer zeros;
   if (zeros.data == nullptr) return false;
+  // Every step works in the file's directory as walked: one swapped for a
+  // link meanwhile leads neither the zeros nor the rename elsewhere.
+  OutputDirectory directory;
+  if (directory.OpenBelow(walked, chosenLength) != OutputDirectory::kOpened) return false;
+  const int at = directory.fd();
+  const char* name = directory.name();
 
-  if (!IsWritableFile(path)) return false;
+  if (!IsWritableFileAt(at, name)) return false;
   {
-    FdFile file(OpenFile(path, O_RDWR | O_NOFOLLOW));
+    FdFile file(OpenFileAt(at, name, O_RDWR | O_NOFOLLOW));
     if (!file.IsOpen()) return false;
     const std::int64_t length = file.Seek(0, SEEK_END);
     if (length < 0) return false;
@@ -51,14 +52,14 @@ bool WipeOneFile(const char* path) {
     } while (position < length);
     // Without this the zeros may never reach the disk before the file is gone.
     if (!FlushFileData(file.fd())) return false;
+    (void)SetFileTimeFd(file.fd(), 0);  // any stamp but the old one serves
     if (!file.Close()) return false;
   }
-  (void)SetFileTime(path, 0);  // any stamp but the old one serves
   // A file that already bears the target name is simply deleted; deleting
   // "the old target" first would take the file itself.
-  if (strcmp(path, target) != 0) {
-    if (KindOf(target) != EntryKind::kNone) (void)DeleteFile(target);
-    if (!RenameFile(path, target)) return false;
+  if (strcmp(name, kRenameTarget) != 0) {
+    if (KindOfAt(at, kRenameTarget) != EntryKind::kNone) (void)DeleteFileAt(at, kRenameTarget);
+    if (!RenameFileAt(at, name, kRenameTarget)) return false;
   }
-  return DeleteFile(target);
+  return DeleteFileAt(at, kRenameTarget);
 }

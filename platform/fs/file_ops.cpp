@@ -9,6 +9,20 @@ int OpenFile(const char* path, int flags, mode_t mode) {
   return openat(AT_FDCWD, path, flags | O_CLOEXEC, mode);
 }
 
+int OpenFileAt(int directoryFd, const char* path, int flags) {
+  return openat(directoryFd, path, flags | O_CLOEXEC);
+}
+
+bool DeleteFileAt(int directoryFd, const char* path) { return unlinkat(directoryFd, path, 0) == 0; }
+
+bool RenameFileAt(int directoryFd, const char* from, const char* to) {
+  return renameat(directoryFd, from, directoryFd, to) == 0;
+}
+
+bool RemoveDirectoryAt(int directoryFd, const char* path) {
+  return unlinkat(directoryFd, path, AT_REMOVEDIR) == 0;
+}
+
 bool DeleteFile(const char* path) { return unlinkat(AT_FDCWD, path, 0) == 0; }
 
 bool RenameFile(const char* from, const char* to) {

@@ -6,8 +6,13 @@
 // see dos_names.h for those). Each returns false, or -1, with errno set on
 // failure.
 
-// open(2), close-on-exec.
+// open(2), close-on-exec; At: relative to the directory open as
+// directoryFd.
 int OpenFile(const char* path, int flags, mode_t mode = 0);
+int OpenFileAt(int directoryFd, const char* path, int flags);
+bool DeleteFileAt(int directoryFd, const char* path);
+bool RenameFileAt(int directoryFd, const char* from, const char* to);
+bool RemoveDirectoryAt(int directoryFd, const char* path);
 bool DeleteFile(const char* path);
 bool RenameFile(const char* from, const char* to);
 bool MakeDirectory(const char* path);

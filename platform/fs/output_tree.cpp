@@ -5,6 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+OutputDirectory::~OutputDirectory() {
+  Close();
+  if (chosen_ >= 0) close(chosen_);
+}
+
 void OutputDirectory::Close() {
   if (fd_ >= 0 && fd_ != from_) close(fd_);
   fd_ = from_;
@@ -30,4 +35,18 @@ OutputDirectory::Walk OutputDirectory::Open(char* path, bool create, int from) {
     fd_ = next;
   }
   return kOpened;
+}
+
+OutputDirectory::Walk OutputDirectory::OpenBelow(char* path, size_t chosenLength) {
+  Close();
+  if (chosen_ >= 0) close(chosen_);
+  chosen_ = -1;
+  if (chosenLength > 0) {
+    const char kept = path[chosenLength];
+    path[chosenLength] = '\0';
+    chosen_ = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    path[chosenLength] = kept;
+    if (chosen_ < 0) return kRefused;
+  }
+  return Open(path + chosenLength, false, chosen_ >= 0 ? chosen_ : AT_FDCWD);
 }

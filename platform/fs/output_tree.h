@@ -1,5 +1,6 @@
 #pragma once
 #include <fcntl.h>
+#include <stddef.h>
 
 // The directory an output file of a decryption goes in, below the current
 // directory, held open by its descriptor from the walk on: every later step
@@ -11,7 +12,7 @@ class OutputDirectory {
   enum Walk { kOpened, kMissing, kRefused };
 
   OutputDirectory() = default;
-  ~OutputDirectory() { Close(); }
+  ~OutputDirectory();
   OutputDirectory(const OutputDirectory&) = delete;
   OutputDirectory& operator=(const OutputDirectory&) = delete;
 
@@ -28,6 +29,10 @@ class OutputDirectory {
   // the directory open as from (AT_FDCWD: the current one), which stays the
   // caller's.
   Walk Open(char* path, bool create, int from = AT_FDCWD);
+  // The same without create for a path whose first chosenLength bytes name
+  // a directory the user chose ("" for the current one): that one is
+  // opened as named, links and all; every directory below it as Open does.
+  Walk OpenBelow(char* path, size_t chosenLength);
 
   int fd() const { return fd_; }
   const char* name() const { return name_; }
@@ -35,6 +40,7 @@ class OutputDirectory {
  private:
   void Close();
 
+  int chosen_ = -1;  // the chosen directory of OpenBelow, this object's
   int from_ = AT_FDCWD;
   int fd_ = AT_FDCWD;
   char* name_ = nullptr;

@@ -6,6 +6,7 @@
 #include "tests/kvd/kvd_runner.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/swapping_link.h"
 #include "tests/support/terminal_session.h"
 
 namespace {
@@ -195,6 +196,27 @@ TEST(KvdWipe, FileNamedLikeTheRenameTarget) {
   EXPECT_EQ(run.err, "");
   EXPECT_NE(run.out.find(" -> wiped ..."), std::string::npos) << run.out;
   EXPECT_EQ(ListDir(dir.path()), Names{});
+}
+
+// A directory found below the one named, swapped for a link outside again
+// and again while the wipe runs: nothing outside is zeroed, renamed or
+// removed.
+TEST(KvdWipe, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
+  ScratchDir root;
+  for (int i = 0; i < 300; ++i) {
+    WriteFile(root / ("work/SUB/F" + std::to_string(i) + ".TXT"), "wipe me");
+    WriteFile(root / ("outside/F" + std::to_string(i) + ".TXT"), "keep");
+  }
+  {
+    SwappingLink swapping(root / "work/SUB", "../outside");
+    RunKvd({"w", "-r", "-f", "*.TXT"}, root / "work", "y");
+    EXPECT_GT(swapping.exchanges(), 100);
+  }
+  const std::vector<std::string> outside = ListDir(root / "outside");
+  ASSERT_EQ(outside.size(), 300u);
+  for (const std::string& name : outside) {
+    EXPECT_EQ(ReadFile(root / ("outside/" + name)), "keep") << name;
+  }
 }
 
 }  // namespace
