@@ -90,8 +90,10 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
         break;
       }
       SetItemText(kPhase, *text);
-      ShowPictures(pictures_[6], pictures_[7]);
-      NamePictures(kLockedName, kCheckName);
+      // The check mark only for a run without errors; errors get the cross.
+      const bool errors = ::ErrorsOccurred();
+      ShowPictures(pictures_[6], pictures_[errors ? 8 : 7]);
+      NamePictures(kLockedName, errors ? kCrossRightName : kCheckName);
       break;
     }
     case kCancelled: {
@@ -134,6 +136,9 @@ void STATUSDLGPROC::RunOperation() {
     WaitCursor wait;
     ::SetCancelRequested(false);
     running_ = true;
+    // The times count from the engine's start, not from the dialog's.
+    times_.StartOperation();
+    timesShownAt_ = times_.Current();
     engine_(*this);
     running_ = false;
   }

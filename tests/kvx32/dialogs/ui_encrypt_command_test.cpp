@@ -163,9 +163,9 @@ TEST_F(EncryptCommandTest, TheChecksBeforeAnyDialog) {
   };
   const Case cases[] = {
       {"", "Geben Sie den Namen der Ausgabedatei ein !"},
-      {std::string(252, 'n') + ".KX3", "Ungültiger Ausgabe Dateiname : länger als 255 Bytes !"},
-      {"sub/A.KX3", "Ungültiger Ausgabe Dateiname : ein Dateiname enthält kein \"/\" !"},
-      {"..", "Ungültiger Ausgabe Dateiname : \".\" und \"..\" sind keine Dateinamen !"},
+      {std::string(252, 'n') + ".KX3", "Ungültiger Ausgabe Dateiname (länger als 255 Bytes) !"},
+      {"sub/A.KX3", "Ungültiger Ausgabe Dateiname (ein Dateiname enthält kein \"/\") !"},
+      {"..", "Ungültiger Ausgabe Dateiname (\".\" und \"..\" sind keine Dateinamen) !"},
   };
   for (const Case& c : cases) {
     Pick("A.TXT");
