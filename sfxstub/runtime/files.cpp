@@ -143,14 +143,17 @@ int unlinkat(int directory, const char* path, int flags) __THROW {
 
 int unlink(const char* path) __THROW { return unlinkat(AT_FDCWD, path, 0); }
 
-int access(const char* path, int mode) __THROW {
-  return static_cast<int>(SystemCall(SYS_faccessat, AT_FDCWD, Arg(path), mode));
-}
-
-// The system call has no flags; the stub asks with none.
-int faccessat(int directory, const char* path, int mode, int) __THROW {
+// The system call has no flags, which the C library does in its own code; a
+// caller that asks with some is refused instead of answered wrongly.
+int faccessat(int directory, const char* path, int mode, int flags) __THROW {
+  if (flags != 0) {
+    errno = EINVAL;
+    return -1;
+  }
   return static_cast<int>(SystemCall(SYS_faccessat, directory, Arg(path), mode));
 }
+
+int access(const char* path, int mode) __THROW { return faccessat(AT_FDCWD, path, mode, 0); }
 
 int fchown(int fd, uid_t owner, gid_t group) __THROW {
   return static_cast<int>(SystemCall(SYS_fchown, fd, owner, group));
