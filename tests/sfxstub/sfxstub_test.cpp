@@ -14,6 +14,7 @@
 #include "tests/support/file_helpers.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/swapping_link.h"
 
 namespace {
 
@@ -451,6 +452,24 @@ TEST_F(SfxFile, ProgramIsNeverReplacedByItsOwnMember) {
   EXPECT_EQ(r.out, kFullBanner + "\nCan't create SELF.EXE . Not decrypted ...");
   EXPECT_EQ(ReadFile(run_ / "SELF.EXE"), program);
   ExpectDecrypted({"README.TXT"});
+}
+
+// A directory of the output tree swapped for a link outside, again and
+// again while the program decrypts itself, leads nothing out.
+TEST_F(SfxFile, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
+  for (int i = 0; i < 300; ++i) WriteFile(src_ / ("SUB/F" + std::to_string(i)), "x");
+  ASSERT_EQ(Kvd({"e", "-s", "-q", "-r", "-m0", "-k", "secret", "OUT.EXE", "SUB/*"}).exitCode, 0);
+  std::filesystem::rename(src_ / "OUT.EXE", run_ / "OUT.EXE");
+  ScratchDir outside;
+  WriteFile(outside / "F0", "keep");
+  std::filesystem::create_directories(run_ / "SUB");
+  {
+    SwappingLink swapping(run_ / "SUB", outside.path());
+    Run({"d", "-f", "-q", "-k", "secret"});
+    EXPECT_GT(swapping.exchanges(), 100);
+  }
+  EXPECT_EQ(ListTree(outside.path()), std::vector<std::string>{"F0"});
+  EXPECT_EQ(ReadFile(outside / "F0"), "keep");
 }
 
 TEST_F(SfxFile, CommandLineErrors) {
