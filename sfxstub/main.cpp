@@ -6,6 +6,7 @@
 #include "core/fd_file.h"
 #include "platform/console/console.h"
 #include "platform/console/interrupt.h"
+#include "platform/fs/pending_file.h"
 #include "reader/archive_reader.h"
 #include "reader/enter_key.h"
 #include "reader/messages.h"
@@ -106,5 +107,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   ReportFileSizeLimitAsError();
+  // Marked temporaries that a killed run left go when one is made beside them.
+  EnableStalePendingCleanup();
   EndProgram(Run(argc, argv));
 }

@@ -3,7 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <stdlib.h>
+#include <stddef.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,15 +31,17 @@ bool SeenBefore(int fd) {
 pid_t MarkedProcess(const char* name, const char* prefix) {
   const size_t length = strlen(prefix);
   if (strncmp(name, prefix, length) != 0 || name[length] != '~') return 0;
-  const char* digits = name + length + 1;
-  if (*digits < '1' || *digits > '9') return 0;
-  char* end = nullptr;
-  const unsigned long pid = strtoul(digits, &end, 10);
-  if (*end != '~' || pid > 0x7FFFFFFF || strlen(end + 1) != 6) return 0;
-  for (const char* c = end + 1; *c != '\0'; ++c) {
-    if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'f'))) return 0;
+  const char* c = name + length + 1;
+  if (*c < '1' || *c > '9') return 0;
+  long pid = 0;
+  for (; *c >= '0' && *c <= '9'; ++c) {
+    pid = pid * 10 + (*c - '0');
+    if (pid > 0x7FFFFFFF) return 0;
   }
-  return static_cast<pid_t>(pid);
+  if (*c++ != '~') return 0;
+  int digits = 0;
+  for (; (*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'f'); ++c) ++digits;
+  return *c == '\0' && digits == 6 ? static_cast<pid_t>(pid) : 0;
 }
 
 }  // namespace
@@ -48,21 +50,25 @@ void RemoveStalePendingFiles(int directoryFd, const char* base, const char* pref
   const int fd =
       openat(directoryFd, base[0] != '\0' ? base : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  DIR* directory = SeenBefore(fd) ? nullptr : fdopendir(fd);
-  if (directory == nullptr) {
+  if (SeenBefore(fd)) {
     close(fd);
     return;
   }
   const uid_t self = geteuid();
-  while (const dirent* entry = readdir(directory)) {
-    const pid_t pid = MarkedProcess(entry->d_name, prefix);
-    // A process that runs (also one of another user: EPERM) keeps its file.
-    if (pid == 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
-    struct stat st;
-    if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_uid == self) {
-      unlinkat(fd, entry->d_name, 0);
+  alignas(dirent64) char entries[4096];
+  for (ssize_t got; (got = getdents64(fd, entries, sizeof entries)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
+      const pid_t pid = MarkedProcess(entry->d_name, prefix);
+      // A process that runs (also one of another user: EPERM) keeps its file.
+      if (pid == 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+      struct stat st;
+      if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+          st.st_uid == self) {
+        unlinkat(fd, entry->d_name, 0);
+      }
     }
   }
-  closedir(directory);
+  close(fd);
 }

@@ -1,7 +1,9 @@
 // The file, clock and process calls of the stub's sources, one system call
 // each, with the descriptor-relative forms beside the plain ones.
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <sys/random.h>
@@ -157,6 +159,16 @@ int access(const char* path, int mode) __THROW { return faccessat(AT_FDCWD, path
 
 int fchown(int fd, uid_t owner, gid_t group) __THROW {
   return static_cast<int>(SystemCall(SYS_fchown, fd, owner, group));
+}
+
+ssize_t getdents64(int fd, void* buffer, size_t length) __THROW {
+  return SystemCall(SYS_getdents64, fd, Arg(buffer), static_cast<long>(length));
+}
+
+uid_t geteuid() __THROW { return static_cast<uid_t>(RawSystemCall(SYS_geteuid)); }
+
+int kill(pid_t pid, int number) __THROW {
+  return static_cast<int>(SystemCall(SYS_kill, pid, number));
 }
 
 mode_t umask(mode_t mask) __THROW { return static_cast<mode_t>(RawSystemCall(SYS_umask, mask)); }

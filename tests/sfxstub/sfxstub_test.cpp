@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -470,6 +472,22 @@ TEST_F(SfxFile, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
   }
   EXPECT_EQ(ListTree(outside.path()), std::vector<std::string>{"F0"});
   EXPECT_EQ(ReadFile(outside / "F0"), "keep");
+}
+
+// A temporary that a killed run left under its marked name goes with the
+// next run in that directory, once its process is gone.
+TEST_F(SfxFile, MarkedTemporaryOfAGoneProcessGoesWithTheNextRun) {
+  MakeSfx(1);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string left = "KSFX~" + std::to_string(gone) + "~0a1b2c";
+  WriteFile(run_ / left, "left by a killed run");
+  WriteFile(run_ / "KSFX~1~0a1b2c", "of a process that runs");
+  EXPECT_EQ(Run({"d", "-q", "-k", "secret"}).exitCode, 5);
+  EXPECT_FALSE(std::filesystem::exists(run_ / left));
+  EXPECT_TRUE(std::filesystem::exists(run_ / "KSFX~1~0a1b2c"));
+  ExpectDecrypted({"README.TXT", "DATA.BIN", "SUB/NOTE.TXT"});
 }
 
 TEST_F(SfxFile, CommandLineErrors) {
