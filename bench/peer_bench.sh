@@ -133,21 +133,7 @@ goal "kvd e -m0, MB/s" "$(awk -v t="$t_m0" -v b="$bytes" 'BEGIN { print b / t / 
 
 [ "${BENCH_RSS:-1}" = 1 ] || exit 0
 # Peak resident size in KiB while encrypting and decrypting a 1 GiB file.
-peak() {
-  if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1
-    return
-  fi
-  "$@" >/dev/null 2>&1 &
-  local pid=$! hwm=0 v
-  while kill -0 "$pid" 2>/dev/null; do
-    v=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-    [ -n "$v" ] && hwm=$v
-    sleep 0.05
-  done
-  wait "$pid" || true
-  echo "$hwm"
-}
+. "$root/bench/peak_rss.sh"
 rm -rf out* arch3.kx3 data.bin
 head -c 1G /dev/urandom >big.bin
 rss_e=$(peak setsid -w "$kvd" e -q -m3 -k "$key" big.kx3 big.bin)
