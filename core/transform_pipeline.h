@@ -16,9 +16,10 @@
 // one's flush to the disk, so that the final flush waits for little. The
 // caller sees the same sequence of reads and writes either way.
 //
-// Builds for size stay serial, with the small form at the end of this file,
-// unless they define KRYVOX_OVERLAPPED_TRANSFORMS for every source (the
-// self-decrypting stub does: it decrypts as fast as kvd).
+// Builds for size (the self-decrypting stub) stay serial, with the small
+// form at the end of this file, unless they define
+// KRYVOX_OVERLAPPED_TRANSFORMS for every source: the full form costs the
+// stub about 1.8 KB of its room and makes its decryption as fast as kvd's.
 #if !defined(__OPTIMIZE_SIZE__) || defined(KRYVOX_OVERLAPPED_TRANSFORMS)
 #define KRYVOX_TRANSFORM_OVERLAP 1
 #endif
