@@ -1,5 +1,7 @@
+#include <errno.h>
 #include <fcntl.h>
 
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -13,6 +15,7 @@
 #include "platform/fs/dos_time.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/interrupt_hold.h"
+#include "platform/fs/output_tree.h"
 #include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 
@@ -22,11 +25,8 @@ using namespace string_ids;
 
 constexpr std::int64_t kWipeChunk = 16384;
 
-// The file's directory followed by the single byte 0xFF.
-std::string RenameTarget(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "\xFF";
-}
+// The rename target in the file's own directory: the single byte 0xFF.
+constexpr char kRenameTarget[] = "\xFF";
 
 // A failure that leaves the file: reported, and the run ends with errors.
 void Failed(WipeRun& run, int messageId, const std::string& detail) {
@@ -87,18 +87,20 @@ bool Overwrite(WipeRun& run, FdFile& file, const std::string& path, std::int64_t
 
 constexpr int kNotRenamed = -1;
 
-// Renames the zeroed file to the byte 0xFF and deletes it; -1 when the rename
-// fails, else DeleteFileChecked's result. SIGINT, SIGTERM and SIGHUP wait
-// meanwhile, so that no interruption leaves the file under its new name.
-// Nothing is asked or shown in between: a message would hold them as long.
-int RenameAndDelete(const std::string& path, const std::string& target) {
+// Renames the zeroed file name, in the directory open as at, to the byte
+// 0xFF and deletes it; -1 when the rename fails, 1 when the file is gone
+// already, 4 when it cannot be deleted, else 0. SIGINT, SIGTERM and SIGHUP
+// wait meanwhile, so that no interruption leaves the file under its new
+// name. Nothing is asked or shown in between: a message would hold them as
+// long.
+int RenameAndDelete(int at, const char* name) {
   InterruptHold hold;
-  if (path != target) {
-    if (KindOf(target.c_str()) != EntryKind::kNone) DeleteFileChecked(target, true);
-    if (DosRename(path.c_str(), target.c_str()) != 0) return kNotRenamed;
+  if (std::strcmp(name, kRenameTarget) != 0) {
+    if (KindOfAt(at, kRenameTarget) != EntryKind::kNone) DeleteFileAt(at, kRenameTarget);
+    if (!RenameFileAt(at, name, kRenameTarget)) return kNotRenamed;
   }
-  SetFileTime(target.c_str(), 0);
-  return DeleteFileChecked(target, true);
+  if (DeleteFileAt(at, kRenameTarget)) return 0;
+  return errno == ENOENT ? 1 : 4;
 }
 
 }  // namespace
@@ -116,16 +118,26 @@ int WipeRun::AskReadOnly(const std::string& path) {
 }
 
 void WipeFile(WipeRun& run, const std::string& path, std::int64_t size) {
-  const std::string target = RenameTarget(path);
   std::unique_ptr<unsigned char[]> zeros(new (std::nothrow) unsigned char[kWipeChunk]());
   if (!zeros) {
     ReportError(kNoMemory, kNoDetail);
     return;
   }
   if (!MayWrite(run, path)) return;
+  // The zeros, the rename and the deletion all work in the file's directory,
+  // opened once: a directory swapped meanwhile cannot part them.
+  char disk[4096];
+  if (DiskName(path.c_str(), disk, sizeof disk) == nullptr) return Failed(run, kOpenFailed, path);
+  const char* slash = std::strrchr(disk, '/');
+  OutputDirectory directory;
+  if (directory.OpenBelow(disk,
+                          slash == nullptr ? 0 : static_cast<std::size_t>(slash - disk + 1)) !=
+      OutputDirectory::kOpened) {
+    return Failed(run, kOpenFailed, path);
+  }
   {
     // Never through a symbolic link: only the file the table names is wiped.
-    FdFile file(OpenDos(path.c_str(), O_RDWR | O_NOFOLLOW));
+    FdFile file(OpenFileAt(directory.fd(), directory.name(), O_RDWR | O_NOFOLLOW));
     if (!file.IsOpen() || KindOfFd(file.fd()) != EntryKind::kFile) {
       return Failed(run, kOpenFailed, path);
     }
@@ -135,15 +147,13 @@ void WipeFile(WipeRun& run, const std::string& path, std::int64_t size) {
   zeros.reset();
   if (size == 0) run.sink.Report(run.total, run.left, run.done, 0, 0);
 
-  switch (RenameAndDelete(path, target)) {
+  switch (RenameAndDelete(directory.fd(), directory.name())) {
     case kNotRenamed:
       Failed(run, kDeleteFailed, path);
       break;
-    case 3:
-      ReportError(kChangeDirectoryFailed, kNoDetail);
-      break;
     case 4:
-      ReportError(kDeleteFailed, VisibleName(target));
+      ReportError(kDeleteFailed,
+                  VisibleName(std::string(disk, directory.name() - disk) + kRenameTarget));
       run.sink.SetErrorsOccurred(true);
       break;
     default:

@@ -1,5 +1,6 @@
 #include "platform/fs/output_tree.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -49,4 +50,31 @@ OutputDirectory::Walk OutputDirectory::OpenBelow(char* path, size_t chosenLength
     if (chosen_ < 0) return kRefused;
   }
   return Open(path + chosenLength, false, chosen_ >= 0 ? chosen_ : AT_FDCWD);
+}
+
+namespace {
+
+// The empty directories below the directory open as fd; fd is closed.
+void RemoveEmptyBelow(int fd) {
+  alignas(dirent64) char entries[4096];
+  for (ssize_t got; (got = getdents64(fd, entries, sizeof entries)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
+      if (entry->d_name[0] == '.') continue;
+      const int sub = openat(fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0) continue;
+      RemoveEmptyBelow(sub);
+      // Fails, as it should, for a directory that is not empty.
+      unlinkat(fd, entry->d_name, AT_REMOVEDIR);
+    }
+  }
+  close(fd);
+}
+
+}  // namespace
+
+void RemoveEmptyDirectoriesBelow(int directoryFd, const char* path) {
+  const int fd = openat(directoryFd, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) RemoveEmptyBelow(fd);
 }

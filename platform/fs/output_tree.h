@@ -45,3 +45,11 @@ class OutputDirectory {
   int fd_ = AT_FDCWD;
   char* name_ = nullptr;
 };
+
+// Removes every empty directory below the directory path (relative to the
+// one open as directoryFd), depth first, so that one holding only empty
+// ones goes too; that directory itself stays. Each is opened relative to
+// its parent without following a link and removed relative to it, so that
+// a directory swapped for a link meanwhile leads nowhere. Hidden entries (a
+// name beginning with ".") are not visited. Failures are ignored.
+void RemoveEmptyDirectoriesBelow(int directoryFd, const char* path);

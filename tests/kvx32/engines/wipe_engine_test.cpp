@@ -15,6 +15,7 @@
 #include "tests/support/call_trace.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/swapping_link.h"
 
 namespace fs = std::filesystem;
 
@@ -140,6 +141,24 @@ TEST_F(WipeEngineTest, EmptyDirectoriesGoWhenAskedForButHiddenOnesAreNotVisited)
   EXPECT_EQ(ListTree(scratch_.path()),
             (std::vector<std::string>{".HIDDEN", ".HIDDEN/INNER", "FULL", "FULL/KEPT"}));
   EXPECT_EQ(sink_.phases.back(), "Leere Verzeichnisse werden entfernt");
+}
+
+// A directory swapped for a link outside, again and again while empty
+// directories are removed, leads the removal nowhere.
+TEST_F(WipeEngineTest, EmptyDirectoriesOutsideStayWhenADirectoryIsSwappedForALink) {
+  ScratchDir outside;
+  for (int i = 0; i < 200; ++i) {
+    fs::create_directories(scratch_ / ("SUB/E" + std::to_string(i)));
+    fs::create_directories(outside / ("E" + std::to_string(i)));
+  }
+  request_.removeEmptyDirectories = true;
+  {
+    SwappingLink swapping(scratch_ / "SUB", outside.path());
+    for (int round = 0; round < 20 && ListDir(scratch_ / "SUB").size() > 0; ++round) {
+      EXPECT_FALSE(Wipe(Table({Make("GONE", 4)})));
+    }
+  }
+  EXPECT_EQ(ListDir(outside.path()).size(), 200u);
 }
 
 TEST_F(WipeEngineTest, AFullFirstDriveRefusesTheWholeSelection) {

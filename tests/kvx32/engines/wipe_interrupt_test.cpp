@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -19,10 +21,12 @@ volatile sig_atomic_t signalAfterRename = 0;
 
 }  // namespace
 
-// Every rename of this program comes here (the executable's definition goes
-// before the C library's): the rename itself, then the signal if one is set.
-extern "C" int rename(const char* from, const char* to) noexcept {
-  const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+// Every rename of this program, relative to a directory, comes here (the executable's definition
+// goes before the C library's): the rename itself, then the signal if one is set.
+extern "C" int renameat(int fromDirectory, const char* from, int toDirectory,
+                        const char* to) noexcept {
+  const int result =
+      static_cast<int>(syscall(SYS_renameat2, fromDirectory, from, toDirectory, to, 0));
   if (const int sig = signalAfterRename; sig != 0) {
     signalAfterRename = 0;
     raise(sig);
