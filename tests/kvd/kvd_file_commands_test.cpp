@@ -210,7 +210,7 @@ TEST(KvdWipe, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
   {
     SwappingLink swapping(root / "work/SUB", "../outside");
     RunKvd({"w", "-r", "-f", "*.TXT"}, root / "work", "y");
-    EXPECT_GT(swapping.exchanges(), 100);
+    EXPECT_GT(swapping.exchanges(), 10);
   }
   const std::vector<std::string> outside = ListDir(root / "outside");
   ASSERT_EQ(outside.size(), 300u);

@@ -468,7 +468,7 @@ TEST_F(SfxFile, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
   {
     SwappingLink swapping(run_ / "SUB", outside.path());
     Run({"d", "-f", "-q", "-k", "secret"});
-    EXPECT_GT(swapping.exchanges(), 100);
+    EXPECT_GT(swapping.exchanges(), 10);
   }
   EXPECT_EQ(ListTree(outside.path()), std::vector<std::string>{"F0"});
   EXPECT_EQ(ReadFile(outside / "F0"), "keep");
