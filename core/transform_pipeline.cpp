@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <new>
+
 #include "base/wipe_bytes.h"
 #include "core/block_workers.h"
 
@@ -111,8 +113,8 @@ bool TransformPipeline::StartOverlap() {
   const int wanted = extraWanted_;
   extraWanted_ = 0;  // tried once
   for (int i = 0; i < wanted; ++i) {
-    extra_[i] = new TransferBuffer(sizes, 1);
-    if (extra_[i]->data() == nullptr) break;
+    extra_[i] = new (std::nothrow) TransferBuffer(sizes, 1);
+    if (extra_[i] == nullptr || extra_[i]->data() == nullptr) break;
     chunks_[i + 1].data = extra_[i]->data();
     chunks_[i + 1].owner = extra_[i];
     ++chunkCount_;
@@ -121,9 +123,11 @@ bool TransformPipeline::StartOverlap() {
   if (chunkCount_ < 3) return false;
   for (int i = 0; i < chunkCount_; ++i) chunks_[i].state = State::kFree;
   current_ = nullptr;
-  readerRunning_ = CreateQuietThread(&reader_, ReaderMain, this) == 0;
-  writerRunning_ = readerRunning_ && CreateQuietThread(&writer_, WriterMain, this) == 0;
-  if (!writerRunning_) {
+  // The writer first: a reader that started alone would have taken bytes
+  // from the source that the serial road then misses.
+  writerRunning_ = CreateQuietThread(&writer_, WriterMain, this) == 0;
+  readerRunning_ = writerRunning_ && CreateQuietThread(&reader_, ReaderMain, this) == 0;
+  if (!readerRunning_) {
     StopThreads();
     return false;
   }

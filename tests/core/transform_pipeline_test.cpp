@@ -5,10 +5,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "core/des_file_transform.h"
 #include "core/member_crc.h"
+#include "core/transfer_buffer.h"
 #include "tests/core/open_fd_file.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/scratch_dir.h"
@@ -114,6 +116,31 @@ TEST_F(TransformPipelineTest, AWriteFailingBehindFailsTheTransform) {
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(result, kTransformIoError);
+}
+
+// Where the further buffers cannot be had, the file goes the serial road in
+// its one large buffer, to the same bytes.
+int gAllocations = 0;
+void* FirstAllocationOnly(std::size_t size) {
+  return ++gAllocations == 1 ? std::malloc(size) : nullptr;
+}
+
+TEST_F(TransformPipelineTest, WithoutFurtherBuffersTheSerialRoadGivesTheSameBytes) {
+  // Whole groups: no clock pad bytes, so every byte must agree.
+  const Bytes plain = NumberedGroups(3 * kBuffer + 16);
+  WriteFile(dir_ / "in", plain);
+  ASSERT_EQ(Run(CipherDirection::kEncrypt), kTransformDone);
+  const Bytes overlapped = ReadFileBytes(dir_ / "out");
+  gAllocations = 0;
+  const TransferAllocator first = {FirstAllocationOnly, std::free};
+  const TransferAllocator old = SetTransferAllocator(&first);
+  std::uint16_t crc = 0;
+  const int result = Run(CipherDirection::kEncrypt, &crc);
+  SetTransferAllocator(&old);
+  ASSERT_EQ(result, kTransformDone);
+  EXPECT_GT(gAllocations, 1);  // the further buffers were asked for
+  EXPECT_EQ(ReadFileBytes(dir_ / "out"), overlapped);
+  EXPECT_EQ(crc, MemberCrcUpdate(0, overlapped.data(), overlapped.size()));
 }
 
 }  // namespace
