@@ -22,7 +22,9 @@ TransformPipeline::~TransformPipeline() {
     Finish();
     StopThreads();
   }
-  for (TransferBuffer* buffer : extra_) delete buffer;
+  for (TransferBuffer* buffer : extra_) {
+    if (buffer != nullptr) buffer->~TransferBuffer();
+  }
   for (Chunk& chunk : chunks_) WipeBytes(chunk.small, sizeof chunk.small);
   pthread_cond_destroy(&changed_);
   pthread_mutex_destroy(&mutex_);
@@ -113,8 +115,9 @@ bool TransformPipeline::StartOverlap() {
   const int wanted = extraWanted_;
   extraWanted_ = 0;  // tried once
   for (int i = 0; i < wanted; ++i) {
-    extra_[i] = new (std::nothrow) TransferBuffer(sizes, 1);
-    if (extra_[i] == nullptr || extra_[i]->data() == nullptr) break;
+    // In the object's own storage: no allocation that could throw.
+    extra_[i] = new (extraStorage_[i]) TransferBuffer(sizes, 1);
+    if (extra_[i]->data() == nullptr) break;
     chunks_[i + 1].data = extra_[i]->data();
     chunks_[i + 1].owner = extra_[i];
     ++chunkCount_;

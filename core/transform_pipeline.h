@@ -86,7 +86,8 @@ class TransformPipeline {
   TransformSink& sink_;
   std::size_t size_;
   int extraWanted_;
-  TransferBuffer* extra_[kMaxChunks - 1] = {};
+  alignas(TransferBuffer) unsigned char extraStorage_[kMaxChunks - 1][sizeof(TransferBuffer)];
+  TransferBuffer* extra_[kMaxChunks - 1] = {};  // constructed in extraStorage_
   Chunk chunks_[kMaxChunks];
   int chunkCount_ = 1;
   Chunk* current_ = nullptr;  // the chunk the caller has
