@@ -144,15 +144,15 @@ def warning_by_alt_f4():
         walk.expect("and the file stays", f.read() == "no archive")
 
 
-def damaged_member():
+def decrypt_damaged(first=None):
+    """Decrypts every member of kaputt.kx3 into AUS; first(listing) acts on
+    the decrypt list before its members are moved down."""
     files = ui.control(main, "Dateien in:", roles={"list"})
     ui.click(ui.item(files, "kaputt.kx3"))
     ui.press(main, "DeCrypt")
     listing = ui.window(app, DECRYPT_LIST)
-    ui.press(listing, "OK")
-    said = information("newcomer-empty-list")
-    walk.expect("OK with an empty lower list is said", "untere Liste ist leer" in said, said)
-    walk.expect("and the list stays", DECRYPT_LIST in ui.captions(app))
+    if first:
+        first(listing)
     ui.press(listing, ALL_DOWN)
     ui.press(listing, "OK")
     directory = ui.window(app, OUTPUT_DIRECTORY)
@@ -163,6 +163,16 @@ def damaged_member():
     password = ui.window(app, DECRYPT_PASSWORD)
     ui.type_into(password, "Passwort:", KEY)
     ui.press(password, "OK")
+
+
+def damaged_member():
+    def empty_list(listing):
+        ui.press(listing, "OK")
+        said = information("newcomer-empty-list")
+        walk.expect("OK with an empty lower list is said", "untere Liste ist leer" in said, said)
+        walk.expect("and the list stays", DECRYPT_LIST in ui.captions(app))
+
+    decrypt_damaged(empty_list)
     box = check.report(app, INFORMATION, "newcomer-crc", tab=False)
     said = text_of(box)
     walk.expect("the CRC error names the member", "CRC Fehler" in said and "A.TXT" in said, said)
@@ -187,20 +197,7 @@ def question_by_escape():
     answers it as Nein."""
     with open(os.path.join(work, "AUS", "B.TXT"), "w") as f:
         f.write("alt")
-    files = ui.control(main, "Dateien in:", roles={"list"})
-    ui.click(ui.item(files, "kaputt.kx3"))
-    ui.press(main, "DeCrypt")
-    listing = ui.window(app, DECRYPT_LIST)
-    ui.press(listing, ALL_DOWN)
-    ui.press(listing, "OK")
-    directory = ui.window(app, OUTPUT_DIRECTORY)
-    ui.double_click(ui.item(ui.control(directory, "Ausgabe Verzeichnis:", roles={"list"}),
-                            "[AUS]"))
-    time.sleep(0.5)
-    ui.press(directory, "OK")
-    password = ui.window(app, DECRYPT_PASSWORD)
-    ui.type_into(password, "Passwort:", KEY)
-    ui.press(password, "OK")
+    decrypt_damaged()
     ui.press(ui.window(app, INFORMATION), "OK")  # the CRC error again
     question = check.report(app, "Frage", "newcomer-question", tab=False)
     walk.expect("the question names the file", "B.TXT" in text_of(question), text_of(question))
