@@ -132,7 +132,6 @@ def kvx32_encrypt(app, main, freed):
     start = time.monotonic()
     ui.click(ok)
     seconds = wait_for_file(output) - start
-    print(f"TRACE click {start:.3f} file {start + seconds:.3f}", flush=True)
     finish_status(app)
     return seconds, output
 
@@ -157,7 +156,6 @@ def kvx32_decrypt(app, main, archive, freed):
     start = time.monotonic()
     ui.click(ok)
     seconds = wait_for_file(os.path.join("AUS", INPUT)) - start
-    print(f"TRACE click {start:.3f} file {start + seconds:.3f}", flush=True)
     finish_status(app)
     return seconds
 
@@ -212,11 +210,17 @@ class Queries:
         return value
 
     def report(self):
+        """The slowest queries, and each kind's median and slowest: names and
+        child counts may come from the client's cache, a text is always asked
+        of the program."""
         slowest = sorted(self.times, key=lambda t: -t[1])
-        durations = sorted(t[1] for t in self.times)
-        median = durations[len(durations) // 2] if durations else 0
-        print(f"  {len(self.times)} queries, median {median * 1000:.1f} ms, slowest "
-              + ", ".join(f"{d * 1000:.0f} ms ({w} at {t:.1f} s)" for t, d, w in slowest[:5]))
+        print(f"  {len(self.times)} queries; slowest "
+              + ", ".join(f"{d * 1000:.0f} ms ({w} at {t:.1f} s)" for t, d, w in slowest[:3]))
+        for kind in sorted({w for _, _, w in self.times}):
+            durations = sorted(d for _, d, w in self.times if w == kind)
+            print(f"    {kind:15} {len(durations):5} queries, median "
+                  f"{durations[len(durations) // 2] * 1000:6.1f} ms, slowest "
+                  f"{durations[-1] * 1000:6.1f} ms")
 
 
 def bridge():
@@ -238,6 +242,7 @@ def bridge():
         readings = []
         while not query("OK's state", lambda: ui.has_state(ok, Atspi.StateType.ENABLED)):
             readings.append(query("percent's text", lambda: ui.text(percent)))
+            query("percent's place", lambda: ui.extents(percent))
             count = query("child count", status.get_child_count)
             for i in range(count):
                 child = query("child", lambda i=i: status.get_child_at_index(i))
