@@ -40,12 +40,13 @@ using namespace string_ids;
 
 constexpr std::size_t kShownFileWidth = 42;
 
-// Every this many bytes the temporary archive starts going to the disk, so
-// that flushing it at the end does not wait for all of it.
+// Every this many bytes an old member's copy starts the temporary archive
+// going to the disk, so that flushing it at the end does not wait for all of
+// it. (A new member's transform starts each range it writes itself.)
 constexpr std::int64_t kWritebackEvery = std::int64_t{32} << 20;
 
-// Reports on what goes into the temporary archive, handed on to figures; the
-// archive starts going to the disk as it grows.
+// Reports on an old member copied into the temporary archive, handed on to
+// figures; the archive starts going to the disk as it grows.
 class ArchiveProgress final : public TransformObserver {
  public:
   ArchiveProgress(TransformObserver& figures, int archiveFd)
@@ -242,11 +243,11 @@ bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std:
   if (!writer_) writer_.emplace(temporary_, method_, key, MemberWriter::kOneThread);
   sink_.SetPhase(kPhaseEncrypt);
   figures_.StartFile(size);
-  ArchiveProgress progress(figures_, temporary_.fd());
+  // The member's transform starts each range it writes going to the disk.
   int transform = kTransformDone;
   bool archiveWriteFailed = false;
   const std::int64_t length = source.Size();
-  const WriteStatus status = writer_->Add(std::move(source), memberName, fileTime, &progress,
+  const WriteStatus status = writer_->Add(std::move(source), memberName, fileTime, &figures_,
                                           &transform, &archiveWriteFailed);
   switch (status) {
     case WriteStatus::kOk:
