@@ -49,8 +49,9 @@ bool COPYERRDLGPROC::OnInitDialog() {
 }
 
 void COPYERRDLGPROC::OnCommand(int id, int) {
-  // Only the three answers end the dialog; Escape is none of them.
-  if (id == kAbort) EndDialog(kAnswerAbort);
+  // Escape, Alt+F4 and the close button (kIdCancel) answer as Abbrechen,
+  // the dialog's Cancel, does.
+  if (id == kAbort || id == kIdCancel) EndDialog(kAnswerAbort);
   if (id == kRetry) EndDialog(kAnswerRetry);
   if (id == kIgnore) EndDialog(kAnswerIgnore);
 }

@@ -196,14 +196,25 @@ TEST_F(InstallDialogsTest, StatusCallsOfTheInstaller) {
                   [](UiDialog& dialog) { dialog.ClickItem(disk_prompt_ids::kCancel); });
   EXPECT_EQ(installer.CopyStatus(kStatusMissing, '2', directory), 1);
 
-  // The copy error dialog's three answers.
+  // The copy error dialog's three answers; Escape and the close button
+  // answer as Abbrechen.
   for (const auto& [button, answer] :
        {std::pair{copy_error_ids::kRetry, 2}, std::pair{copy_error_ids::kIgnore, 1},
-        std::pair{copy_error_ids::kAbort, 0}}) {
+        std::pair{copy_error_ids::kAbort, 0}, std::pair{-1, 0}, std::pair{-2, 0}}) {
     const int id = button;
-    SetDialogAnswer(copy_error_ids::kDialog, [id](UiDialog& dialog) { dialog.ClickItem(id); });
+    SetDialogAnswer(copy_error_ids::kDialog, [id](UiDialog& dialog) {
+      if (id == -1) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog.focusWidget(), &escape);
+      } else if (id == -2) {
+        dialog.close();
+      } else {
+        dialog.ClickItem(id);
+      }
+      if (!dialog.Ended()) dialog.ClickItem(copy_error_ids::kRetry);  // not to hang
+    });
     std::string path = "/d/kvx32";
-    EXPECT_EQ(installer.CopyStatus(kStatusError, 2, path), answer);
+    EXPECT_EQ(installer.CopyStatus(kStatusError, 2, path), answer) << id;
   }
 }
 
