@@ -241,7 +241,7 @@ TEST_F(DecryptEngineTest, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
   request_.createDirectories = true;
   const std::string outside = scratch_ / "outside";
   WriteFile(outside + "/OLD.TXT", "keep");
-  fs::create_directories(Out("SUB"));
+  WriteFile(Out("SUB/OLD.TXT"), "old");
   std::string members = EncryptedMember("SUB\\OLD.TXT", "bad", kKey, CipherMethod::kSRotor);
   for (int i = 0; i < 300; ++i) {
     members += EncryptedMember("SUB\\F" + std::to_string(i), "x", kKey, CipherMethod::kSRotor);
