@@ -255,7 +255,13 @@ TEST_F(DecryptEngineTest, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
   }
   EXPECT_EQ(ListTree(outside), std::vector<std::string>{"OLD.TXT"});
   EXPECT_EQ(ReadFile(outside + "/OLD.TXT"), "keep");
-  EXPECT_EQ(ListDir(Out("SUB")).size() + RecordedErrors::Texts().size(), 301u);
+  // SUB/OLD.TXT stands there whether its member replaced it or was refused:
+  // each member counts once, as a file it wrote or as a refusal.
+  const std::string old = ReadFile(Out("SUB/OLD.TXT"));
+  EXPECT_TRUE(old == "bad" || old == "old") << old;
+  const std::size_t written = ListDir(Out("SUB")).size() - 1 + (old == "bad" ? 1 : 0);
+  EXPECT_EQ(written + RecordedErrors::Texts().size(), 301u)
+      << ::testing::PrintToString(RecordedErrors::Texts());
 }
 
 TEST_F(DecryptEngineTest, TwoMembersOfOneNameMeetTheQuestionAndTheChosenCountStopsTheReading) {
