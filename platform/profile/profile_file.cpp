@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/ascii_case.h"
+#include "platform/fs/pending_file.h"
 #include "platform/fs/whole_file.h"
 
 namespace {
@@ -180,14 +181,14 @@ bool ProfileFile::Save(const std::filesystem::path& link) const {
     if (d == d.parent_path()) break;
   }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) ::mkdir(it->c_str(), 0700);
-  // A hidden sibling, so the rename stays on one file system.
-  std::filesystem::path base = dir.empty() ? std::filesystem::path(".") : dir;
-  std::string temp = (base / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());
+  // A hidden sibling, so the rename stays on one file system; flushed before
+  // it takes the name, and the directory after.
+  const std::string directory = dir.native();
+  const std::string prefix = "." + path.filename().string();
+  PendingFile pending;
+  const int fd = pending.Create(directory.c_str(), prefix.c_str(), 0600);
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, Text()) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, Text()) &&
+            pending.CommitReplacing(fd, path.c_str()) == 0;
+  return (::close(fd) == 0) && ok;
 }

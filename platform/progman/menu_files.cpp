@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/fs/temp_file.h"
+#include "platform/fs/pending_file.h"
 #include "platform/fs/whole_file.h"
 
 namespace {
@@ -126,23 +126,19 @@ std::optional<std::vector<std::string>> ReadMenuItems(const std::filesystem::pat
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text) {
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
-  std::string temp(path.parent_path().native().size() + 64, '\0');
-  const int fd =
-      CreateTempFile(path.parent_path().c_str(), ".progman-", 0644, temp.data(), temp.size());
+  const std::string directory = path.parent_path().native();
+  PendingFile pending;
+  const int fd = pending.Create(directory.c_str(), ".progman-", 0644);
   if (fd < 0) return false;
-  temp.resize(temp.find('\0'));
   bool ok = true;
   for (std::size_t done = 0; ok && done < text.size();) {
     const ssize_t put = write(fd, text.data() + done, text.size() - done);
     ok = put > 0;
     if (ok) done += static_cast<std::size_t>(put);
   }
-  ok = close(fd) == 0 && ok;
-  if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
-    unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  // Flushed before it takes the name, and the directory after.
+  ok = ok && pending.CommitReplacing(fd, path.c_str()) == 0;
+  return close(fd) == 0 && ok;
 }
 
 std::string ExecQuoted(std::string_view path) {

@@ -31,8 +31,9 @@ std::string MenuFileText(std::string_view groupName, const GroupFiles& group,
 // The item file names a menu file lists; nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadMenuItems(const std::filesystem::path& menuFile);
 
-// Replaces the file with text (temporary file, then rename), making its
-// directories first. False when it cannot.
+// Replaces the file with text (temporary file flushed to the disk, then
+// renamed over it, the directory flushed after), making its directories
+// first. False when it cannot.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text);
 
 // A value for a desktop entry's Exec key: the path quoted and escaped so
