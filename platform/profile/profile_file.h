@@ -28,9 +28,10 @@ class ProfileFile {
   std::string Text() const;
 
   // Writes the file atomically: a temporary file beside it, flushed to the
-  // disk and then renamed over it, the directory flushed after. Settings may hold stored passwords:
-  // the file is written 0600, and missing directories are made 0700. A
-  // symbolic link is followed, so the file it names is replaced, not the link.
+  // disk and then renamed over it, the directory flushed after. Settings may
+  // hold stored passwords: the file is written 0600, and missing directories
+  // are made 0700. A symbolic link is followed, so the file it names is
+  // replaced, not the link.
   bool Save(const std::filesystem::path& path) const;
 
  private:
