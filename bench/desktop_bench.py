@@ -188,10 +188,12 @@ def throughput():
     be, bd = min(kvd_e), min(kvd_d)
     ge, gd = min(gui_e) - DESIGNED_START, min(gui_d) - DESIGNED_START
     print(f"{mib} MiB, best of {repeat}, load {' '.join(load())}")
-    print(f"  kvd e -m3          {be:7.3f} s   {mib / be:7.1f} MiB/s")
+    print(f"  kvd e -m3          {be:7.3f} s   {mib / be:7.1f} MiB/s"
+          f"   (all runs {', '.join(f'{s:.3f}' for s in kvd_e)})")
     print(f"  kvx32 encrypt DES3 {ge:7.3f} s   {mib / ge:7.1f} MiB/s   ratio {ge / be:.2f}"
           f"   (all runs {', '.join(f'{s:.3f}' for s in gui_e)}, start included)")
-    print(f"  kvd d              {bd:7.3f} s   {mib / bd:7.1f} MiB/s")
+    print(f"  kvd d              {bd:7.3f} s   {mib / bd:7.1f} MiB/s"
+          f"   (all runs {', '.join(f'{s:.3f}' for s in kvd_d)})")
     print(f"  kvx32 decrypt DES3 {gd:7.3f} s   {mib / gd:7.1f} MiB/s   ratio {gd / bd:.2f}"
           f"   (all runs {', '.join(f'{s:.3f}' for s in gui_d)}, start included)")
 
