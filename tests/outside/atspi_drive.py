@@ -176,6 +176,14 @@ def click(acc):
     time.sleep(0.3)
 
 
+def activate(acc):
+    """What a screen reader does for the user's "activate": the control's
+    first action through the bridge. Returns the seconds it took to return."""
+    start = time.monotonic()
+    acc.get_action_iface().do_action(0)
+    return time.monotonic() - start
+
+
 def key(*keys):
     for k in keys:
         xdotool("key", "--clearmodifiers", k)

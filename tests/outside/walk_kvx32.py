@@ -43,6 +43,19 @@ try:
             ui.key("Escape")
         walk.step("menu " + menu, open_menu)
     walk.step("about", menu_dialog(("F1=Hilfe", "Info..."), "Info", "about"))
+
+    def activate_menu_item():
+        """A screen reader's "activate" returns before the dialog it opens runs."""
+        ui.click(ui.control(main, "F1=Hilfe", roles={"menu item", "menu"}))
+        item = ui.wait(lambda: next((a for a in ui.descendants(app) if a.get_name() == "Info..."
+                                     and ui.role(a) == "menu item"), None), 5)
+        took = ui.activate(item)
+        walk.expect("the bridge's action on a menu item returns at once", took < 1.0,
+                    f"{took:.3f} s")
+        walk.expect("the dialog it opens then shows", bool(ui.window(app, "Info")))
+        ui.key("Escape")
+        ui.closed(app, "Info")
+    walk.step("activate a menu item through the bridge", activate_menu_item)
     walk.step("select files", menu_dialog(("Datei", "Auswählen..."), "Dateien auswählen", "selection"))
     walk.step("user passwords", menu_dialog(("Optionen", "Benutzer Passwörter..."),
                                        "Benutzer Passwörter", "user-passwords"))
