@@ -35,6 +35,7 @@ OperationRequest RequestFromRecords(OperationKind kind) {
       request.deleteOnly = settings.DNW;
       // A single file has no directories below it to look at.
       request.removeEmptyDirectories = settings.RED && op.selectionPresent;
+      if (op.selectionPresent) request.selectionDirectory = op.startDirectory;
       break;
   }
   return request;

@@ -32,6 +32,10 @@ struct OperationRequest {
   std::int64_t outputDriveFree = 0;     // Encrypt: free bytes of the output's drive
   bool deleteOnly = false;              // Wipe: files are deleted, not overwritten
   bool removeEmptyDirectories = false;  // Wipe: empty directories below go afterwards
+  // Wipe: the directory the selection was made from, ending in "/" ("" for
+  // none). It is opened as named; each file below it is reached through
+  // its directories without following a link.
+  std::string selectionDirectory;
 
   const KeyMaterial& KeyFor(CipherMethod m) const { return keys[static_cast<int>(m) & 3]; }
 };

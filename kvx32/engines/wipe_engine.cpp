@@ -69,7 +69,7 @@ bool WipeEngine(const OperationRequest& request, ProgressSink& sink, UserQuestio
     if (deleteOnly) {
       if (DeleteOnly(run, entry.name, entry.size)) return true;
     } else {
-      WipeFile(run, entry.name, entry.size);
+      WipeFile(run, entry.name, entry.size, request.selectionDirectory);
     }
     if (sink.CancelRequested()) return true;
   }

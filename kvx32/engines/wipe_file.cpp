@@ -34,11 +34,11 @@ void Failed(WipeRun& run, int messageId, const std::string& detail) {
   run.sink.SetErrorsOccurred(true);
 }
 
-// Whether the file may be written: a read-only one is asked about (or made
-// writable after "&Alle").
-bool MayWrite(WipeRun& run, const std::string& path) {
+// Whether the file name in the directory open as at may be written: a
+// read-only one is asked about (path shown), or made writable after "&Alle".
+bool MayWrite(WipeRun& run, const std::string& path, int at, const char* name) {
   unsigned attributes = 0;
-  if (!GetDosAttributes(path.c_str(), &attributes) || !(attributes & kDosReadOnly)) return true;
+  if (!GetDosAttributesAt(at, name, &attributes) || !(attributes & kDosReadOnly)) return true;
   if (!run.readOnlyForAll) {
     switch (run.AskReadOnly(path)) {
       case kQuestionYes:
@@ -50,7 +50,7 @@ bool MayWrite(WipeRun& run, const std::string& path) {
         return false;
     }
   }
-  ClearReadOnly(path.c_str());
+  ClearReadOnlyAt(at, name);
   return true;
 }
 
@@ -85,6 +85,17 @@ bool Overwrite(WipeRun& run, FdFile& file, const std::string& path, std::int64_t
   return true;
 }
 
+// How much of the file's path disk is the directory opened as named: the
+// selection's directory when the file lies below it, else the file's own.
+std::size_t ChosenLength(const char* disk, const std::string& selectionDirectory) {
+  if (!selectionDirectory.empty() &&
+      std::strncmp(disk, selectionDirectory.c_str(), selectionDirectory.size()) == 0) {
+    return selectionDirectory.size();
+  }
+  const char* slash = std::strrchr(disk, '/');
+  return slash == nullptr ? 0 : static_cast<std::size_t>(slash - disk + 1);
+}
+
 constexpr int kNotRenamed = -1;
 
 // Renames the zeroed file name, in the directory open as at, to the byte
@@ -117,24 +128,25 @@ int WipeRun::AskReadOnly(const std::string& path) {
   return answer;
 }
 
-void WipeFile(WipeRun& run, const std::string& path, std::int64_t size) {
+void WipeFile(WipeRun& run, const std::string& path, std::int64_t size,
+              const std::string& selectionDirectory) {
   std::unique_ptr<unsigned char[]> zeros(new (std::nothrow) unsigned char[kWipeChunk]());
   if (!zeros) {
     ReportError(kNoMemory, kNoDetail);
     return;
   }
-  if (!MayWrite(run, path)) return;
-  // The zeros, the rename and the deletion all work in the file's directory,
-  // opened once: a directory swapped meanwhile cannot part them.
+  // The attributes, the zeros, the rename and the deletion all work in the
+  // file's directory, opened once and reached below the selection's
+  // directory without following a link: a directory swapped meanwhile can
+  // neither part them nor lead them out.
   char disk[4096];
   if (DiskName(path.c_str(), disk, sizeof disk) == nullptr) return Failed(run, kOpenFailed, path);
-  const char* slash = std::strrchr(disk, '/');
   OutputDirectory directory;
-  if (directory.OpenBelow(disk,
-                          slash == nullptr ? 0 : static_cast<std::size_t>(slash - disk + 1)) !=
+  if (directory.OpenBelow(disk, ChosenLength(disk, selectionDirectory)) !=
       OutputDirectory::kOpened) {
     return Failed(run, kOpenFailed, path);
   }
+  if (!MayWrite(run, path, directory.fd(), directory.name())) return;
   {
     // Never through a symbolic link: only the file the table names is wiped.
     FdFile file(OpenFileAt(directory.fd(), directory.name(), O_RDWR | O_NOFOLLOW));

@@ -28,5 +28,8 @@ struct WipeRun {
   int AskReadOnly(const std::string& path);
 };
 
-// Overwrites, stamps, renames and deletes one file (see WipeEngine).
-void WipeFile(WipeRun& run, const std::string& path, std::int64_t size);
+// Overwrites, stamps, renames and deletes one file (see WipeEngine). A file
+// below selectionDirectory (ending in "/"; "" for none) is reached from it
+// without following a link.
+void WipeFile(WipeRun& run, const std::string& path, std::int64_t size,
+              const std::string& selectionDirectory);

@@ -1,5 +1,6 @@
 #include "platform/fs/dos_attributes.h"
 
+#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
 
@@ -10,12 +11,14 @@ const char* LastComponent(const char* path) {
   return slash ? slash + 1 : path;
 }
 
-bool ChangeOwnerWrite(const char* path, bool writable) {
+bool ChangeOwnerWrite(int directoryFd, const char* path, bool writable) {
   struct stat st;
-  if (lstat(path, &st) != 0 || S_ISLNK(st.st_mode)) return false;
+  if (fstatat(directoryFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode)) {
+    return false;
+  }
   mode_t mode = st.st_mode & 07777;
   mode = writable ? (mode | S_IWUSR) : (mode & ~S_IWUSR);
-  return chmod(path, mode) == 0;
+  return fchmodat(directoryFd, path, mode, 0) == 0;
 }
 
 }  // namespace
@@ -35,12 +38,20 @@ unsigned DosAttributesFromMode(unsigned mode, const char* name) {
 }
 
 bool GetDosAttributes(const char* path, unsigned* attributes) {
+  return GetDosAttributesAt(AT_FDCWD, path, attributes);
+}
+
+bool GetDosAttributesAt(int directoryFd, const char* path, unsigned* attributes) {
   struct stat st;
-  if (lstat(path, &st) != 0) return false;
+  if (fstatat(directoryFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   *attributes = DosAttributesFromMode(st.st_mode, LastComponent(path));
   return true;
 }
 
-bool ClearReadOnly(const char* path) { return ChangeOwnerWrite(path, true); }
+bool ClearReadOnly(const char* path) { return ClearReadOnlyAt(AT_FDCWD, path); }
 
-bool MakeReadOnly(const char* path) { return ChangeOwnerWrite(path, false); }
+bool ClearReadOnlyAt(int directoryFd, const char* path) {
+  return ChangeOwnerWrite(directoryFd, path, true);
+}
+
+bool MakeReadOnly(const char* path) { return ChangeOwnerWrite(AT_FDCWD, path, false); }

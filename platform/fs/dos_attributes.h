@@ -15,10 +15,14 @@ inline constexpr unsigned kDosArchive = 0x20;
 // Attributes from an lstat mode and the entry's own name (last component).
 unsigned DosAttributesFromMode(unsigned mode, const char* name);
 // Attributes of the entry at path (not following a final symlink); false
-// when it does not exist.
+// when it does not exist. At: path relative to the directory open as
+// directoryFd.
 bool GetDosAttributes(const char* path, unsigned* attributes);
+bool GetDosAttributesAt(int directoryFd, const char* path, unsigned* attributes);
 
-// Sets the owner write bit ("clear read-only"); the other bits stay.
+// Sets the owner write bit ("clear read-only"); the other bits stay. Not
+// for a symbolic link. At: as above.
 bool ClearReadOnly(const char* path);
+bool ClearReadOnlyAt(int directoryFd, const char* path);
 // Clears the owner write bit ("make read-only").
 bool MakeReadOnly(const char* path);

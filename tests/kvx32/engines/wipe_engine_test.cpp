@@ -161,6 +161,38 @@ TEST_F(WipeEngineTest, EmptyDirectoriesOutsideStayWhenADirectoryIsSwappedForALin
   EXPECT_EQ(ListDir(outside.path()).size(), 200u);
 }
 
+// A directory below the one the selection was made from, swapped for a link
+// outside again and again while its files are wiped: nothing outside is
+// zeroed, renamed or removed, a read-only file there not made writable.
+TEST_F(WipeEngineTest, FilesOutsideStayWhenADirectoryOfTheSelectionIsSwappedForALink) {
+  ScratchDir outside;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "F" + std::to_string(i) + ".TXT";
+    paths.push_back(Make("work/SUB/" + name, 7));
+    WriteFile(outside / name, "keep");
+    if (i % 2 == 0) {
+      fs::permissions(paths.back(), fs::perms::owner_read);
+      fs::permissions(outside / name, fs::perms::owner_read);
+    }
+  }
+  const FileTable table = Table(paths);
+  request_.selectionDirectory = scratch_ / "work/";
+  questions_.answers = {kQuestionAll};
+  {
+    SwappingLink swapping(scratch_ / "work/SUB", outside.path());
+    Wipe(table);
+    EXPECT_GT(swapping.exchanges(), 100);
+  }
+  const std::vector<std::string> left = ListDir(outside.path());
+  ASSERT_EQ(left.size(), 300u);
+  for (const std::string& name : left) {
+    EXPECT_EQ(ReadFile(outside / name), "keep") << name;
+    const bool readOnly = std::stoi(name.substr(1)) % 2 == 0;
+    EXPECT_EQ(ReadOnly(outside / name), readOnly) << name;
+  }
+}
+
 TEST_F(WipeEngineTest, AFullFirstDriveRefusesTheWholeSelection) {
   const std::string a = Make("A", 5);
   std::vector<FakeDriveTable::Entry> drives = {{{'C', "/", kDriveFixed}, 0}};
