@@ -15,7 +15,9 @@
 #include "platform/fs/dos_attributes.h"
 #include "platform/fs/dos_names.h"
 #include "platform/fs/dos_time.h"
+#include "platform/fs/file_ops.h"
 #include "platform/fs/file_status.h"
+#include "platform/fs/output_tree.h"
 
 namespace {
 
@@ -33,16 +35,15 @@ bool SameDrive(const std::string& a, const std::string& b) {
   return da && db && da->letter == db->letter;
 }
 
-// 0 deleted, 2 not writable and force clear, 4 deletion failed.
-int DeleteExisting(const std::string& file, bool force) {
-  char disk[4096];
+// The file disk (its name on disk) in the directory open as at: 0 deleted,
+// 2 not writable and force clear, 4 deletion failed.
+int DeleteExisting(int at, const char* disk, bool force) {
   unsigned attributes = 0;
-  if (!DiskName(file.c_str(), disk, sizeof disk)) return 4;
-  if (GetDosAttributes(disk, &attributes) && (attributes & kDosReadOnly)) {
+  if (GetDosAttributesAt(at, disk, &attributes) && (attributes & kDosReadOnly)) {
     if (!force) return 2;
-    ClearReadOnly(disk);
+    ClearReadOnlyAt(at, disk);
   }
-  return DosUnlink(file.c_str()) == 0 ? 0 : 4;
+  return DeleteFileAt(at, disk) ? 0 : 4;
 }
 
 // The whole of in, from its start, onto out; then out takes the times.
@@ -117,8 +118,26 @@ int DeleteFileChecked(std::string_view path, bool force) {
   const std::string file = resolved->string();
   if (!DosExists(file.c_str())) return 1;
   if (auto letter = DrivePrefix(path)) SetCurrentDrive(*letter);
-  const int result = DeleteExisting(file, force);
+  char disk[4096];
+  const int result =
+      DiskName(file.c_str(), disk, sizeof disk) ? DeleteExisting(AT_FDCWD, disk, force) : 4;
   // Every outcome, a refusal included, leaves the directory as it was found.
   if (ec || ChangeDirectory(remembered.string()) != 0) return 3;
   return result;
+}
+
+int DeleteFileBelow(std::string_view path, std::size_t chosenLength, bool force) {
+  char disk[4096];
+  if (!DiskName(std::string(path).c_str(), disk, sizeof disk)) return 1;
+  OutputDirectory directory;
+  switch (directory.OpenBelow(disk, chosenLength)) {
+    case OutputDirectory::kOpened:
+      break;
+    case OutputDirectory::kMissing:
+      return 1;
+    case OutputDirectory::kRefused:
+      return 4;
+  }
+  if (KindOfAt(directory.fd(), directory.name()) == EntryKind::kNone) return 1;
+  return DeleteExisting(directory.fd(), directory.name(), force);
 }

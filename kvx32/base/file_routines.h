@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -37,3 +38,9 @@ int MoveFile(std::string_view source, std::string_view target);
 // the outcome. 0 deleted, 1 no such file, 2 not writable and force clear,
 // 3 directory not restored, 4 deletion failed.
 int DeleteFileChecked(std::string_view path, bool force);
+// The same for a path whose first chosenLength bytes name a directory the
+// user chose: that one is opened as named, every directory below it without
+// following a link, and the file's attributes and its deletion work in the
+// last one. 0, 1, 2 as above, 4 also when a directory on the way is not
+// one (a link).
+int DeleteFileBelow(std::string_view path, std::size_t chosenLength, bool force);

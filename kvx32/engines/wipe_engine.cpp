@@ -24,14 +24,21 @@ bool FirstDriveFull(const std::string& path) {
   return !drive || IsDriveFull(drive->letter);
 }
 
+// DeleteFileChecked, for a file below the selection's directory reached
+// from it without following a link.
+int Delete(const WipeRun& run, const std::string& path, bool force) {
+  const std::size_t below = run.SelectionPrefix(path);
+  return below > 0 ? DeleteFileBelow(path, below, force) : DeleteFileChecked(path, force);
+}
+
 // The delete-only mode for one file. True when cancelled.
 bool DeleteOnly(WipeRun& run, const std::string& path, std::int64_t size) {
-  int result = DeleteFileChecked(path, run.readOnlyForAll);
+  int result = Delete(run, path, run.readOnlyForAll);
   if (result == 2) {
     const int answer = run.AskReadOnly(path);
     if (answer == kQuestionAll) run.readOnlyForAll = true;
     if (answer == kQuestionYes || answer == kQuestionAll) {
-      result = DeleteFileChecked(path, true);
+      result = Delete(run, path, true);
       if (result == 1) ReportError(kNoSuchFile, VisibleName(path));
     }
   }
@@ -45,7 +52,7 @@ bool DeleteOnly(WipeRun& run, const std::string& path, std::int64_t size) {
 
 bool WipeEngine(const OperationRequest& request, ProgressSink& sink, UserQuestions& questions) {
   const FileTable& table = request.files;
-  WipeRun run{sink, questions};
+  WipeRun run{sink, questions, request.selectionDirectory};
   for (const FileTableEntry& entry : table.entries) {
     if (entry.size > 0) run.total += entry.size;
   }
@@ -69,7 +76,7 @@ bool WipeEngine(const OperationRequest& request, ProgressSink& sink, UserQuestio
     if (deleteOnly) {
       if (DeleteOnly(run, entry.name, entry.size)) return true;
     } else {
-      WipeFile(run, entry.name, entry.size, request.selectionDirectory);
+      WipeFile(run, entry.name, entry.size);
     }
     if (sink.CancelRequested()) return true;
   }

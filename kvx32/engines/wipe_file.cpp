@@ -87,11 +87,8 @@ bool Overwrite(WipeRun& run, FdFile& file, const std::string& path, std::int64_t
 
 // How much of the file's path disk is the directory opened as named: the
 // selection's directory when the file lies below it, else the file's own.
-std::size_t ChosenLength(const char* disk, const std::string& selectionDirectory) {
-  if (!selectionDirectory.empty() &&
-      std::strncmp(disk, selectionDirectory.c_str(), selectionDirectory.size()) == 0) {
-    return selectionDirectory.size();
-  }
+std::size_t ChosenLength(const WipeRun& run, const char* disk) {
+  if (const std::size_t below = run.SelectionPrefix(disk); below > 0) return below;
   const char* slash = std::strrchr(disk, '/');
   return slash == nullptr ? 0 : static_cast<std::size_t>(slash - disk + 1);
 }
@@ -128,8 +125,7 @@ int WipeRun::AskReadOnly(const std::string& path) {
   return answer;
 }
 
-void WipeFile(WipeRun& run, const std::string& path, std::int64_t size,
-              const std::string& selectionDirectory) {
+void WipeFile(WipeRun& run, const std::string& path, std::int64_t size) {
   std::unique_ptr<unsigned char[]> zeros(new (std::nothrow) unsigned char[kWipeChunk]());
   if (!zeros) {
     ReportError(kNoMemory, kNoDetail);
@@ -142,8 +138,7 @@ void WipeFile(WipeRun& run, const std::string& path, std::int64_t size,
   char disk[4096];
   if (DiskName(path.c_str(), disk, sizeof disk) == nullptr) return Failed(run, kOpenFailed, path);
   OutputDirectory directory;
-  if (directory.OpenBelow(disk, ChosenLength(disk, selectionDirectory)) !=
-      OutputDirectory::kOpened) {
+  if (directory.OpenBelow(disk, ChosenLength(run, disk)) != OutputDirectory::kOpened) {
     return Failed(run, kOpenFailed, path);
   }
   if (!MayWrite(run, path, directory.fd(), directory.name())) return;

@@ -162,34 +162,41 @@ TEST_F(WipeEngineTest, EmptyDirectoriesOutsideStayWhenADirectoryIsSwappedForALin
 }
 
 // A directory below the one the selection was made from, swapped for a link
-// outside again and again while its files are wiped: nothing outside is
-// zeroed, renamed or removed, a read-only file there not made writable.
+// outside again and again while its files are wiped or deleted: nothing
+// outside is zeroed, renamed or removed, a read-only file there not made
+// writable.
 TEST_F(WipeEngineTest, FilesOutsideStayWhenADirectoryOfTheSelectionIsSwappedForALink) {
-  ScratchDir outside;
-  std::vector<std::string> paths;
-  for (int i = 0; i < 300; ++i) {
-    const std::string name = "F" + std::to_string(i) + ".TXT";
-    paths.push_back(Make("work/SUB/" + name, 7));
-    WriteFile(outside / name, "keep");
-    if (i % 2 == 0) {
-      fs::permissions(paths.back(), fs::perms::owner_read);
-      fs::permissions(outside / name, fs::perms::owner_read);
+  for (bool deleteOnly : {false, true}) {
+    SCOPED_TRACE(deleteOnly ? "delete only" : "wipe");
+    const std::string work = deleteOnly ? "deleted/" : "wiped/";
+    ScratchDir outside;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 300; ++i) {
+      const std::string name = "F" + std::to_string(i) + ".TXT";
+      paths.push_back(Make(work + "SUB/" + name, 7));
+      WriteFile(outside / name, "keep");
+      if (i % 2 == 0) {
+        fs::permissions(paths.back(), fs::perms::owner_read);
+        fs::permissions(outside / name, fs::perms::owner_read);
+      }
     }
-  }
-  const FileTable table = Table(paths);
-  request_.selectionDirectory = scratch_ / "work/";
-  questions_.answers = {kQuestionAll};
-  {
-    SwappingLink swapping(scratch_ / "work/SUB", outside.path());
-    Wipe(table);
-    EXPECT_GT(swapping.exchanges(), 100);
-  }
-  const std::vector<std::string> left = ListDir(outside.path());
-  ASSERT_EQ(left.size(), 300u);
-  for (const std::string& name : left) {
-    EXPECT_EQ(ReadFile(outside / name), "keep") << name;
-    const bool readOnly = std::stoi(name.substr(1)) % 2 == 0;
-    EXPECT_EQ(ReadOnly(outside / name), readOnly) << name;
+    const FileTable table = Table(paths);
+    request_.deleteOnly = deleteOnly;
+    request_.selectionDirectory = scratch_ / work;
+    questions_.answers = {kQuestionAll};
+    {
+      SwappingLink swapping(scratch_ / (work + "SUB"), outside.path());
+      Wipe(table);
+      EXPECT_GT(swapping.exchanges(), 100);
+    }
+    const std::vector<std::string> left = ListDir(outside.path());
+    ASSERT_EQ(left.size(), 300u);
+    for (const std::string& name : left) {
+      EXPECT_EQ(ReadFile(outside / name), "keep") << name;
+      const bool readOnly = std::stoi(name.substr(1)) % 2 == 0;
+      EXPECT_EQ(ReadOnly(outside / name), readOnly) << name;
+    }
+    EXPECT_LT(ListDir(scratch_ / (work + "SUB")).size(), 300u);
   }
 }
 
