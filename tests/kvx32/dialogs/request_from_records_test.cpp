@@ -87,7 +87,10 @@ TEST_F(RequestFromRecordsTest, DecryptTakesTheArchiveEveryMethodsKeyAndTheOverwr
   }
 }
 
-TEST_F(RequestFromRecordsTest, WipeRemovesEmptyDirectoriesOnlyBelowASelection) {
+// A single file has no start directory: neither empty directories nor a
+// walk from the start are looked at for it.
+TEST_F(RequestFromRecordsTest, WipeWorksBelowTheStartOfASelectionOnly) {
+  Operation().startDirectory = "/home/user/work/";
   const struct {
     bool red, selection, dnw;
     bool removeDirectories, deleteOnly;
@@ -101,6 +104,7 @@ TEST_F(RequestFromRecordsTest, WipeRemovesEmptyDirectoriesOnlyBelowASelection) {
     const OperationRequest request = RequestFromRecords(OperationKind::kWipe);
     EXPECT_EQ(request.removeEmptyDirectories, c.removeDirectories) << c.red << c.selection;
     EXPECT_EQ(request.deleteOnly, c.deleteOnly);
+    EXPECT_EQ(request.selectionDirectory, c.selection ? "/home/user/work/" : "");
     EXPECT_EQ(request.KeyFor(CipherMethod::kDes1).length, 0u) << "a wipe needs no key";
   }
 }
