@@ -3,27 +3,15 @@
 // executable and jumps to the program's own entry point with the stack as
 // the kernel left it.
 #include <sys/mman.h>
-#include <sys/syscall.h>
 
 #include "sfxstub/pack/unpack.h"
+#include "sfxstub/runtime/system_call.h"
 
 extern "C" const unsigned char __ehdr_start[];  // the loader's own ELF header
 
 namespace {
 
 constexpr unsigned long kPage = 4096;
-
-long Call(long number, long a, long b, long c, long d = 0, long e = 0, long f = 0) {
-  register long r10 asm("r10") = d;
-  register long r8 asm("r8") = e;
-  register long r9 asm("r9") = f;
-  long result;
-  asm volatile("syscall"
-               : "=a"(result)
-               : "a"(number), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8), "r"(r9)
-               : "rcx", "r11", "memory");
-  return result;
-}
 
 // The packer puts the header at the end of the loader's one loaded segment.
 const pack::Header& FindHeader() {
@@ -50,16 +38,16 @@ extern "C" [[gnu::used]] unsigned long LoaderMain() {
   const unsigned long base = header.imageStart & ~(kPage - 1);
   unsigned char* image = reinterpret_cast<unsigned char*>(header.imageStart);
   const long mapped =
-      Call(SYS_mmap, static_cast<long>(base), static_cast<long>(header.mapEnd - base),
-           PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-  if (mapped != static_cast<long>(base)) Call(SYS_exit_group, 127, 0, 0);
+      RawSystemCall(SYS_mmap, static_cast<long>(base), static_cast<long>(header.mapEnd - base),
+                    PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+  if (mapped != static_cast<long>(base)) RawSystemCall(SYS_exit_group, 127);
   pack::Model model;
   pack::Unpack(reinterpret_cast<const unsigned char*>(header.streamStart), image, header.imageBytes,
                model);
   pack::ConvertBranches(image, header.branchEnd - header.imageStart, false);
-  if (Call(SYS_mprotect, static_cast<long>(base), static_cast<long>(header.textEnd - base),
-           PROT_READ | PROT_EXEC) != 0)
-    Call(SYS_exit_group, 127, 0, 0);
+  if (RawSystemCall(SYS_mprotect, static_cast<long>(base), static_cast<long>(header.textEnd - base),
+                    PROT_READ | PROT_EXEC) != 0)
+    RawSystemCall(SYS_exit_group, 127);
   return header.entry;
 }
 

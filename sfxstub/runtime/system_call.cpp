@@ -3,18 +3,6 @@
 #include <errno.h>
 #include <linux/futex.h>
 
-long RawSystemCall(long number, long a, long b, long c, long d, long e, long f) {
-  register long r10 asm("r10") = d;
-  register long r8 asm("r8") = e;
-  register long r9 asm("r9") = f;
-  long result;
-  asm volatile("syscall"
-               : "=a"(result)
-               : "a"(number), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8), "r"(r9)
-               : "rcx", "r11", "memory");
-  return result;
-}
-
 long SystemCall(long number, long a, long b, long c, long d, long e, long f) {
   const long result = RawSystemCall(number, a, b, c, d, e, f);
   if (result < 0 && result > -4096) {
