@@ -115,7 +115,7 @@ struct ParallelCrc {
   std::int64_t offset;
   std::uint32_t storedSize;
   BlockWorkers& workers;
-  std::uint16_t pieceCrcs[4096];  // at most as many pieces as BlockWorkers cuts
+  std::uint16_t pieceCrcs[BlockWorkers::kMaxPieces];
   bool failed = false;
 
   static void Piece(void* self, std::size_t begin, std::size_t end) {
@@ -148,13 +148,8 @@ bool StoredDataCrcAt(FdFile& archive, std::int64_t offset, std::uint32_t storedS
     const std::size_t units = (storedSize + kCrcUnit - 1) / kCrcUnit;
     workers.Run(units, 1, kCrcPieceUnits, ParallelCrc::Piece, &run);
     if (run.failed) return false;
-    const std::uint64_t pieceBytes = workers.pieceUnits() * kCrcUnit;
-    std::uint16_t total = 0;
-    for (std::uint64_t at = 0, piece = 0; at < storedSize; at += pieceBytes, ++piece) {
-      const std::uint64_t bytes = storedSize - at < pieceBytes ? storedSize - at : pieceBytes;
-      total = MemberCrcCombine(total, run.pieceCrcs[piece], bytes);
-    }
-    *crc = total;
+    *crc = MemberCrcOfPieces(run.pieceCrcs, storedSize,
+                             std::uint64_t{workers.pieceUnits()} * kCrcUnit);
     return true;
   }
 #endif

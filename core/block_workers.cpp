@@ -100,7 +100,6 @@ void BlockWorkers::Run(std::size_t count, std::size_t grain, std::size_t minShar
 namespace {
 constexpr int kPieceBits = 20;
 constexpr std::uint64_t kPieceMask = (std::uint64_t{1} << kPieceBits) - 1;
-constexpr int kMaxPieces = 4096;
 
 std::uint64_t Ticket(unsigned job, int pieces, int next) {
   return (std::uint64_t{job} << (2 * kPieceBits)) |

@@ -15,6 +15,8 @@
 class BlockWorkers {
  public:
   using Job = void (*)(void* context, std::size_t begin, std::size_t end);
+  // The most pieces a job is cut into: room for a value per piece.
+  static constexpr int kMaxPieces = 4096;
 
   // Up to threads threads in all (0: as many as this process may use).
   explicit BlockWorkers(int threads = 0);

@@ -64,12 +64,7 @@ class GroupCipher {
       pieceUnits_ = workers_->pieceUnits();
     }
     if (!withCrc_) return false;
-    std::uint16_t total = 0;
-    for (std::size_t begin = 0, piece = 0; begin < groups; begin += pieceUnits_, ++piece) {
-      const std::size_t units = groups - begin < pieceUnits_ ? groups - begin : pieceUnits_;
-      total = MemberCrcCombine(total, pieceCrcs_[piece], 8 * units);
-    }
-    *crc = total;
+    *crc = MemberCrcOfPieces(pieceCrcs_, 8 * std::uint64_t{groups}, 8 * std::uint64_t{pieceUnits_});
     return true;
 #endif
   }
@@ -104,7 +99,7 @@ class GroupCipher {
 #ifndef __OPTIMIZE_SIZE__
   bool withCrc_;
   std::size_t pieceUnits_ = 1;
-  std::uint16_t pieceCrcs_[4096];  // one per piece: at most as many as BlockWorkers cuts
+  std::uint16_t pieceCrcs_[BlockWorkers::kMaxPieces];
 #endif
 };
 

@@ -23,6 +23,10 @@ std::uint16_t MemberCrcUpdateOn(MemberCrcPath path, std::uint16_t crc, const voi
 // The CRC of A followed by B from the CRCs of the two and B's length, so
 // that pieces of a member checked apart (on several threads) add up.
 std::uint16_t MemberCrcCombine(std::uint16_t crcA, std::uint16_t crcB, std::uint64_t lengthB);
+// The CRC of count bytes checked apart in pieces of pieceBytes each (the
+// last may be shorter), from the pieces' CRCs in order.
+std::uint16_t MemberCrcOfPieces(const std::uint16_t* pieceCrcs, std::uint64_t count,
+                                std::uint64_t pieceBytes);
 
 // Running CRC of one member, starting at 0.
 class MemberCrc {

@@ -28,3 +28,13 @@ std::uint16_t MemberCrcCombine(std::uint16_t crcA, std::uint16_t crcB, std::uint
   }
   return static_cast<std::uint16_t>(MultiplyModulo(crcA, shift) ^ crcB);
 }
+
+std::uint16_t MemberCrcOfPieces(const std::uint16_t* pieceCrcs, std::uint64_t count,
+                                std::uint64_t pieceBytes) {
+  std::uint16_t total = 0;
+  for (std::uint64_t at = 0; at < count; at += pieceBytes) {
+    const std::uint64_t bytes = count - at < pieceBytes ? count - at : pieceBytes;
+    total = MemberCrcCombine(total, *pieceCrcs++, bytes);
+  }
+  return total;
+}

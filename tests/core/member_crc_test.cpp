@@ -1,5 +1,6 @@
 #include "core/member_crc.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -93,4 +94,22 @@ TEST(MemberCrcTest, CombinedPiecesEqualOnePass) {
     crc.Append(tail, length - split);
     ASSERT_EQ(crc.value(), CrcByDefinition(data.data(), length));
   }
+}
+
+// Pieces of one size with a shorter last, as threads check them apart.
+TEST(MemberCrcTest, PiecesInOrderEqualOnePass) {
+  const Bytes data = RandomBytes(1000, 15);
+  const std::size_t pieceSizes[] = {1, 7, 64, 999, 1000, 4096};
+  for (const std::size_t pieceBytes : pieceSizes) {
+    std::uint16_t pieceCrcs[1000];
+    std::size_t pieces = 0;
+    for (std::size_t at = 0; at < data.size(); at += pieceBytes) {
+      const std::size_t count = std::min(pieceBytes, data.size() - at);
+      pieceCrcs[pieces++] = CrcByDefinition(data.data() + at, count);
+    }
+    EXPECT_EQ(MemberCrcOfPieces(pieceCrcs, data.size(), pieceBytes),
+              CrcByDefinition(data.data(), data.size()))
+        << pieceBytes;
+  }
+  EXPECT_EQ(MemberCrcOfPieces(nullptr, 0, 64), 0);
 }
