@@ -1,4 +1,5 @@
 #include <errno.h>
+#include <stdio.h>
 
 #include "sfxstub/runtime/format.h"
 
@@ -43,16 +44,7 @@ const char* ErrorText(int error, char scratch[32]) {
   for (const char* text = kLaterTexts; text < kLaterTexts + sizeof kLaterTexts; text = Skip(text)) {
     if (static_cast<unsigned char>(*text) == error) return text + 1;
   }
-  // "Unknown error N", as the C library writes a number it has no text for.
-  char digits[12];
-  int count = 0;
-  unsigned magnitude = error < 0 ? 0u - static_cast<unsigned>(error) : static_cast<unsigned>(error);
-  do digits[count++] = static_cast<char>('0' + magnitude % 10);
-  while ((magnitude /= 10) != 0);
-  char* at = scratch;
-  for (const char* p = "Unknown error "; *p != '\0'; ++p) *at++ = *p;
-  if (error < 0) *at++ = '-';
-  while (count > 0) *at++ = digits[--count];
-  *at = '\0';
+  // As the C library writes a number it has no text for.
+  snprintf(scratch, 32, "Unknown error %d", error);
   return scratch;
 }
