@@ -1,7 +1,6 @@
 #include "install/engine/install_copy.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +10,7 @@
 #include "install/engine/copy_file.h"
 #include "install/engine/dos_errors.h"
 #include "install/engine/inf_file.h"
+#include "platform/fs/file_status.h"
 #include "platform/fs/output_tree.h"
 
 namespace {
@@ -41,20 +41,10 @@ std::vector<std::string> Entries(std::string_view source, const InfFile& inf) {
 // does: a home starts nearly empty. 0, or the DOS error with the directory
 // that could not be made (or that is no directory) in failed.
 int MakeDestination(const std::string& directory, std::string& failed) {
-  for (std::size_t end = directory.find('/', 1);; end = directory.find('/', end + 1)) {
-    const std::string part = directory.substr(0, end);
-    struct stat info {};
-    if (stat(part.c_str(), &info) == 0) {
-      if (!S_ISDIR(info.st_mode)) {
-        failed = part;
-        return kDosPathNotFound;
-      }
-    } else if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
-      failed = part;
-      return DosErrorFromErrno(errno);
-    }
-    if (end == std::string::npos) return 0;
-  }
+  std::size_t failedLength = 0;
+  if (MakeDirectoriesOf((directory + "/").c_str(), &failedLength)) return 0;
+  failed = directory.substr(0, failedLength);
+  return DosErrorFromErrno(errno);
 }
 
 // The destination, open: the chosen directory, made with every missing

@@ -1,5 +1,6 @@
 #include "platform/fs/file_status.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -25,18 +26,28 @@ bool IsRegularFileFd(int fd) {
   return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool MakeDirectoriesOf(const char* name) {
-  const size_t length = strlen(name);
-  if (length >= kPathCapacity) return false;
+bool MakeDirectoriesOf(const char* name, size_t* failedLength) {
   char seen[kPathCapacity];
   for (const char* at = strchr(name, '/'); at != nullptr; at = strchr(at + 1, '/')) {
     const size_t partLength = static_cast<size_t>(at - name);
-    memcpy(seen, name, partLength);
-    seen[partLength] = '\0';
-    struct stat st;
-    if (stat(seen, &st) == 0) {
-      if (!S_ISDIR(st.st_mode)) return false;
-    } else if (mkdir(seen, 0777) != 0) {
+    if (partLength == 0) continue;  // the root of an absolute name
+    bool made = false;
+    if (partLength >= kPathCapacity) {
+      errno = ENAMETOOLONG;
+    } else {
+      memcpy(seen, name, partLength);
+      seen[partLength] = '\0';
+      struct stat st;
+      if (stat(seen, &st) == 0) {
+        made = S_ISDIR(st.st_mode);
+        if (!made) errno = ENOTDIR;
+      } else {
+        // Made by someone else meanwhile counts as made.
+        made = mkdir(seen, 0777) == 0 || errno == EEXIST;
+      }
+    }
+    if (!made) {
+      if (failedLength != nullptr) *failedLength = partLength;
       return false;
     }
   }
