@@ -27,9 +27,3 @@ template <typename T>
 long Arg(T* pointer) {
   return reinterpret_cast<long>(pointer);
 }
-
-// Waits while *word holds expected, and wakes up to count waiters on word.
-// The kernel's wake at a thread's end is not a private one: waits for it
-// must not be private either.
-void FutexWait(int* word, int expected, bool shared = false);
-void FutexWake(int* word, int count);

@@ -4,6 +4,7 @@
 
 #include <errno.h>
 #include <limits.h>
+#include <linux/futex.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -16,6 +17,17 @@ constexpr unsigned long kStackSize = 8ul << 20;
 constexpr int kArchSetFs = 0x1002;
 
 ThreadBlock gMainThread;
+
+// Waits while *word holds expected, and wakes up to count waiters on word.
+// The kernel's wake at a thread's end is not a private one: waits for it
+// must not be private either.
+void FutexWait(int* word, int expected, bool shared = false) {
+  RawSystemCall(SYS_futex, Arg(word), shared ? FUTEX_WAIT : FUTEX_WAIT_PRIVATE, expected, 0);
+}
+
+void FutexWake(int* word, int count) {
+  RawSystemCall(SYS_futex, Arg(word), FUTEX_WAKE_PRIVATE, count);
+}
 
 // Stacks of joined threads: the next thread takes one instead of a fresh
 // mapping, which saves the mapping and the faults of its first pages.
