@@ -26,7 +26,7 @@ bool IsRegularFileFd(int fd) {
   return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool MakeDirectoriesOf(const char* name, size_t* failedLength) {
+bool MakeDirectoriesOf(const char* name, size_t* failedLength, mode_t mode) {
   char seen[kPathCapacity];
   for (const char* at = strchr(name, '/'); at != nullptr; at = strchr(at + 1, '/')) {
     const size_t partLength = static_cast<size_t>(at - name);
@@ -43,7 +43,7 @@ bool MakeDirectoriesOf(const char* name, size_t* failedLength) {
         if (!made) errno = ENOTDIR;
       } else {
         // Made by someone else meanwhile counts as made.
-        made = mkdir(seen, 0777) == 0 || errno == EEXIST;
+        made = mkdir(seen, mode) == 0 || errno == EEXIST;
       }
     }
     if (!made) {

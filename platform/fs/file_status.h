@@ -1,6 +1,7 @@
 #pragma once
 #include <stddef.h>
 #include <stdint.h>
+#include <sys/types.h>
 
 // What the programs ask of an entry or an open file beyond its attributes.
 
@@ -15,9 +16,9 @@ int OpenWithoutBlocking(const char* path);
 bool IsRegularFileFd(int fd);
 
 // Makes every missing directory of the directory part of name ("/" between
-// its directories), in order, as mkdir -p does; one made by someone else
-// meanwhile counts as made. A part that exists must be a directory or a
-// link to one. False when a part is no directory (errno ENOTDIR) or cannot
-// be made (errno tells why); failedLength, when given, then has the length
-// of that part.
-bool MakeDirectoriesOf(const char* name, size_t* failedLength = nullptr);
+// its directories), in order, as mkdir -p does, each with mode less the
+// umask; one made by someone else meanwhile counts as made. A part that
+// exists must be a directory or a link to one. False when a part is no
+// directory (errno ENOTDIR) or cannot be made (errno tells why);
+// failedLength, when given, then has the length of that part.
+bool MakeDirectoriesOf(const char* name, size_t* failedLength = nullptr, mode_t mode = 0777);

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
-#include <vector>
 
 #include "base/ascii_case.h"
+#include "platform/fs/file_status.h"
 #include "platform/fs/pending_file.h"
 #include "platform/fs/whole_file.h"
 
@@ -174,13 +174,7 @@ bool ProfileFile::Save(const std::filesystem::path& link) const {
   std::filesystem::path dir = path.parent_path();
   // Settings may hold stored passwords: a directory made for them is the
   // user's alone, as is every file written.
-  std::vector<std::filesystem::path> missing;
-  for (std::filesystem::path d = dir; !d.empty() && !std::filesystem::exists(d, ec);
-       d = d.parent_path()) {
-    missing.push_back(d);
-    if (d == d.parent_path()) break;
-  }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it) ::mkdir(it->c_str(), 0700);
+  MakeDirectoriesOf(path.c_str(), nullptr, 0700);
   // A hidden sibling, so the rename stays on one file system; flushed before
   // it takes the name, and the directory after.
   const std::string directory = dir.native();
