@@ -34,23 +34,7 @@ trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 # progress dots go to stderr.
 run_kvd() { setsid -w "$kvd" "$@"; }
 
-now() { date +%s.%N; }
-# best_of <command...>: the shortest wall time of $repeat runs, in seconds.
-# A setup function named by $BENCH_SETUP runs before each run, untimed; so
-# does a sync, so that no run pays for the write-back of an earlier one.
-best_of() {
-  local best="" start end t
-  for _ in $(seq "$repeat"); do
-    if [ -n "${BENCH_SETUP:-}" ]; then "$BENCH_SETUP"; fi
-    sync
-    start=$(now)
-    "$@" >/dev/null 2>&1 || true
-    end=$(now)
-    t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')
-    if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
-  done
-  echo "$best"
-}
+. "$root/bench/best_of.sh"
 
 report() {  # name kvd-seconds peer-seconds target
   local ratio
@@ -74,8 +58,8 @@ ssl_encrypt() {
     openssl enc -des-ede3 -K "$hexkey" -nosalt -in "$f" -out "$work/ssl/$(basename "$f").enc"
   done
 }
-t_kvd=$(best_of kvd_encrypt)
-t_ssl=$(best_of ssl_encrypt)
+t_kvd=$(best_of -k : kvd_encrypt)
+t_ssl=$(best_of -k : ssl_encrypt)
 report "encrypt (triple DES)" "$t_kvd" "$t_ssl" 0.1
 
 # --- decrypt -------------------------------------------------------------
@@ -86,8 +70,8 @@ ssl_decrypt() {
     openssl enc -d -des-ede3 -K "$hexkey" -nosalt -in "$f" -out "$work/sslout/$(basename "$f" .enc)"
   done
 }
-t_kvd=$(best_of kvd_decrypt)
-t_ssl=$(best_of ssl_decrypt)
+t_kvd=$(best_of -k : kvd_decrypt)
+t_ssl=$(best_of -k : ssl_decrypt)
 cmp -s "$work/out/file$(seq -w 1 "$files" | head -1).bin" "$work/data/file$(seq -w 1 "$files" | head -1).bin" ||
   { echo "kvd round trip differs" >&2; exit 1; }
 report "decrypt (triple DES)" "$t_kvd" "$t_ssl" 0.1
@@ -97,7 +81,7 @@ rm -rf "$work/ssl" "$work/sslout" "$work/out"
 # --- self-decrypting program ---------------------------------------------
 (cd "$work/data" && run_kvd e -q -s -m3 -k "$key" ../arch.exe '*.BIN')
 stub_decrypt() { rm -rf "$work/out" && mkdir "$work/out" && (cd "$work/out" && setsid -w ../arch.exe d -q -f -k "$key"); }
-t_stub=$(best_of stub_decrypt)
+t_stub=$(best_of -k : stub_decrypt)
 cmp -s "$work/out/file$(seq -w 1 "$files" | head -1).bin" "$work/data/file$(seq -w 1 "$files" | head -1).bin" ||
   { echo "stub round trip differs" >&2; exit 1; }
 printf '%-28s stub %7.3f s   kvd d %7.3f s   ratio %5.2f   (target <= 1.2)\n' "stub d (triple DES)" \
@@ -114,8 +98,8 @@ copy_for_kvd() { rm -rf "$work/w1" && cp -r "$work/data" "$work/w1" && sync; }
 copy_for_shred() { rm -rf "$work/w2" && cp -r "$work/data" "$work/w2" && sync; }
 kvd_wipe() { (cd "$work/w1" && printf y | run_kvd w '*.BIN'); }
 shred_wipe() { shred -n0 -z -u "$work"/w2/*.bin; }
-t_kvd=$(BENCH_SETUP=copy_for_kvd best_of kvd_wipe)
-t_ssl=$(BENCH_SETUP=copy_for_shred best_of shred_wipe)
+t_kvd=$(best_of -k copy_for_kvd kvd_wipe)
+t_ssl=$(best_of -k copy_for_shred shred_wipe)
 report "wipe" "$t_kvd" "$t_ssl" 1.2
 rm -rf "$work/w1" "$work/w2" "$work/arch.kx3"
 
@@ -129,8 +113,8 @@ done
 kvd_locate() { (cd "$work/tree" && run_kvd l -r '*.C'); }
 find_locate() { find "$work/tree" -iname '*.c'; }
 kvd_locate >/dev/null 2>&1 || true  # warm the cache
-t_kvd=$(best_of kvd_locate)
-t_ssl=$(best_of find_locate)
+t_kvd=$(best_of -k : kvd_locate)
+t_ssl=$(best_of -k : find_locate)
 report "locate (${tree} files)" "$t_kvd" "$t_ssl" 1.5
 rm -rf "$work/tree"
 

@@ -56,24 +56,7 @@ recipient=$(age-keygen -y age.key)
 export GNUPGHOME="$work/gnupg"
 mkdir -m 700 "$GNUPGHOME"
 
-now() { date +%s.%N; }
-# best_of <prepare> <command...>: the shortest wall time of $repeat runs; the
-# prepare function (removing the last output) and a sync run untimed before
-# each, so that no run pays for the write-back of an earlier one.
-best_of() {
-  local prepare=$1 best="" start end t
-  shift
-  for _ in $(seq "$repeat"); do
-    "$prepare"
-    sync
-    start=$(now)
-    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-    end=$(now)
-    t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')
-    if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
-  done
-  echo "$best"
-}
+. "$root/bench/best_of.sh"
 
 # kvd without a controlling terminal, so that nothing waits for one.
 kvd_run() { setsid -w "$kvd" "$@"; }
