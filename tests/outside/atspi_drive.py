@@ -259,6 +259,11 @@ def text(acc):
     return acc.get_name()
 
 
+def label_text(win):
+    """The texts of the window's labels, in their order, joined by blanks."""
+    return " ".join(text(c) for c in descendants(win) if role(c) == "label")
+
+
 def beside(win, label):
     """The control right of the static text label in its row: the value a
     status field shows beside its caption."""

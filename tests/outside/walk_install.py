@@ -110,7 +110,7 @@ def install_from_separate_disks():
 
     def answer(app, win):
         if is_disk_prompt(win):
-            label = " ".join(ui.text(c) for c in ui.descendants(win) if ui.role(c) == "label")
+            label = ui.label_text(win)
             prompts.append(label)
             field = next(c for c in ui.descendants(win) if ui.role(c) == "text")
             walk.expect("the disk prompt's path field is named", bool(field.get_name()))
@@ -130,8 +130,7 @@ def install_from_separate_disks():
             messages.append(" ".join(ui.text(c) for c in ui.descendants(win)))
             return False
         if win.get_name() == COPY_ERROR:
-            errors.append(" ".join(ui.text(c) for c in ui.descendants(win)
-                                   if ui.role(c) == "label"))
+            errors.append(ui.label_text(win))
             ui.press(win, "Ignorieren")
             return True
         return False
@@ -166,7 +165,7 @@ def fresh_account():
     texts = []
 
     def note(app, win):
-        texts.append(" ".join(ui.text(c) for c in ui.descendants(win) if ui.role(c) == "label"))
+        texts.append(ui.label_text(win))
         return False
 
     installed, status = install(disk, target, note, "install-fresh", env=env, offered=True)

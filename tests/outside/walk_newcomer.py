@@ -58,14 +58,10 @@ process, app = ui.start(program, [REPORT], cwd=work)
 main = ui.window(app, MAIN, 20)
 
 
-def text_of(win):
-    return " ".join(ui.text(c) for c in ui.descendants(win) if ui.role(c) == "label")
-
-
 def information(shot):
     """The information dialog that opens next, its text, closed by Escape."""
     box = check.report(app, INFORMATION, shot, tab=False)
-    said = text_of(box)
+    said = ui.label_text(box)
     ui.key("Escape")
     walk.expect("Escape closes the information", ui.closed(app, INFORMATION, 5))
     return said
@@ -135,7 +131,7 @@ def warning_by_alt_f4():
     ui.press(main, "Encrypt")
     ui.press(ui.window(app, OUTPUT_DIRECTORY), "OK")
     warning = check.report(app, WARNING, "newcomer-warning", tab=False)
-    walk.expect("the warning names the output", "Bericht 2024.KX3" in text_of(warning))
+    walk.expect("the warning names the output", "Bericht 2024.KX3" in ui.label_text(warning))
     ui.key("alt+F4")
     walk.expect("Alt+F4 closes the warning", ui.closed(app, WARNING, 5))
     walk.expect("as Nein: no password is asked for",
@@ -174,7 +170,7 @@ def damaged_member():
 
     decrypt_damaged(empty_list)
     box = check.report(app, INFORMATION, "newcomer-crc", tab=False)
-    said = text_of(box)
+    said = ui.label_text(box)
     walk.expect("the CRC error names the member", "CRC Fehler" in said and "A.TXT" in said, said)
     ui.press(box, "OK")
     status = ui.window(app, STATUS, 15)
@@ -200,7 +196,8 @@ def question_by_escape():
     decrypt_damaged()
     ui.press(ui.window(app, INFORMATION), "OK")  # the CRC error again
     question = check.report(app, "Frage", "newcomer-question", tab=False)
-    walk.expect("the question names the file", "B.TXT" in text_of(question), text_of(question))
+    said = ui.label_text(question)
+    walk.expect("the question names the file", "B.TXT" in said, said)
     ui.key("Escape")
     walk.expect("Escape closes the question", ui.closed(app, "Frage", 5))
     status = ui.window(app, STATUS, 15)
