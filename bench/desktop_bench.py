@@ -60,11 +60,12 @@ def remove(*names):
             os.remove(path(name))
 
 
-def make_input():
-    if os.path.exists(path(INPUT)) and os.path.getsize(path(INPUT)) == mib << 20:
+def make_input(name, size_mib):
+    """A file of size_mib MiB of random data, kept from an earlier run."""
+    if os.path.exists(path(name)) and os.path.getsize(path(name)) == size_mib << 20:
         return
-    with open(path(INPUT), "wb") as f:
-        for _ in range(mib):
+    with open(path(name), "wb") as f:
+        for _ in range(size_mib):
             f.write(os.urandom(1 << 20))
 
 
@@ -227,10 +228,7 @@ class Queries:
 
 def bridge():
     name = "LONG.DAT"
-    if not os.path.exists(path(name)) or os.path.getsize(path(name)) != bridge_mib << 20:
-        with open(path(name), "wb") as f:
-            for _ in range(bridge_mib):
-                f.write(os.urandom(1 << 20))
+    make_input(name, bridge_mib)
     remove("LONG.KX3")
     env = dict(os.environ, KRYVOX_DES_KERNEL="portable")
     process, app, main = start_kvx32(env, ("taskset", "-c", "0"))
@@ -261,6 +259,6 @@ def bridge():
     query.report()
 
 
-make_input()
+make_input(INPUT, mib)
 for mode in modes:
     {"throughput": throughput, "bridge": bridge}[mode]()
