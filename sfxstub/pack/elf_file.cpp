@@ -58,33 +58,6 @@ bool ElfFile::Read(const char* path, std::string& error) {
   return true;
 }
 
-bool ElfFile::Symbol(const char* name, std::uint64_t& value) const {
-  const std::uint64_t shoff = Le(bytes, 0x28, 8);
-  const std::uint64_t shentsize = Le(bytes, 0x3a, 2);
-  const std::uint64_t shnum = Le(bytes, 0x3c, 2);
-  if (shoff == 0 || shentsize < 64 || shoff + shentsize * shnum > bytes.size()) return false;
-  for (std::uint64_t i = 0; i < shnum; ++i) {
-    const std::size_t sh = static_cast<std::size_t>(shoff + i * shentsize);
-    if (Le(bytes, sh + 4, 4) != 2) continue;  // SHT_SYMTAB
-    const std::uint64_t table = Le(bytes, sh + 0x18, 8), size = Le(bytes, sh + 0x20, 8);
-    const std::uint64_t link = Le(bytes, sh + 0x28, 4), entrySize = Le(bytes, sh + 0x38, 8);
-    if (link >= shnum || entrySize < 24 || table + size > bytes.size()) return false;
-    const std::size_t strings = static_cast<std::size_t>(shoff + link * shentsize);
-    const std::uint64_t namesAt = Le(bytes, strings + 0x18, 8);
-    const std::uint64_t namesSize = Le(bytes, strings + 0x20, 8);
-    for (std::uint64_t at = table; at + entrySize <= table + size; at += entrySize) {
-      const std::uint64_t nameAt = namesAt + Le(bytes, static_cast<std::size_t>(at), 4);
-      if (nameAt >= namesAt + namesSize || nameAt >= bytes.size()) continue;
-      const char* symbol = reinterpret_cast<const char*>(bytes.data() + nameAt);
-      if (std::strncmp(symbol, name, namesAt + namesSize - nameAt) == 0) {
-        value = Le(bytes, static_cast<std::size_t>(at + 8), 8);
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 void ElfFile::DropSections() {
   PutLe(bytes, 0x28, 8, 0);  // e_shoff
   PutLe(bytes, 0x3a, 2, 0);  // e_shentsize

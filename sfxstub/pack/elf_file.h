@@ -27,8 +27,6 @@ struct ElfFile {
 
   // Reads path; false with error set when it is no such file.
   bool Read(const char* path, std::string& error);
-  // The value of a symbol of the symbol table; false when there is none.
-  bool Symbol(const char* name, std::uint64_t& value) const;
   // Drops the section headers, which the kernel never reads.
   void DropSections();
 };
