@@ -1,4 +1,5 @@
 #include "resources/dialogs/decrypt_list_ids.h"
+#include "resources/dialogs/list_transfer_buttons.h"
 #include "resources/dialogs/templates.h"
 #include "resources/help/help_contexts.h"
 
@@ -24,24 +25,7 @@ constexpr ControlTemplate kLists[] = {
     {kSummary, K::kLabel, "", 5, 0, 1, 1, kStyleFrame},
     {kCreateDirectories, K::kCheck, "&Verzeichnisse anlegen", 6, 0, 1, 1, kStyleAutoRadio},
 };
-constexpr ControlTemplate kTransfers[] = {
-    {kMarkedDown,
-     K::kButton,
-     "&markierte",
-     0,
-     0,
-     1,
-     1,
-     kStyleNone,
-     0,
-     {},
-     nullptr,
-     0,
-     kMarkedDownName},
-    {kAllDown, K::kButton, "&alles", 0, 1, 1, 1, kStyleNone, 0, {}, nullptr, 0, kAllDownName},
-    {kAllUp, K::kButton, "All&es", 0, 2, 1, 1, kStyleNone, 0, {}, nullptr, 0, kAllUpName},
-    {kMarkedUp, K::kButton, "mar&kierte", 0, 3, 1, 1, kStyleNone, 0, {}, nullptr, 0, kMarkedUpName},
-};
+constexpr auto kTransfers = ListTransferButtons("All&es");
 constexpr ControlTemplate kButtons[] = {
     {kOk, K::kButton, "OK", 0, 0, 1, 1, kStyleDefault},
     {kCancel, K::kButton, "Abbrechen", 0, 1},

@@ -14,11 +14,4 @@ inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 inline constexpr int kHelp = 998;
 
-// The transfers show "markierte" and "alles" twice each; the accessibility
-// bridge reads which list each one moves the lines to.
-inline constexpr const char* kMarkedDownName = "Markierte in die untere Liste";
-inline constexpr const char* kAllDownName = "Alles in die untere Liste";
-inline constexpr const char* kAllUpName = "Alles in die obere Liste";
-inline constexpr const char* kMarkedUpName = "Markierte in die obere Liste";
-
 }  // namespace list_transfer_ids

@@ -1,3 +1,4 @@
+#include "resources/dialogs/list_transfer_buttons.h"
 #include "resources/dialogs/templates.h"
 #include "resources/dialogs/wipe_list_ids.h"
 #include "resources/help/help_contexts.h"
@@ -20,24 +21,7 @@ constexpr ControlTemplate kLists[] = {
     {kSummary, K::kLabel, "", 5, 0, 1, 1, kStyleFrame},
     {kRemoveDirectories, K::kCheck, "Leere &Verzeichnisse entfernen", 6, 0, 1, 1, kStyleAutoRadio},
 };
-constexpr ControlTemplate kTransfers[] = {
-    {kMarkedDown,
-     K::kButton,
-     "&markierte",
-     0,
-     0,
-     1,
-     1,
-     kStyleNone,
-     0,
-     {},
-     nullptr,
-     0,
-     kMarkedDownName},
-    {kAllDown, K::kButton, "&alles", 0, 1, 1, 1, kStyleNone, 0, {}, nullptr, 0, kAllDownName},
-    {kAllUp, K::kButton, "all&es", 0, 2, 1, 1, kStyleNone, 0, {}, nullptr, 0, kAllUpName},
-    {kMarkedUp, K::kButton, "mar&kierte", 0, 3, 1, 1, kStyleNone, 0, {}, nullptr, 0, kMarkedUpName},
-};
+constexpr auto kTransfers = ListTransferButtons("all&es");
 constexpr ControlTemplate kButtons[] = {
     {kOk, K::kButton, "OK", 0, 0, 1, 1, kStyleDefault},
     {kCancel, K::kButton, "Abbrechen", 0, 1},
