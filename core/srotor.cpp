@@ -94,7 +94,10 @@ int SRotorEncrypt(TransformSource& source, TransformSink& destination, const Key
   Progress progress(measured, observer);
   TransferBuffer buffer(kSRotorBufferSizes,
                         sizeof kSRotorBufferSizes / sizeof kSRotorBufferSizes[0]);
-  if (!buffer.data()) return kTransformNoMemory;
+  if (!buffer.data()) {
+    WipeBytes(&state, sizeof state);
+    return kTransformNoMemory;
+  }
   // Exactly the N bytes measured are taken, so the blocks always match the
   // length written in front of them.
   source.Limit(n);
@@ -144,7 +147,10 @@ int SRotorDecrypt(TransformSource& source, TransformSink& destination, const Key
   SRotorInit(state, key, n);
   TransferBuffer buffer(kSRotorBufferSizes,
                         sizeof kSRotorBufferSizes / sizeof kSRotorBufferSizes[0]);
-  if (!buffer.data()) return kTransformNoMemory;
+  if (!buffer.data()) {
+    WipeBytes(&state, sizeof state);
+    return kTransformNoMemory;
+  }
   std::uint32_t remaining = n;
   int result = kTransformDone;
   {
