@@ -8,7 +8,6 @@
 #include "kvd/walk_directory.h"
 #include "kvd/wipe_file.h"
 #include "platform/console/console.h"
-#include "platform/fs/dos_attributes.h"
 
 namespace {
 
@@ -37,14 +36,9 @@ int AskKey() {
 }
 
 void WipeAndReport(const char* shown, const char* disk, const char* wipedText) {
-  unsigned attributes = 0;
-  if (CurrentOptions().force && GetDosAttributes(disk, &attributes) &&
-      (attributes & kDosReadOnly)) {
-    ClearReadOnly(disk);
-  }
   // The message stands on the screen while the file is being wiped.
   fflush(stdout);
-  if (WipeOneFile(disk, gChosenLength)) {
+  if (WipeOneFile(disk, gChosenLength, CurrentOptions().force)) {
     printf("%s", wipedText);
   } else {
     fflush(stdout);

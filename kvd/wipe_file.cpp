@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/fd_file.h"
+#include "platform/fs/dos_attributes.h"
 #include "platform/fs/dos_time.h"
 #include "platform/fs/file_ops.h"
 #include "platform/fs/output_tree.h"
@@ -24,7 +25,7 @@ struct ZeroBuffer {
 
 }  // namespace
 
-bool WipeOneFile(const char* path, size_t chosenLength) {
+bool WipeOneFile(const char* path, size_t chosenLength, bool clearReadOnly) {
   char walked[kPathCapacity];
   if (snprintf(walked, sizeof walked, "%s", path) >= static_cast<int>(sizeof walked)) return false;
   ZeroBuffer zeros;
@@ -36,6 +37,10 @@ bool WipeOneFile(const char* path, size_t chosenLength) {
   const int at = directory.fd();
   const char* name = directory.name();
 
+  unsigned attributes = 0;
+  if (clearReadOnly && GetDosAttributesAt(at, name, &attributes) && (attributes & kDosReadOnly)) {
+    (void)ClearReadOnlyAt(at, name);
+  }
   if (!IsWritableFileAt(at, name)) return false;
   {
     FdFile file(OpenFileAt(at, name, O_RDWR | O_NOFOLLOW));

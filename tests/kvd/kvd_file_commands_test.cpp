@@ -219,4 +219,30 @@ TEST(KvdWipe, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
   }
 }
 
+// With -f the read-only files of such a directory are made writable where
+// they are wiped, never through a swapped-in link: the read-only files
+// outside stay read-only.
+TEST(KvdWipe, ForcedReadOnlyClearingFollowsNoSwappedLink) {
+  ScratchDir root;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "F" + std::to_string(i) + ".TXT";
+    WriteFile(root / ("work/SUB/" + name), "wipe me");
+    WriteFile(root / ("outside/" + name), "keep");
+    chmod((root / ("work/SUB/" + name)).c_str(), 0444);
+    chmod((root / ("outside/" + name)).c_str(), 0444);
+  }
+  {
+    SwappingLink swapping(root / "work/SUB", "../outside");
+    RunKvd({"w", "-r", "-f", "*.TXT"}, root / "work", "y");
+    EXPECT_GT(swapping.exchanges(), 10);
+  }
+  const std::vector<std::string> outside = ListDir(root / "outside");
+  ASSERT_EQ(outside.size(), 300u);
+  for (const std::string& name : outside) {
+    struct stat st;
+    ASSERT_EQ(stat((root / ("outside/" + name)).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u) << name;
+  }
+}
+
 }  // namespace
