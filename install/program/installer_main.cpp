@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "install/program/installer.h"
+#include "platform/ui/ui_translation.h"
 #include "platform/ui/window_system.h"
+#include "resources/translations/translations.h"
 
 int InstallerMain(int argc, char** argv) {
   if (!WindowSystemNamed()) {
@@ -11,5 +13,6 @@ int InstallerMain(int argc, char** argv) {
     return 1;
   }
   const auto app = StartWindowSystem(argc, argv, "kvx-install", 1);
+  InstallUserLanguage(BuiltInTranslations());
   return RunInstaller();
 }

@@ -7,7 +7,9 @@
 #include "kvx32/shell/main_window.h"
 #include "kvx32/shell/program_icon.h"
 #include "platform/fs/pending_file.h"
+#include "platform/ui/ui_translation.h"
 #include "platform/ui/window_system.h"
+#include "resources/translations/translations.h"
 
 int Kvx32Main(int argc, char** argv) {
   // Marked temporaries that a killed run left go when one is made beside them.
@@ -20,6 +22,8 @@ int Kvx32Main(int argc, char** argv) {
     return 0;
   }
   const auto app = StartWindowSystem(argc, argv, "kvx32", 0);
+  // Texts in the desktop's language where there is a translation.
+  InstallUserLanguage(BuiltInTranslations());
   // The command line is the text after the program name: one file path,
   // which may contain blanks.
   std::string commandLine;

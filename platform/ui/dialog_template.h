@@ -90,6 +90,9 @@ struct DialogTemplate {
   const char* caption;  // "" for none
   std::span<const GroupTemplate> groups;
   int helpContext = 0;  // F1 opens this help context; 0 = none
+  // The context its texts are translated in (text_translation.h), one for
+  // each dialog, so that a text may read differently from dialog to dialog.
+  const char* textContext = "";
 };
 
 // Notification codes delivered with a command.

@@ -3,9 +3,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <string>
 
 #include "platform/ui/menu_template.h"
 #include "platform/ui/ui_services.h"
+#include "platform/ui/ui_translation.h"
 
 namespace {
 
@@ -30,14 +32,17 @@ void ShowItemText(QAction* action, const QString& text) {
 
 }  // namespace
 
+std::string MenuTextContext(const MenuTemplate& menu) { return std::string("Menu ") + menu.name; }
+
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window,
                        std::function<void(int)> onCommand, std::function<void(int)> onHighlight) {
   auto* bar = new QMenuBar(window);
+  const std::string context = MenuTextContext(menu);
   for (const PopupTemplate& popup : menu.popups) {
-    QMenu* qmenu = bar->addMenu(QString::fromUtf8(popup.text));
+    QMenu* qmenu = bar->addMenu(UiText(context, popup.text));
     for (const MenuItemTemplate& item : popup.items) {
       QAction* action = qmenu->addAction(QString());
-      ShowItemText(action, QString::fromUtf8(item.text));
+      ShowItemText(action, UiText(context, item.text));
       const int id = item.id;
       action->setData(id);
       // Queued: the bridge's press action on an item returns before the

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <span>
+#include <string>
 
 class QMenuBar;
 class QWidget;
@@ -30,6 +31,10 @@ struct AcceleratorTable {
   const char* name;
   std::span<const AcceleratorTemplate> keys;
 };
+
+// The context the menu's texts are translated in (text_translation.h):
+// "Menu " and its name.
+std::string MenuTextContext(const MenuTemplate& menu);
 
 // Builds the menu bar of `window`. Choosing an item calls onCommand(id);
 // highlighting one calls onHighlight(id), and a popup title, the closing of

@@ -13,6 +13,7 @@
 
 #include "platform/ui/ui_radio_accessible.h"
 #include "platform/ui/ui_services.h"
+#include "platform/ui/ui_translation.h"
 
 namespace {
 
@@ -173,9 +174,9 @@ class ElidedLabel : public QLabel {
 };
 
 QString PictureName(PictureKind kind) {
-  if (kind == PictureKind::kWarning) return QStringLiteral("Warnung");
-  if (kind == PictureKind::kQuestion) return QStringLiteral("Frage");
-  return QStringLiteral("Information");
+  if (kind == PictureKind::kWarning) return UiText("Window layer", "Warnung");
+  if (kind == PictureKind::kQuestion) return UiText("Window layer", "Frage");
+  return UiText("Window layer", "Information");
 }
 
 QPixmap Picture(PictureKind kind, const QWidget* widget) {

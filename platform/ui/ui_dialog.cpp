@@ -20,6 +20,7 @@
 #include "platform/ui/ui_controls.h"
 #include "platform/ui/ui_field_labels.h"
 #include "platform/ui/ui_services.h"
+#include "platform/ui/ui_translation.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ UiDialog::UiDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), number_(dialogTemplate.number), helpContext_(dialogTemplate.helpContext) {
   // A dialog without caption keeps an empty title bar rather than the
   // program name the desktop would put there.
-  const QString caption = QString::fromUtf8(dialogTemplate.caption);
+  const QString caption = UiText(dialogTemplate.textContext, dialogTemplate.caption);
   setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
   // A title bar with a close box only: dialogs keep their size, so they
   // offer neither a maximize box nor a help box.
@@ -81,7 +82,7 @@ void UiDialog::Build(const DialogTemplate& dialogTemplate) {
   for (const GroupTemplate& group : dialogTemplate.groups) {
     QWidget* box;
     if (group.caption[0] != '\0') {
-      box = new QGroupBox(QString::fromUtf8(group.caption), this);
+      box = new QGroupBox(UiText(dialogTemplate.textContext, group.caption), this);
     } else {
       box = new QWidget(this);
     }
@@ -91,7 +92,15 @@ void UiDialog::Build(const DialogTemplate& dialogTemplate) {
     const bool buttonRow = group.layout == GroupLayout::kButtonRow;
     if (buttonRow) inner->setAlignment(Qt::AlignHCenter);
     std::vector<std::pair<const ControlTemplate*, QWidget*>> placed;
-    for (const ControlTemplate& control : group.controls) {
+    // The group's controls with their texts in the user's language; the
+    // copies stay in place while the group's fields are named.
+    std::vector<ControlTemplate> controls(group.controls.begin(), group.controls.end());
+    for (ControlTemplate& control : controls) {
+      control.text = TranslatedTemplateText(dialogTemplate.textContext, control.text);
+      control.accessibleName =
+          TranslatedTemplateText(dialogTemplate.textContext, control.accessibleName);
+    }
+    for (const ControlTemplate& control : controls) {
       if (control.kind == ControlKind::kRadio && (control.style & kStyleGroupStart)) ++radioGroup;
       QWidget* widget = CreateControl(control, box, radioGroup, events);
       if (widget == nullptr) continue;

@@ -30,4 +30,4 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog3About{kDialog, "Info", kGroups};
+const DialogTemplate kDialog3About{kDialog, "Info", kGroups, 0, "KVX32 Dialog3About"};

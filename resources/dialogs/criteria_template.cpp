@@ -60,4 +60,4 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog23Criteria{kDialog, "Experten Einstellungen", kGroups,
-                                       help_contexts::kSelectionCriteria};
+                                       help_contexts::kSelectionCriteria, "KVX32 Dialog23Criteria"};

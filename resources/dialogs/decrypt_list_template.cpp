@@ -41,4 +41,5 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog13DecryptList{decrypt_list_ids::kDialog, "Dateien dechiffrieren",
-                                          kGroups, help_contexts::kDecrypt};
+                                          kGroups, help_contexts::kDecrypt,
+                                          "KVX32 Dialog13DecryptList"};

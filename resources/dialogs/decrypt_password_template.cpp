@@ -45,9 +45,9 @@ constexpr GroupTemplate kMaskedGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog19DecryptPassword{decrypt_password_ids::kDialogPlain,
-                                              "Passwort für die Dechiffrierung", kPlainGroups,
-                                              help_contexts::kDecryptPassword};
-const DialogTemplate kDialog21DecryptPasswordMasked{decrypt_password_ids::kDialogMasked,
-                                                    "Passwort für die Dechiffrierung",
-                                                    kMaskedGroups, help_contexts::kDecryptPassword};
+const DialogTemplate kDialog19DecryptPassword{
+    decrypt_password_ids::kDialogPlain, "Passwort für die Dechiffrierung", kPlainGroups,
+    help_contexts::kDecryptPassword, "KVX32 Dialog19DecryptPassword"};
+const DialogTemplate kDialog21DecryptPasswordMasked{
+    decrypt_password_ids::kDialogMasked, "Passwort für die Dechiffrierung", kMaskedGroups,
+    help_contexts::kDecryptPassword, "KVX32 Dialog21DecryptPasswordMasked"};

@@ -42,4 +42,4 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog15EncryptList{encrypt_list_ids::kDialog, "Dateien chiffrieren", kGroups,
-                                          help_contexts::kEncrypt};
+                                          help_contexts::kEncrypt, "KVX32 Dialog15EncryptList"};

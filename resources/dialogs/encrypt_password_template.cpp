@@ -40,6 +40,6 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog2EncryptPassword{encrypt_password_ids::kDialog,
-                                             "Passwort für die Chiffrierung", kGroups,
-                                             help_contexts::kEncryptPassword};
+const DialogTemplate kDialog2EncryptPassword{
+    encrypt_password_ids::kDialog, "Passwort für die Chiffrierung", kGroups,
+    help_contexts::kEncryptPassword, "KVX32 Dialog2EncryptPassword"};

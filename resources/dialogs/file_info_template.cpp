@@ -48,4 +48,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog10FileInformation{kDialog, "Datei Information", kGroups};
+const DialogTemplate kDialog10FileInformation{kDialog, "Datei Information", kGroups, 0,
+                                              "KVX32 Dialog10FileInformation"};

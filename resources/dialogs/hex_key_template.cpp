@@ -47,4 +47,4 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog22HexKey{hex_key_ids::kDialog, "Hexadezimal Passwort", kGroups,
-                                     help_contexts::kHexKey};
+                                     help_contexts::kHexKey, "KVX32 Dialog22HexKey"};

@@ -20,4 +20,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog5Information{information_ids::kDialog, "Information", kGroups};
+const DialogTemplate kDialog5Information{information_ids::kDialog, "Information", kGroups, 0,
+                                         "KVX32 Dialog5Information"};

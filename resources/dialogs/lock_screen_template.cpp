@@ -27,5 +27,6 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog18LockScreen{
-    kDialog, "Geben Sie Ihr DES I Passwort zur Entriegelung ein !", kGroups};
+const DialogTemplate kDialog18LockScreen{kDialog,
+                                         "Geben Sie Ihr DES I Passwort zur Entriegelung ein !",
+                                         kGroups, 0, "KVX32 Dialog18LockScreen"};

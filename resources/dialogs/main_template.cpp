@@ -72,4 +72,4 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog1Main{main_ids::kDialog, "", kGroups};
+const DialogTemplate kDialog1Main{main_ids::kDialog, "", kGroups, 0, "KVX32 Dialog1Main"};

@@ -34,4 +34,5 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog12OutputDirectory{output_directory_ids::kDialog,
-                                              "Ausgabe Verzeichnis bestimmen", kGroups};
+                                              "Ausgabe Verzeichnis bestimmen", kGroups, 0,
+                                              "KVX32 Dialog12OutputDirectory"};

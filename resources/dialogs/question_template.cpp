@@ -23,4 +23,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog11Question{question_ids::kDialog, "Frage", kGroups};
+const DialogTemplate kDialog11Question{question_ids::kDialog, "Frage", kGroups, 0,
+                                       "KVX32 Dialog11Question"};

@@ -59,4 +59,4 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog9Selection{kDialog, "Dateien auswählen", kGroups,
-                                       help_contexts::kSelectFiles};
+                                       help_contexts::kSelectFiles, "KVX32 Dialog9Selection"};

@@ -70,4 +70,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog8Setup{kDialog, "Setup", kGroups, help_contexts::kSetup};
+const DialogTemplate kDialog8Setup{kDialog, "Setup", kGroups, help_contexts::kSetup,
+                                   "KVX32 Dialog8Setup"};

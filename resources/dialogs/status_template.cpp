@@ -78,4 +78,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog7Status{status_ids::kDialog, "Status Information", kGroups};
+const DialogTemplate kDialog7Status{status_ids::kDialog, "Status Information", kGroups, 0,
+                                    "KVX32 Dialog7Status"};

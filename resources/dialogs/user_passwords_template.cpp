@@ -39,4 +39,5 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog16UserPasswords{user_passwords_ids::kDialog, "Benutzer Passwörter",
-                                            kGroups, help_contexts::kUserPasswords};
+                                            kGroups, help_contexts::kUserPasswords,
+                                            "KVX32 Dialog16UserPasswords"};

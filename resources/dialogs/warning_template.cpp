@@ -22,4 +22,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog4Warning{warning_ids::kDialog, "Warnung", kGroups};
+const DialogTemplate kDialog4Warning{warning_ids::kDialog, "Warnung", kGroups, 0,
+                                     "KVX32 Dialog4Warning"};

@@ -36,4 +36,4 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog14WipeList{wipe_list_ids::kDialog, "Dateien vernichten (Wipe)", kGroups,
-                                       help_contexts::kWipe};
+                                       help_contexts::kWipe, "KVX32 Dialog14WipeList"};

@@ -21,4 +21,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog19CopyError{copy_error_ids::kDialog, "Fehler beim Kopieren", kGroups};
+const DialogTemplate kDialog19CopyError{copy_error_ids::kDialog, "Fehler beim Kopieren", kGroups, 0,
+                                        "Install Dialog19CopyError"};

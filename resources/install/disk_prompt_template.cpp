@@ -23,4 +23,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog16DiskPrompt{disk_prompt_ids::kDialog, "Fenster.Titel", kGroups};
+const DialogTemplate kDialog16DiskPrompt{disk_prompt_ids::kDialog, "Fenster.Titel", kGroups, 0,
+                                         "Install Dialog16DiskPrompt"};

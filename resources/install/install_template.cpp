@@ -30,4 +30,5 @@ constexpr GroupTemplate kGroups[] = {
 }  // namespace
 
 const DialogTemplate kDialog11Install{install_ids::kDialog,
-                                      "Kryvox für Windows Version 3.2 - Installation", kGroups};
+                                      "Kryvox für Windows Version 3.2 - Installation", kGroups, 0,
+                                      "Install Dialog11Install"};

@@ -37,7 +37,9 @@ constexpr GroupTemplate kInformationGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kMessageBoxWarning{message_box_ids::kWarningDialog, "", kWarningGroups};
-const DialogTemplate kMessageBoxQuestion{message_box_ids::kQuestionDialog, "", kQuestionGroups};
+const DialogTemplate kMessageBoxWarning{message_box_ids::kWarningDialog, "", kWarningGroups, 0,
+                                        "Install MessageBoxWarning"};
+const DialogTemplate kMessageBoxQuestion{message_box_ids::kQuestionDialog, "", kQuestionGroups, 0,
+                                         "Install MessageBoxQuestion"};
 const DialogTemplate kMessageBoxInformation{message_box_ids::kInformationDialog, "",
-                                            kInformationGroups};
+                                            kInformationGroups, 0, "Install MessageBoxInformation"};

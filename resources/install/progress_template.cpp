@@ -25,4 +25,5 @@ constexpr GroupTemplate kGroups[] = {
 
 }  // namespace
 
-const DialogTemplate kDialog400Progress{progress_ids::kDialog, "Fenster.Titel", kGroups};
+const DialogTemplate kDialog400Progress{progress_ids::kDialog, "Fenster.Titel", kGroups, 0,
+                                        "Install Dialog400Progress"};

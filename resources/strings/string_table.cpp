@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/text_translation.h"
+#include "resources/strings/string_ids.h"
+
 namespace {
 
 struct StringEntry {
@@ -145,5 +148,7 @@ std::optional<std::string_view> LoadString(int id) {
   const auto* it = std::lower_bound(std::begin(kStrings), end, id,
                                     [](const StringEntry& e, int key) { return e.id < key; });
   if (it == end || it->id != id) return std::nullopt;
-  return it->text;
+  // The accelerator table's name is looked up, not shown.
+  if (id == string_ids::kAcceleratorName) return it->text;
+  return Translate(kStringTableContext, it->text);
 }
