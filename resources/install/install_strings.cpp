@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/text_translation.h"
+
 namespace {
 
 struct StringEntry {
@@ -57,5 +59,15 @@ std::optional<std::string_view> LoadInstallString(int id) {
       std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
                        [](const StringEntry& entry, int key) { return entry.id < key; });
   if (it == std::end(kStrings) || it->id != id) return std::nullopt;
-  return it->text;
+  if (IsInstallFileKey(id)) return it->text;
+  return Translate(kInstallStringContext, it->text);
+}
+
+bool IsInstallFileKey(int id) {
+  using namespace install_strings;
+  for (int key : {kDisksSection, kInstallSection, kGroupSection, kSpaceSetting, kInfName,
+                  kDefaultDirectory}) {
+    if (id == key) return true;
+  }
+  return false;
 }

@@ -2,9 +2,16 @@
 #include <optional>
 #include <string_view>
 
-// The installer's string table, German, UTF-8. Nothing for a number it does
-// not hold.
+// The installer's string table, UTF-8, in the user's language
+// (text_translation.h; German, the table's own, without a translation).
+// Nothing for a number it does not hold. The names of INF sections and
+// settings it holds are looked up, not shown, and stay as they are.
 std::optional<std::string_view> LoadInstallString(int id);
+// Whether the number names such a section or setting.
+bool IsInstallFileKey(int id);
+
+// The context the table's texts are translated in.
+inline constexpr std::string_view kInstallStringContext = "Install strings";
 
 // Texts by number, as the installer uses them.
 namespace install_strings {
