@@ -1,6 +1,7 @@
 #include "platform/ui/ui_translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdlib>
 #include <map>
@@ -19,6 +20,9 @@ struct LoadedLanguage {
 std::mutex lock;
 std::vector<LoadedLanguage> loaded;
 std::string userLanguage = "de";
+// Qt's own texts (an edit field's context menu) in the same language, where
+// the system has them.
+std::unique_ptr<QTranslator> qtTexts;
 // Translations once made, by language, context and German text: the views
 // handed out point into these strings, which are never dropped.
 std::map<std::string, std::string, std::less<>> made;
@@ -48,6 +52,18 @@ std::string_view TranslateByQt(std::string_view language, std::string_view conte
 
 const char* Environment(const char* name) { return std::getenv(name); }
 
+void InstallQtTexts(const std::string& language) {
+  if (QCoreApplication::instance() == nullptr) return;
+  if (qtTexts) QCoreApplication::removeTranslator(qtTexts.get());
+  qtTexts = std::make_unique<QTranslator>();
+  if (qtTexts->load(QString::fromStdString("qtbase_" + language),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qtTexts.get());
+  } else {
+    qtTexts.reset();
+  }
+}
+
 }  // namespace
 
 std::string_view InstallUserLanguage(std::span<const TranslationFile> translations) {
@@ -65,6 +81,7 @@ std::string_view InstallTextLanguage(std::span<const TranslationFile> translatio
   }
   userLanguage = TranslatorOf(chosen) != nullptr ? std::string(chosen) : "de";
   SetTextTranslator(&TranslateByQt);
+  InstallQtTexts(userLanguage);
   return userLanguage;
 }
 
