@@ -167,7 +167,7 @@
     <name>KVX32 Dialog3About</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Programmsymbol</source>
@@ -194,7 +194,7 @@
     <name>KVX32 Dialog4Warning</name>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>&amp;Ja</source>
@@ -209,7 +209,7 @@
     <name>KVX32 Dialog5Information</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>OK</source>
@@ -335,7 +335,7 @@
     <name>KVX32 Dialog8Setup</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>Automatisch ins letzte Arbeitsverzeichnis &amp;wechseln</source>
@@ -450,7 +450,7 @@
     <name>KVX32 Dialog9Selection</name>
     <message>
         <source>Dateien auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Files</translation>
     </message>
     <message>
         <source>Start Directory:</source>
@@ -580,7 +580,7 @@
     <name>KVX32 Dialog11Question</name>
     <message>
         <source>Frage</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>&amp;Ja</source>
@@ -827,7 +827,7 @@
     <name>KVX32 Dialog16UserPasswords</name>
     <message>
         <source>Benutzer Passwörter</source>
-        <translation type="unfinished"></translation>
+        <translation>User Passwords</translation>
     </message>
     <message>
         <source>Tragen Sie für jeden Algorithmus das Passwort ein, welches Sie bei der Chiffrierung zumeist benutzen wollen.</source>
@@ -1193,7 +1193,7 @@
     <name>Menu KVX32</name>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Auswählen...</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Chiffrieren...</source>
@@ -1221,11 +1221,11 @@
     </message>
     <message>
         <source>&amp;Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setup...</translation>
     </message>
     <message>
         <source>Benutzer &amp;Passwörter...</source>
@@ -1237,7 +1237,7 @@
     </message>
     <message>
         <source>F1=&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>F1=&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Inhalt</source>
