@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Datei existiert nicht: </source>
-        <translation type="unfinished"></translation>
+        <translation>File does not exist: </translation>
     </message>
     <message>
         <source>Datei ist schreibgeschützt: </source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Kryvox für Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryvox for Windows</translation>
     </message>
     <message>
         <source>Erzeuge Kryvox kompatible Ausgabedatei</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Erfolgreich beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed successfully</translation>
     </message>
     <message>
         <source>Operation abgebrochen</source>
