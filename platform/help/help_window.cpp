@@ -26,9 +26,9 @@ class HelpWindow : public QMainWindow {
     setCentralWidget(page);
     browser_ = new QTextBrowser(page);
     browser_->setOpenExternalLinks(false);
-    auto* contents = new QPushButton(QString::fromUtf8("&Inhalt"), page);
-    auto* back = new QPushButton(QString::fromUtf8("&Zurück"), page);
-    auto* close = new QPushButton(QString::fromUtf8("&Schließen"), page);
+    auto* contents = new QPushButton(HelpText(Translate("Help window", "&Inhalt")), page);
+    auto* back = new QPushButton(HelpText(Translate("Help window", "&Zurück")), page);
+    auto* close = new QPushButton(HelpText(Translate("Help window", "&Schließen")), page);
     connect(contents, &QPushButton::clicked, this, [this] { ScrollToTop(); });
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
@@ -45,12 +45,12 @@ class HelpWindow : public QMainWindow {
   }
 
   // Opens the file at the context's anchor, or at its top. The page the
-  // program opens is the first entry of a fresh history, so that "&Zurück"
+  // program opens is the first entry of a fresh history, so that "Back"
   // returns to it from the first link followed.
   bool Open(const std::filesystem::path& file, std::optional<int> context) {
     file_ = file;
     const QString name = QString::fromStdString(file.filename().string());
-    setWindowTitle(QString::fromUtf8("Hilfe - ") + name);
+    setWindowTitle(HelpText(Translate("Help window", "Hilfe - %1")).arg(name));
     const QString path = QString::fromStdString(file.string());
     const bool readable = QFile(path).open(QIODevice::ReadOnly);
     if (readable) {
@@ -60,7 +60,7 @@ class HelpWindow : public QMainWindow {
       browser_->setSource(url, QTextDocument::HtmlResource);
       browser_->reload();
     } else {
-      browser_->setHtml(QString::fromUtf8(kMissingFilePage).arg(name.toHtmlEscaped()));
+      browser_->setHtml(MissingFilePage(path));
     }
     ScrollToTop();
     show();
