@@ -13,6 +13,8 @@ set(entries
   "kvx32_defaults.ini|1|Programme|Voreinstellungen"
   "KVX32G.HLP|2|Programme|Hilfe"
   "WinHelp.hlp|2|Programme|Hilfe zur Hilfe"
+  "KVX32E.HLP|2|Programme|Hilfe (englisch)"
+  "WinHelpE.hlp|2|Programme|Hilfe zur Hilfe (englisch)"
   "kvd.1|2|Programme|KVD Handbuch"
   "kvx32.svg|2|Programme|Programmsymbol"
   "kvx32.desktop|2|Programme|Menüeintrag Kryvox 32"

@@ -1,7 +1,8 @@
 #pragma once
 
-// Contexts of the help file KVX32G.HLP: each is the anchor of a topic. A
-// dialog's own context is added here with the dialog.
+// Contexts of the help files (KVX32G.HLP, KVX32E.HLP in English): each is the
+// anchor of a topic, the same in both. A dialog's own context is added here
+// with the dialog.
 namespace help_contexts {
 
 inline constexpr int kSelectFiles = 107;  // "Dateien auswählen"

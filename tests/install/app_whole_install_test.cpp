@@ -119,6 +119,9 @@ TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
   for (const std::string& name : ListTree(dest))
     EXPECT_FALSE(name.find(".kvx-install") != std::string::npos) << name;
   EXPECT_EQ(access((dest + "/kvx32").c_str(), X_OK), 0);
+  // Both editions of the help: the loop above sees only what was staged.
+  for (const char* help : {"KVX32G.HLP", "WinHelp.hlp", "KVX32E.HLP", "WinHelpE.hlp"})
+    EXPECT_TRUE(FileExists(dest + "/" + help)) << help;
 
   // The installed kvd works from there.
   WriteFile(dir / "work/a.txt", "hello");
