@@ -5,162 +5,162 @@
     <name>KVX32 Dialog1Main</name>
     <message>
         <source>Eingabe Datei :</source>
-        <translation type="unfinished"></translation>
+        <translation>Input File:</translation>
     </message>
     <message>
         <source>Ausgabe Datei :</source>
-        <translation type="unfinished"></translation>
+        <translation>Output File:</translation>
     </message>
     <message>
         <source>Dateien in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files in:</translation>
     </message>
     <message>
         <source>Verzeichnisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Directories</translation>
     </message>
     <message>
         <source>&amp;Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Select Files</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encrypt</translation>
     </message>
     <message>
         <source>De&amp;Crypt</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;Crypt</translation>
     </message>
     <message>
         <source>&amp;Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wipe</translation>
     </message>
     <message>
         <source>Set&amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Set&amp;up</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Eingabe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Input Status</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Chiffriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Encrypted</translation>
     </message>
     <message>
         <source>Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Eingabe Datei Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Input File Info</translation>
     </message>
     <message>
         <source>Größe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>Datum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <source>Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithm</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>DES II</source>
-        <translation type="unfinished"></translation>
+        <translation>DES II</translation>
     </message>
     <message>
         <source>DES III</source>
-        <translation type="unfinished"></translation>
+        <translation>DES III</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>Ausgabe Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Output Format</translation>
     </message>
     <message>
         <source>KRYVOX</source>
-        <translation type="unfinished"></translation>
+        <translation>KRYVOX</translation>
     </message>
     <message>
         <source>EXE </source>
-        <translation type="unfinished"></translation>
+        <translation>EXE </translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog2EncryptPassword</name>
     <message>
         <source>Passwort für die Chiffrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Password for Encryption</translation>
     </message>
     <message>
         <source>Passwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Bestätigung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm:</translation>
     </message>
     <message>
         <source>Auto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto:</translation>
     </message>
     <message>
         <source>Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithm</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>DES I</source>
-        <translation type="unfinished"></translation>
+        <translation>DES I</translation>
     </message>
     <message>
         <source>DES II</source>
-        <translation type="unfinished"></translation>
+        <translation>DES II</translation>
     </message>
     <message>
         <source>DES III</source>
-        <translation type="unfinished"></translation>
+        <translation>DES III</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Default</translation>
     </message>
     <message>
         <source>&amp;Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hex</translation>
     </message>
     <message>
         <source>&amp;Make Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Make Key</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -171,23 +171,23 @@
     </message>
     <message>
         <source>Programmsymbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Program icon</translation>
     </message>
     <message>
         <source>Kryvox für Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryvox for Windows</translation>
     </message>
     <message>
         <source>Version 3.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 3.2</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -213,122 +213,122 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog7Status</name>
     <message>
         <source>Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Information</translation>
     </message>
     <message>
         <source>Schlüssel dreht sich im Schloss (links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Key turning in the lock (left)</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Aktuelle Datei:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current File:</translation>
     </message>
     <message>
         <source>Archivdatei:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive:</translation>
     </message>
     <message>
         <source>Zu bearbeitende Dateien:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files to Process:</translation>
     </message>
     <message>
         <source>Schlüssel dreht sich im Schloss (rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Key turning in the lock (right)</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Zu bearbeiten:</source>
-        <translation type="unfinished"></translation>
+        <translation>To Process:</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Bytes verarbeitet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes Processed:</translation>
     </message>
     <message>
         <source>Prozent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percent:</translation>
     </message>
     <message>
         <source>Zeit vergangen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Elapsed:</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>sec</translation>
     </message>
     <message>
         <source>Zeit verbleibend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Left:</translation>
     </message>
     <message>
         <source>Durchsatz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Throughput:</translation>
     </message>
     <message>
         <source>Bytes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes/s</translation>
     </message>
     <message>
         <source>Datei:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>STATUS1</source>
-        <translation type="unfinished"></translation>
+        <translation>STATUS1</translation>
     </message>
     <message>
         <source>Gesamt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>STATUS2</source>
-        <translation type="unfinished"></translation>
+        <translation>STATUS2</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>DES I</source>
-        <translation type="unfinished"></translation>
+        <translation>DES I</translation>
     </message>
     <message>
         <source>DES II</source>
-        <translation type="unfinished"></translation>
+        <translation>DES II</translation>
     </message>
     <message>
         <source>DES III</source>
-        <translation type="unfinished"></translation>
+        <translation>DES III</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -339,111 +339,111 @@
     </message>
     <message>
         <source>Automatisch ins letzte Arbeitsverzeichnis &amp;wechseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically go to the last wor&amp;king directory</translation>
     </message>
     <message>
         <source>Dateien &amp;nur löschen anstatt vernichten (Wipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Only de&amp;lete files instead of wiping them</translation>
     </message>
     <message>
         <source>&amp;Leere Verzeichnisse entfernen bei Vernichten (Wipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove &amp;empty directories when wiping</translation>
     </message>
     <message>
         <source>&amp;Benötigte Verzeichnisse bei Dechiffrierung anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Create needed directories when decrypting</translation>
     </message>
     <message>
         <source>&amp;Alle selektierten Dateien ohne weitere Abfrage chiffrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Encrypt &amp;all selected files without further questions</translation>
     </message>
     <message>
         <source>All&amp;e selektierten Dateien ohne weitere Abfrage vernichten</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;ipe all selected files without further questions</translation>
     </message>
     <message>
         <source>Erhöhtes &amp;Multitasking aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable increased &amp;multitasking</translation>
     </message>
     <message>
         <source>&amp;Passwort für Dechiffrierung verschlüsselt darstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the &amp;password masked when decrypting</translation>
     </message>
     <message>
         <source>A&amp;usgewählte Dateien nach Chiffrierung sofort entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remove selected files right after encryption</translation>
     </message>
     <message>
         <source>Fragen vor dem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask before</translation>
     </message>
     <message>
         <source>&amp;Vernichten (Wipe) </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiping </translation>
     </message>
     <message>
         <source>Übers&amp;chreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overwriting</translation>
     </message>
     <message>
         <source>Default Ausgabeformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Default Output Format:</translation>
     </message>
     <message>
         <source>E&amp;XE</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;XE</translation>
     </message>
     <message>
         <source>KRY&amp;VOX</source>
-        <translation type="unfinished"></translation>
+        <translation>KRY&amp;VOX</translation>
     </message>
     <message>
         <source>Default Algorithmus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Default Algorithm:</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>DES I</source>
-        <translation type="unfinished"></translation>
+        <translation>DES I</translation>
     </message>
     <message>
         <source>DES II</source>
-        <translation type="unfinished"></translation>
+        <translation>DES II</translation>
     </message>
     <message>
         <source>DES III</source>
-        <translation type="unfinished"></translation>
+        <translation>DES III</translation>
     </message>
     <message>
         <source>Kryvox Ex&amp;tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryvox Ex&amp;tension</translation>
     </message>
     <message>
         <source>Extension der Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive extension</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Defaults</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -454,126 +454,126 @@
     </message>
     <message>
         <source>Start Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Directory:</translation>
     </message>
     <message>
         <source>Dateien:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files:</translation>
     </message>
     <message>
         <source>Directories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Directories:</translation>
     </message>
     <message>
         <source>S&amp;tart Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tart Dir</translation>
     </message>
     <message>
         <source>&amp;Select Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Select All</translation>
     </message>
     <message>
         <source>&amp;Deselect Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deselect All</translation>
     </message>
     <message>
         <source>&amp;Rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recursive</translation>
     </message>
     <message>
         <source>&amp;update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Update</translation>
     </message>
     <message>
         <source>Pfadname                               Größe/Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Path Name                               Size/Bytes</translation>
     </message>
     <message>
         <source>&amp;Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;move</translation>
     </message>
     <message>
         <source>Entfernen &amp;Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove &amp;All</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>E&amp;xpert</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xpert</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog10FileInformation</name>
     <message>
         <source>Datei Information</source>
-        <translation type="unfinished"></translation>
+        <translation>File Information</translation>
     </message>
     <message>
         <source>Größe :</source>
-        <translation type="unfinished"></translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>Datum :</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributes</translation>
     </message>
     <message>
         <source>Archiv Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive File</translation>
     </message>
     <message>
         <source>System Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>System File</translation>
     </message>
     <message>
         <source>Versteckt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden</translation>
     </message>
     <message>
         <source>Schreibgeschützt</source>
-        <translation type="unfinished"></translation>
+        <translation>Read-Only</translation>
     </message>
     <message>
         <source>Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithm</translation>
     </message>
     <message>
         <source>DES I</source>
-        <translation type="unfinished"></translation>
+        <translation>DES I</translation>
     </message>
     <message>
         <source>DES II</source>
-        <translation type="unfinished"></translation>
+        <translation>DES II</translation>
     </message>
     <message>
         <source>DES III</source>
-        <translation type="unfinished"></translation>
+        <translation>DES III</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -584,243 +584,243 @@
     </message>
     <message>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;All</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog12OutputDirectory</name>
     <message>
         <source>Ausgabe Verzeichnis bestimmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose Output Directory</translation>
     </message>
     <message>
         <source>Wählen Sie das Ausgabe Verzeichnis, in daß Ihre Datei(en) chiffriert bzw. dechiffriert werden sollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the output directory into which your file(s) are to be encrypted or decrypted.</translation>
     </message>
     <message>
         <source>Ausgabe Verzeichnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output Directory:</translation>
     </message>
     <message>
         <source>Platz in KByte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Free KBytes:</translation>
     </message>
     <message>
         <source>Auswahl/KByte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection/KByte:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog13DecryptList</name>
     <message>
         <source>Dateien dechiffrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Decrypt Files</translation>
     </message>
     <message>
         <source>Eingabedatei:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input File:</translation>
     </message>
     <message>
         <source>Dateien darin:                  Bytes   CRC  Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Files in archive:               Bytes   CRC  Method</translation>
     </message>
     <message>
         <source>Zu dechiffrierende Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Files to Decrypt</translation>
     </message>
     <message>
         <source>&amp;Verzeichnisse anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create &amp;Directories</translation>
     </message>
     <message>
         <source>&amp;markierte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;marked</translation>
     </message>
     <message>
         <source>Markierte in die untere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked to the lower list</translation>
     </message>
     <message>
         <source>&amp;alles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;all</translation>
     </message>
     <message>
         <source>Alles in die untere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>All to the lower list</translation>
     </message>
     <message>
         <source>All&amp;es</source>
-        <translation type="unfinished"></translation>
+        <translation>a&amp;ll</translation>
     </message>
     <message>
         <source>Alles in die obere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>All to the upper list</translation>
     </message>
     <message>
         <source>mar&amp;kierte</source>
-        <translation type="unfinished"></translation>
+        <translation>mar&amp;ked</translation>
     </message>
     <message>
         <source>Markierte in die obere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked to the upper list</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog14WipeList</name>
     <message>
         <source>Dateien vernichten (Wipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipe Files</translation>
     </message>
     <message>
         <source>Ausgewählte Dateien                      Größe/Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Files                            Size/Bytes</translation>
     </message>
     <message>
         <source>Zu vernichtende Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Files to Wipe</translation>
     </message>
     <message>
         <source>Leere &amp;Verzeichnisse entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Empty &amp;Directories</translation>
     </message>
     <message>
         <source>&amp;markierte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;marked</translation>
     </message>
     <message>
         <source>Markierte in die untere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked to the lower list</translation>
     </message>
     <message>
         <source>&amp;alles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;all</translation>
     </message>
     <message>
         <source>Alles in die untere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>All to the lower list</translation>
     </message>
     <message>
         <source>all&amp;es</source>
-        <translation type="unfinished"></translation>
+        <translation>a&amp;ll</translation>
     </message>
     <message>
         <source>Alles in die obere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>All to the upper list</translation>
     </message>
     <message>
         <source>mar&amp;kierte</source>
-        <translation type="unfinished"></translation>
+        <translation>mar&amp;ked</translation>
     </message>
     <message>
         <source>Markierte in die obere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked to the upper list</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog15EncryptList</name>
     <message>
         <source>Dateien chiffrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Encrypt Files</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Ausgabe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output:</translation>
     </message>
     <message>
         <source>Ausgewählte Dateien                      Größe/Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Files                            Size/Bytes</translation>
     </message>
     <message>
         <source>Zu chiffrierende Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Files to Encrypt</translation>
     </message>
     <message>
         <source>&amp;markierte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;marked</translation>
     </message>
     <message>
         <source>Markierte in die untere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked to the lower list</translation>
     </message>
     <message>
         <source>&amp;alles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;all</translation>
     </message>
     <message>
         <source>Alles in die untere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>All to the lower list</translation>
     </message>
     <message>
         <source>all&amp;es</source>
-        <translation type="unfinished"></translation>
+        <translation>a&amp;ll</translation>
     </message>
     <message>
         <source>Alles in die obere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>All to the upper list</translation>
     </message>
     <message>
         <source>mar&amp;kierte</source>
-        <translation type="unfinished"></translation>
+        <translation>mar&amp;ked</translation>
     </message>
     <message>
         <source>Markierte in die obere Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked to the upper list</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -831,362 +831,362 @@
     </message>
     <message>
         <source>Tragen Sie für jeden Algorithmus das Passwort ein, welches Sie bei der Chiffrierung zumeist benutzen wollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>For each algorithm, enter the password you want to use most often for encryption.</translation>
     </message>
     <message>
         <source>8-Byte Passwort (DES I)</source>
-        <translation type="unfinished"></translation>
+        <translation>8-Byte Password (DES I)</translation>
     </message>
     <message>
         <source>Hex &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex &amp;1</translation>
     </message>
     <message>
         <source>16-Byte Passwort (DES II)</source>
-        <translation type="unfinished"></translation>
+        <translation>16-Byte Password (DES II)</translation>
     </message>
     <message>
         <source>Hex &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex &amp;2</translation>
     </message>
     <message>
         <source>24- Byte (DES III)</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Byte Password (DES III)</translation>
     </message>
     <message>
         <source>Hex &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex &amp;3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Save &amp;&amp; ask the old password to save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save &amp;&amp; ask the old password to save</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog18LockScreen</name>
     <message>
         <source>Geben Sie Ihr DES I Passwort zur Entriegelung ein !</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your DES I password to unlock!</translation>
     </message>
     <message>
         <source>Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>Passwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>&amp;Ascii</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ASCII</translation>
     </message>
     <message>
         <source>&amp;HeX</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hex</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog19DecryptPassword</name>
     <message>
         <source>Passwort für die Dechiffrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Password for Decryption</translation>
     </message>
     <message>
         <source>Geben Sie das für die Chiffrierung der ausgewählten Dateien verwendete Passwort an !</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password the selected files were encrypted with!</translation>
     </message>
     <message>
         <source>Passwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithm</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>DES I</source>
-        <translation type="unfinished"></translation>
+        <translation>DES I</translation>
     </message>
     <message>
         <source>DES II</source>
-        <translation type="unfinished"></translation>
+        <translation>DES II</translation>
     </message>
     <message>
         <source>DES III</source>
-        <translation type="unfinished"></translation>
+        <translation>DES III</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hex</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog21DecryptPasswordMasked</name>
     <message>
         <source>Passwort für die Dechiffrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Password for Decryption</translation>
     </message>
     <message>
         <source>Geben Sie das für die Chiffrierung der ausgewählten Dateien verwendete Passwort an !</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password the selected files were encrypted with!</translation>
     </message>
     <message>
         <source>Passwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithm</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>DES I</source>
-        <translation type="unfinished"></translation>
+        <translation>DES I</translation>
     </message>
     <message>
         <source>DES II</source>
-        <translation type="unfinished"></translation>
+        <translation>DES II</translation>
     </message>
     <message>
         <source>DES III</source>
-        <translation type="unfinished"></translation>
+        <translation>DES III</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hex</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog22HexKey</name>
     <message>
         <source>Hexadezimal Passwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal Password</translation>
     </message>
     <message>
         <source>&amp;0</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>&amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5</translation>
     </message>
     <message>
         <source>&amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6</translation>
     </message>
     <message>
         <source>&amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7</translation>
     </message>
     <message>
         <source>&amp;8</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8</translation>
     </message>
     <message>
         <source>&amp;9</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;9</translation>
     </message>
     <message>
         <source>&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;A</translation>
     </message>
     <message>
         <source>&amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;B</translation>
     </message>
     <message>
         <source>&amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;C</translation>
     </message>
     <message>
         <source>&amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;D</translation>
     </message>
     <message>
         <source>&amp;E</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E</translation>
     </message>
     <message>
         <source>&amp;F</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;F</translation>
     </message>
     <message>
         <source>E&amp;ntf</source>
-        <translation type="unfinished"></translation>
+        <translation>Dele&amp;te</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lear</translation>
     </message>
     <message>
         <source>Bytes gelesen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes Read:</translation>
     </message>
     <message>
         <source>Byte 0-7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 0-7:</translation>
     </message>
     <message>
         <source>Byte 8-15:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 8-15:</translation>
     </message>
     <message>
         <source>Byte 16-23:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 16-23:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>KVX32 Dialog23Criteria</name>
     <message>
         <source>Experten Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert Settings</translation>
     </message>
     <message>
         <source>Wählen Sie hier die Kriterien aus, nach denen die Dateien zusammengestellt werden sollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the criteria by which the files are to be gathered.</translation>
     </message>
     <message>
         <source>&amp;Alle Dateien auswählen, Kriterien ignorieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;all files, ignore the criteria</translation>
     </message>
     <message>
         <source>Dateimaske (regulärer Ausdruck):</source>
-        <translation type="unfinished"></translation>
+        <translation>File Mask (Regular Expression):</translation>
     </message>
     <message>
         <source>Datei Attribute:</source>
-        <translation type="unfinished"></translation>
+        <translation>File Attributes:</translation>
     </message>
     <message>
         <source>e&amp;xakte Übereinstimmung</source>
-        <translation type="unfinished"></translation>
+        <translation>e&amp;xact match</translation>
     </message>
     <message>
         <source>S&amp;ystem</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ystem</translation>
     </message>
     <message>
         <source>A&amp;rchiv</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rchive</translation>
     </message>
     <message>
         <source>R&amp;donly</source>
-        <translation type="unfinished"></translation>
+        <translation>Rea&amp;d-Only</translation>
     </message>
     <message>
         <source>H&amp;idden</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;idden</translation>
     </message>
     <message>
         <source>Dateien mit folgenden Eigenschaften auswählen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Select files with these properties:</translation>
     </message>
     <message>
         <source>älter als</source>
-        <translation type="unfinished"></translation>
+        <translation>older than</translation>
     </message>
     <message>
         <source>Tage, jünger als </source>
-        <translation type="unfinished"></translation>
+        <translation>days, newer than </translation>
     </message>
     <message>
         <source>Tage,</source>
-        <translation type="unfinished"></translation>
+        <translation>days,</translation>
     </message>
     <message>
         <source>größer als</source>
-        <translation type="unfinished"></translation>
+        <translation>larger than</translation>
     </message>
     <message>
         <source>KB, kleiner als</source>
-        <translation type="unfinished"></translation>
+        <translation>KB, smaller than</translation>
     </message>
     <message>
         <source>KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>KB.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -1197,11 +1197,11 @@
     </message>
     <message>
         <source>&amp;Auswählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Select...</translation>
     </message>
     <message>
         <source>&amp;Beenden	Alt+F4</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit	Alt+F4</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
@@ -1209,15 +1209,15 @@
     </message>
     <message>
         <source>&amp;Chiffrieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encrypt...</translation>
     </message>
     <message>
         <source>&amp;DeChiffrieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrypt...</translation>
     </message>
     <message>
         <source>&amp;Wipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wipe...</translation>
     </message>
     <message>
         <source>&amp;Optionen</source>
@@ -1229,11 +1229,11 @@
     </message>
     <message>
         <source>Benutzer &amp;Passwörter...</source>
-        <translation type="unfinished"></translation>
+        <translation>User &amp;Passwords...</translation>
     </message>
     <message>
         <source>&amp;Bilschirm sperren...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lock Screen...</translation>
     </message>
     <message>
         <source>F1=&amp;Hilfe</source>
@@ -1241,31 +1241,31 @@
     </message>
     <message>
         <source>&amp;Inhalt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contents</translation>
     </message>
     <message>
         <source>Dateien &amp;auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecting Files</translation>
     </message>
     <message>
         <source>Datei(en) &amp;chiffrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encrypting Files</translation>
     </message>
     <message>
         <source>Datei &amp;dechiffrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrypting Files</translation>
     </message>
     <message>
         <source>Datei(en) &amp;vernichten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiping Files</translation>
     </message>
     <message>
         <source>&amp;Hilfe benutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Using Help</translation>
     </message>
     <message>
         <source>Inf&amp;o...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About...</translation>
     </message>
 </context>
 </TS>
