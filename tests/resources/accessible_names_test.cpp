@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/ui_value_accessible.h"
@@ -45,21 +46,24 @@ std::string ValueText(QWidget* widget) {
 }
 
 TEST(AccessibleNames, EveryControlOfADialogHasANameOfItsOwn) {
-  for (const NamedTemplate& t : EveryDialogTemplate()) {
-    SCOPED_TRACE(std::string(t.program) + " dialog " + t.dialogTemplate->caption);
-    auto dialog = LoadDialog(*t.dialogTemplate);
-    std::map<std::string, int> named;
-    for (QWidget* control : VisibleControls(*dialog)) {
-      if (IsCaption(control)) continue;
-      const std::string name = Name(control);
-      EXPECT_FALSE(name.empty()) << t.dialogTemplate->caption << ": "
-                                 << control->metaObject()->className() << " at "
-                                 << control->mapTo(dialog.get(), QPoint(0, 0)).y()
-                                 << " without a name";
-      if (!name.empty()) ++named[name];
+  for (std::string_view languageName : kTextLanguages) {
+    const TextLanguage language(languageName);
+    for (const NamedTemplate& t : EveryDialogTemplate()) {
+      SCOPED_TRACE(std::string(t.program) + " dialog " + t.dialogTemplate->caption + " in " +
+                   std::string(languageName));
+      auto dialog = LoadDialog(*t.dialogTemplate);
+      std::map<std::string, int> named;
+      for (QWidget* control : VisibleControls(*dialog)) {
+        if (IsCaption(control)) continue;
+        const std::string name = Name(control);
+        EXPECT_FALSE(name.empty())
+            << t.dialogTemplate->caption << ": " << control->metaObject()->className() << " at "
+            << control->mapTo(dialog.get(), QPoint(0, 0)).y() << " without a name";
+        if (!name.empty()) ++named[name];
+      }
+      for (const auto& [name, count] : named)
+        EXPECT_EQ(count, 1) << t.dialogTemplate->caption << ": \"" << name << "\"";
     }
-    for (const auto& [name, count] : named)
-      EXPECT_EQ(count, 1) << t.dialogTemplate->caption << ": \"" << name << "\"";
   }
 }
 
@@ -68,6 +72,7 @@ TEST(AccessibleNames, ValueFieldsAreNamedByTheirCaptionAndReadWithTheirValue) {
     const DialogTemplate* dialogTemplate;
     int id;
     const char* name;
+    std::string_view language = "de";
   };
   const Case cases[] = {
       {&kDialog1Main, main_ids::kSizeField, "Größe:"},
@@ -79,9 +84,14 @@ TEST(AccessibleNames, ValueFieldsAreNamedByTheirCaptionAndReadWithTheirValue) {
       {&kDialog7Status, status_ids::kPhase, "Status:"},
       {&kDialog10FileInformation, file_info_ids::kSize, "Größe :"},
       {&kDialog12OutputDirectory, output_directory_ids::kFreeKByte, "Platz in KByte:"},
+      // Named by the translated caption and column head.
+      {&kDialog1Main, main_ids::kSizeField, "Size:", "en"},
+      {&kDialog7Status, status_ids::kPercentFile, "Percent: File", "en"},
+      {&kDialog7Status, status_ids::kRateTotal, "Throughput: Total", "en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const TextLanguage language(c.language);
     auto dialog = LoadDialog(*c.dialogTemplate);
     dialog->SetItemText(c.id, "6000");
     EXPECT_EQ(Name(dialog->Item(c.id)), c.name);

@@ -1,7 +1,7 @@
-// Every dialog template of kvx32 and the installer, laid out offscreen at
-// the default font and at 1.25 times its size: each control's text fits its
-// rectangle, no two controls overlap, each lies inside its dialog, and each
-// dialog is named by a caption.
+// Every dialog template of kvx32 and the installer, laid out offscreen in
+// German and in English, at the default font and at 1.25 times its size:
+// each control's text fits its rectangle, no two controls overlap, each lies
+// inside its dialog, and each dialog is named by a caption.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "resources/dialogs/main_ids.h"
@@ -101,7 +102,8 @@ void FillValueFields(UiDialog& dialog, const DialogTemplate& dialogTemplate) {
 
 void CheckLayout(const NamedTemplate& named) {
   const DialogTemplate& t = *named.dialogTemplate;
-  SCOPED_TRACE(std::string(named.program) + " dialog " + std::to_string(t.number));
+  SCOPED_TRACE(std::string(named.program) + " dialog " + std::to_string(t.number) + " " +
+               t.textContext);
   const auto dialog = LoadDialog(t);
   FillValueFields(*dialog, t);
   QApplication::processEvents();
@@ -129,13 +131,18 @@ void CheckLayout(const NamedTemplate& named) {
   }
 }
 
-class DialogLayoutTest : public ::testing::TestWithParam<double> {
+struct Appearance {
+  std::string_view language;
+  double fontScale;
+};
+
+class DialogLayoutTest : public ::testing::TestWithParam<Appearance> {
  protected:
   void SetUp() override {
     LoadDialog(*EveryDialogTemplate().front().dialogTemplate);  // the application
     original_ = QApplication::font();
     QFont scaled = original_;
-    scaled.setPointSizeF(original_.pointSizeF() * GetParam());
+    scaled.setPointSizeF(original_.pointSizeF() * GetParam().fontScale);
     QApplication::setFont(scaled);
   }
   void TearDown() override { QApplication::setFont(original_); }
@@ -143,11 +150,17 @@ class DialogLayoutTest : public ::testing::TestWithParam<double> {
 };
 
 TEST_P(DialogLayoutTest, TextsFitAndNoControlsOverlap) {
+  const TextLanguage language(GetParam().language);
   for (const NamedTemplate& named : EveryDialogTemplate()) CheckLayout(named);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, DialogLayoutTest, ::testing::Values(1.0, 1.25),
-                         [](const auto& info) { return info.param == 1.0 ? "Default" : "Larger"; });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndFonts, DialogLayoutTest,
+                         ::testing::Values(Appearance{"de", 1.0}, Appearance{"de", 1.25},
+                                           Appearance{"en", 1.0}, Appearance{"en", 1.25}),
+                         [](const auto& info) {
+                           return std::string(info.param.language == "de" ? "German" : "English") +
+                                  (info.param.fontScale == 1.0 ? "Default" : "Larger");
+                         });
 
 // The main dialog stands inside the main window, which has the caption;
 // the installer's message boxes get theirs from each caller.
@@ -159,14 +172,18 @@ bool CaptionedByItsWindow(const DialogTemplate& t) {
 }
 
 TEST(DialogNames, EveryDialogHasACaptionThatNamesIt) {
-  for (const NamedTemplate& named : EveryDialogTemplate()) {
-    const DialogTemplate& t = *named.dialogTemplate;
-    if (CaptionedByItsWindow(t)) continue;
-    SCOPED_TRACE(std::string(named.program) + " dialog " + std::to_string(t.number));
-    const auto dialog = LoadDialog(t);
-    EXPECT_FALSE(dialog->windowTitle().trimmed().isEmpty());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.get())->text(QAccessible::Name),
-              dialog->windowTitle());
+  for (std::string_view languageName : kTextLanguages) {
+    const TextLanguage language(languageName);
+    for (const NamedTemplate& named : EveryDialogTemplate()) {
+      const DialogTemplate& t = *named.dialogTemplate;
+      if (CaptionedByItsWindow(t)) continue;
+      SCOPED_TRACE(std::string(named.program) + " dialog " + std::to_string(t.number) + " in " +
+                   std::string(languageName));
+      const auto dialog = LoadDialog(t);
+      EXPECT_FALSE(dialog->windowTitle().trimmed().isEmpty());
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.get())->text(QAccessible::Name),
+                dialog->windowTitle());
+    }
   }
 }
 

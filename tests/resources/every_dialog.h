@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/ui_dialog.h"
@@ -22,3 +23,16 @@ std::unique_ptr<UiDialog> LoadDialog(const DialogTemplate& dialogTemplate);
 // is not a frame or block holding others (a list's own scroll bars and
 // viewport belong to the list).
 std::vector<QWidget*> VisibleControls(const QWidget& dialog);
+
+// The languages the dialogs are checked in: the design's German and English.
+inline constexpr std::string_view kTextLanguages[] = {"de", "en"};
+
+// While it lives, dialogs and menus built speak `language` ("de", "en");
+// German again afterwards.
+class TextLanguage {
+ public:
+  explicit TextLanguage(std::string_view language);
+  ~TextLanguage();
+  TextLanguage(const TextLanguage&) = delete;
+  TextLanguage& operator=(const TextLanguage&) = delete;
+};
