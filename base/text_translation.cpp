@@ -12,10 +12,10 @@ std::string_view LanguageOf(std::string_view locale) {
   return locale.substr(0, locale.find_first_of("_.@-"));
 }
 
-bool IsPlainLocale(std::string_view locale) {
-  const std::string_view language = LanguageOf(locale);
-  return language.empty() || language == "C" || language == "POSIX";
-}
+// The locale that turns translation off. Only these two names: "C.UTF-8"
+// is a locale of its own whose language list is still read, as gettext
+// reads it.
+bool IsPlainLocale(std::string_view locale) { return locale == "C" || locale == "POSIX"; }
 
 }  // namespace
 
@@ -42,17 +42,21 @@ std::string_view ChooseTextLanguage(std::span<const TranslationFile> translation
       break;
     }
   }
-  if (IsPlainLocale(messages)) return "de";
+  // Unset, the message locale is C.
+  if (messages.empty() || IsPlainLocale(messages)) return "de";
   const char* languageList = getenv("LANGUAGE");
   std::string_view list = languageList != nullptr && languageList[0] != '\0'
                               ? std::string_view(languageList)
                               : messages;
   while (true) {
     const std::size_t colon = list.find(':');
-    const std::string_view language = LanguageOf(list.substr(0, colon));
+    const std::string_view entry = list.substr(0, colon);
+    // C in the list asks for the untranslated texts, as gettext reads it.
+    if (IsPlainLocale(entry)) return "de";
+    const std::string_view language = LanguageOf(entry);
     if (language == "de") return "de";
     for (const TranslationFile& file : translations) {
-      if (file.language == language) return file.language;
+      if (!language.empty() && file.language == language) return file.language;
     }
     if (colon == std::string_view::npos) break;
     list.remove_prefix(colon + 1);

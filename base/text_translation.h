@@ -30,8 +30,9 @@ std::string_view TranslateInto(std::string_view language, std::string_view conte
 
 // The language texts are shown in, as Linux programs choose theirs: the
 // message locale (LC_ALL, else LC_MESSAGES, else LANG) names it; when that is
-// set and is not C or POSIX, the list in LANGUAGE (colon-separated) comes
-// first. The first entry that is German or has a translation wins; "de" when
-// none has. `getenv` reads a variable (nullptr when unset).
+// set and is not C or POSIX (C.UTF-8 is neither), the list in LANGUAGE
+// (colon-separated) takes its place. The first entry that is German or has a
+// translation wins; an entry C or POSIX ends the list with German, as does
+// its end. `getenv` reads a variable (nullptr when unset).
 std::string_view ChooseTextLanguage(std::span<const TranslationFile> translations,
                                     const char* (*getenv)(const char* name));
