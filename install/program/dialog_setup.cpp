@@ -10,15 +10,16 @@
 #include <QWidget>
 
 #include "install/engine/inf_file.h"
+#include "install/program/inf_texts.h"
 #include "platform/ui/charset.h"
 
 namespace {
 
-// The text as a template holds it: UTF-8.
+// The text as a template holds it, UTF-8; the INF's value translated.
 QString Substituted(const QString& text, const InfFile& inf) {
   const std::string bytes = text.toStdString();
   const std::string value = SubstitutedText(bytes, inf);
-  return value == bytes ? text : QString::fromStdString(value);
+  return value == bytes ? text : QString::fromStdString(ShownInfText(value));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "install/engine/inf_file.h"
 #include "install/program/dialog_setup.h"
+#include "install/program/inf_texts.h"
 #include "install/program/message_box.h"
 #include "platform/ui/ui_services.h"
+#include "platform/ui/ui_translation.h"
 #include "resources/install/disk_prompt_ids.h"
 #include "resources/install/install_strings.h"
 #include "resources/install/install_templates.h"
@@ -23,7 +25,7 @@ void RegisterDiskIconClass() {
   RegisterControlClass(kDiskIconClass, [](QWidget* parent, const ControlTemplate&) {
     auto* picture = new QLabel(parent);
     picture->setPixmap(picture->style()->standardIcon(QStyle::SP_DriveFDIcon).pixmap(32, 32));
-    picture->setAccessibleName(QStringLiteral("Diskette"));
+    picture->setAccessibleName(UiText("Install Dialog16DiskPrompt", "Diskette"));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     return picture;
   });
@@ -37,7 +39,7 @@ DISKDLGPROC::DISKDLGPROC(const InfFile& inf, char disk, std::string directory, Q
 
 bool DISKDLGPROC::OnInitDialog() {
   SetUpInstallDialog(*this, inf_);
-  SetItemText(kLabel, DiskLabel(inf_, disk_));
+  SetItemText(kLabel, ShownInfText(DiskLabel(inf_, disk_)));
   SetItemText(kPath, path_);
   CentreDialog(*this);
   Beep();

@@ -11,6 +11,7 @@
 #include "install/program/copy_error.h"
 #include "install/program/destination.h"
 #include "install/program/disk_prompt.h"
+#include "install/program/inf_texts.h"
 #include "install/program/install_dialog.h"
 #include "install/program/message_box.h"
 #include "install/program/progman_groups.h"
@@ -35,7 +36,7 @@ std::string LeftOutName(const std::string& entry) {
   const std::string spec = InfFile::GetField(entry, 1).value_or("");
   std::string name(FileNamePart(SpecRest(spec)));
   if (const auto shown = InfFile::GetField(entry, 2); shown && !shown->empty())
-    name += " (" + *shown + ")";
+    name += " (" + ShownInfText(*shown) + ")";
   return name;
 }
 
@@ -70,7 +71,7 @@ bool Installer::Run() {
   if (!CopyAll()) return false;
   const std::vector<std::string> menuLeftOut =
       ProgmanGroups(inf_, context_.destinationDirectory, progress_, dde_);
-  ShowInstallInformation(CompletionText(leftOut_, menuLeftOut), kInstallCaption,
+  ShowInstallInformation(CompletionText(leftOut_, menuLeftOut), InstallCaption(),
                          progress_.Dialog());
   return true;
 }
@@ -115,7 +116,7 @@ int Installer::CopyStatus(int code, int argument, std::string& text) {
       if (argument == kProgressBefore) {
         currentEntry_ = LeftOutName(text);
         if (const auto name = InfFile::GetField(text, 2))
-          progress_.SetLine(2, Formatted(InstallText(kCopying), *name));
+          progress_.SetLine(2, Formatted(InstallText(kCopying), ShownInfText(*name)));
       } else if (argument == kProgressAfter) {
         progress_.Advance(1);
       }
@@ -190,7 +191,7 @@ int RunInstaller() {
     if (path) inf = InfFile::Load(*path);
   }
   if (!inf) {
-    ShowInstallWarning(InstallText(path ? kInfNotLoaded : kInfNotFound), kInstallCaption, nullptr);
+    ShowInstallWarning(InstallText(path ? kInfNotLoaded : kInfNotFound), InstallCaption(), nullptr);
     return 1;
   }
   // The first disk is where the INF lies: the current directory when the

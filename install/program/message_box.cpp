@@ -1,5 +1,6 @@
 #include "install/program/message_box.h"
 
+#include "base/text_translation.h"
 #include "install/program/dialog_setup.h"
 #include "resources/install/install_strings.h"
 #include "resources/install/install_templates.h"
@@ -50,6 +51,10 @@ void ShowInstallInformation(std::string_view text, std::string_view caption, QWi
 }
 
 std::string InstallText(int id) { return std::string(LoadInstallString(id).value_or("")); }
+
+std::string InstallCaption() {
+  return std::string(Translate("Install strings", "Kryvox 3.2 Installation"));
+}
 
 bool AskQuitInstallation(QWidget* parent) {
   return AskInstallQuestion(InstallText(install_strings::kQuitQuestion),

@@ -30,3 +30,5 @@ void ShowInstallInformation(std::string_view text, std::string_view caption, QWi
 bool AskQuitInstallation(QWidget* parent);
 // A text of the installer's string table, empty when it has none.
 std::string InstallText(int id);
+// Caption of the installer's start-up warning and completion message.
+std::string InstallCaption();

@@ -7,6 +7,7 @@
 #include "install/engine/inf_file.h"
 #include "install/engine/install_paths.h"
 #include "install/program/dde_client.h"
+#include "install/program/inf_texts.h"
 #include "install/program/message_box.h"
 #include "install/program/progress_dialog.h"
 #include "platform/profile/private_profile.h"
@@ -48,7 +49,7 @@ void AddItems(const InfFile& inf, const std::string& title, const std::string& d
   for (auto line = inf.FindSection(title); line; line = inf.NextLine(*line)) {
     const std::string_view text = inf.LineText(*line);
     const std::string itemTitle = InfFile::GetField(text, 1).value_or("");
-    progress.SetLine(3, itemTitle);
+    progress.SetLine(3, ShownInfText(itemTitle));
     const auto program = InstalledFile(destination, InfFile::GetField(text, 2).value_or(""));
     const std::string iconField = InfFile::GetField(text, 3).value_or("");
     const auto icon =
@@ -58,7 +59,7 @@ void AddItems(const InfFile& inf, const std::string& title, const std::string& d
     if (!program || !icon || itemTitle.find('"') != std::string::npos) {
       const bool quoted =
           destination.find('"') != std::string::npos || itemTitle.find('"') != std::string::npos;
-      if (quoted) leftOut.push_back(itemTitle);
+      if (quoted) leftOut.push_back(ShownInfText(itemTitle));
       continue;
     }
     const int index = LeadingNumber(InfFile::GetField(text, 4).value_or("0"));
@@ -87,7 +88,7 @@ std::vector<std::string> ProgmanGroups(const InfFile& inf, const std::string& de
 
   for (auto line = first; line; line = inf.NextLine(*line)) {
     const std::string title = InfFile::GetField(inf.LineText(*line), 1).value_or("");
-    progress.SetLine(2, title);
+    progress.SetLine(2, ShownInfText(title));
     // The Program Manager is always running: there is no program to start
     // before asking once more.
     if (!dde.Connected() && !dde.Initiate("PROGMAN", "PROGMAN")) dde.Initiate("PROGMAN", "PROGMAN");

@@ -2,6 +2,7 @@
 #include <map>
 #include <sstream>
 
+#include "base/text_translation.h"
 #include "platform/fs/whole_file.h"
 #include "platform/progman/dde_commands.h"
 #include "platform/progman/menu_files.h"
@@ -29,16 +30,23 @@ void ReplaceAll(std::string& text, std::string_view token, const std::string& by
     text.replace(at, token.size(), by);
 }
 
+// The Name keys of an entry for the name given.
+std::string LocalisedNameKeys(std::string_view name) {
+  const std::string_view english = TranslateInto("en", kMenuNameContext, name);
+  std::string keys = "Name=" + EntryValue(english) + "\n";
+  if (english != name) keys += "Name[de]=" + EntryValue(name) + "\n";
+  return keys;
+}
+
 std::string DesktopEntry(const fs::path& program, std::string_view name, std::string_view icon,
                          const std::vector<std::string>& mimeTypes) {
   std::map<std::string, std::string> keys = {
       {"Type", "Application"},
-      {"Name", EntryValue(name)},
       {"Exec", ExecQuoted(program.string()) + " %f"},
       {"Terminal", "false"},
   };
   for (auto [key, value] : TemplateKeys(program)) {
-    if (key == "Type" || key == "Name" || key == "Icon") continue;
+    if (key == "Type" || key == "Name" || key.starts_with("Name[") || key == "Icon") continue;
     ReplaceAll(value, "{program}", ExecQuoted(program.string()));
     ReplaceAll(value, "{dir}", ExecQuoted(program.parent_path().string()));
     keys[key] = value;
@@ -49,7 +57,7 @@ std::string DesktopEntry(const fs::path& program, std::string_view name, std::st
     for (const std::string& type : mimeTypes) list += type + ";";
     keys["MimeType"] = list;
   }
-  std::string text = "[Desktop Entry]\n";
+  std::string text = "[Desktop Entry]\n" + LocalisedNameKeys(name);
   for (const auto& [key, value] : keys) text += key + "=" + value + "\n";
   return text;
 }
@@ -82,8 +90,8 @@ class MenuProgramManager : public ProgramManager {
     const std::vector<std::string> items =
         ReadMenuItems(group.menuFile).value_or(std::vector<std::string>{});
     current_ = name;
-    return WriteWholeFile(group.directoryFile, "[Desktop Entry]\nType=Directory\nName=" +
-                                                   EntryValue(name) + "\nIcon=folder\n") &&
+    return WriteWholeFile(group.directoryFile, "[Desktop Entry]\nType=Directory\n" +
+                                                   LocalisedNameKeys(name) + "Icon=folder\n") &&
            WriteWholeFile(group.menuFile, MenuFileText(name, group, items));
   }
 

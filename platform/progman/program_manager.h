@@ -27,4 +27,11 @@ void InstallProgramManager(std::unique_ptr<ProgramManager> manager);
 // "NAME.mime.xml", a shared-mime-info package of the file types it opens,
 // which its item registers with it as their application. deletegroup removes
 // everything its group's items made.
+//
+// Group and item names are given in German, and they alone name the files,
+// so that a group made again in another language replaces the same one. An
+// entry shows a name as freedesktop localises it: English as its Name, where
+// the translations of kMenuNameContext have it, the German as Name[de].
 std::unique_ptr<ProgramManager> MakeMenuProgramManager();
+
+inline constexpr std::string_view kMenuNameContext = "Program Manager";

@@ -38,7 +38,5 @@ inline constexpr int kDosErrorBase = 20000;  // 20000 + code: the text of DOS er
 inline constexpr int kNetworkError = 20032;  // the text of codes above 32
 }  // namespace install_strings
 
-// Caption of the installer's own message boxes.
-inline constexpr std::string_view kInstallCaption = "Kryvox 3.2 Installation";
 // The group every item is added to, whatever the INF names.
 inline constexpr std::string_view kProgramGroupName = "Kryvox für Windows 3.2";

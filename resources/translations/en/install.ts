@@ -5,208 +5,218 @@
     <name>Install strings</name>
     <message>
         <source>Kopieren von  %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying %s</translation>
     </message>
     <message>
         <source>Es wird folgende Datei kopiert ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying the following file...</translation>
     </message>
     <message>
         <source>Plattenplatz reicht für vollständige Installation nicht aus. Beenden Sie die Installation und löschen Sie einige Dateien um diesen Platz zu erhöhen !</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough disk space for a complete installation. Quit the installation and delete some files to make room!</translation>
     </message>
     <message>
         <source>Kann die Datei KVX32G.INF nicht finden; Stellen Sie sicher', daß sich diese Datei im Path befindet !</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot find the file KVX32G.INF. Make sure that this file is in the path!</translation>
     </message>
     <message>
         <source>Zu wenig Speicher für die Installation. Schließen Sie einige Windows Programme und versuchen Sie es nochmal !</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory for the installation. Close some programs and try again!</translation>
     </message>
     <message>
         <source>Erstellung der Programm Manager Gruppe ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating the Program Manager group...</translation>
     </message>
     <message>
         <source>Installation ist noch nicht vollständig. Sind Sie sicher, daß Sie die Installation beenden möchten ?  </source>
-        <translation type="unfinished"></translation>
+        <translation>The installation is not complete yet. Are you sure you want to quit the installation?  </translation>
     </message>
     <message>
         <source>Installationsfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation Error</translation>
     </message>
     <message>
         <source>Zu wenig Platz auf ausgewählten Laufwerk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough room on the selected drive.</translation>
     </message>
     <message>
         <source>Kryvox für Windows 3.2 Installation vollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryvox for Windows 3.2 installation complete.</translation>
     </message>
     <message>
         <source>Das Zielverzeichnis kann nicht angelegt werden. Die Installation wird beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>The destination directory cannot be created. The installation will end.</translation>
     </message>
     <message>
         <source>Folgende Dateien wurden ausgelassen:</source>
-        <translation type="unfinished"></translation>
+        <translation>The following files were skipped:</translation>
     </message>
     <message>
         <source>Folgende Menüeinträge wurden ausgelassen, da ihr Pfad ein &quot; enthält:</source>
-        <translation type="unfinished"></translation>
+        <translation>The following menu entries were skipped because their path contains a &quot;:</translation>
     </message>
     <message>
         <source>DOS Fehler #%d</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS error #%d</translation>
     </message>
     <message>
         <source>Datei nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found</translation>
     </message>
     <message>
         <source>Path nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Path not found</translation>
     </message>
     <message>
         <source>Zu viele offene Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many open files</translation>
     </message>
     <message>
         <source>Zugriff verweigert</source>
-        <translation type="unfinished"></translation>
+        <translation>Access denied</translation>
     </message>
     <message>
         <source>Zu wenig Speicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory</translation>
     </message>
     <message>
         <source>Ungültiges Laufwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid drive</translation>
     </message>
     <message>
         <source>Schreibfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Write fault</translation>
     </message>
     <message>
         <source>Netzwerkfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>Kryvox 3.2 Installation</source>
+        <translation>Kryvox 3.2 Installation</translation>
     </message>
 </context>
 <context>
     <name>Install Dialog11Install</name>
     <message>
         <source>Kryvox für Windows Version 3.2 - Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryvox for Windows Version 3.2 - Installation</translation>
     </message>
     <message>
         <source>Installation Kryvox für Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryvox for Windows Installation</translation>
     </message>
     <message>
         <source>Das Setup Programm installiert Kryvox für Windows in das angegebene Directory, das bei Bedarf vorher angelegt wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Setup program installs Kryvox for Windows into the directory given below, creating it first if needed.</translation>
     </message>
     <message>
         <source>Betätigen Sie OK um die Installation zu starten !</source>
-        <translation type="unfinished"></translation>
+        <translation>Press OK to start the installation!</translation>
     </message>
     <message>
         <source>Kopieren nach:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy to:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Install Dialog16DiskPrompt</name>
     <message>
         <source>Fenster.Titel</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Names the INF setting the title is taken from: stays as it is.</translatorcomment>
+        <translation>Fenster.Titel</translation>
     </message>
     <message>
         <source>Die Installation benötigt folgende Diskette</source>
-        <translation type="unfinished"></translation>
+        <translation>The installation needs the following disk</translation>
     </message>
     <message>
         <source>Pfad der Diskette</source>
-        <translation type="unfinished"></translation>
+        <translation>Path of the disk</translation>
+    </message>
+    <message>
+        <source>Diskette</source>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Install Dialog19CopyError</name>
     <message>
         <source>Fehler beim Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy Error</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retry</translation>
     </message>
     <message>
         <source>&amp;Ignorieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignore</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>Install Dialog400Progress</name>
     <message>
         <source>Fenster.Titel</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Names the INF setting the title is taken from: stays as it is.</translatorcomment>
+        <translation>Fenster.Titel</translation>
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Betätigen Sie F3 zum Beenden der Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Press F3 to quit the installation</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Install MessageBoxWarning</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Install MessageBoxQuestion</name>
     <message>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>Install MessageBoxInformation</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
