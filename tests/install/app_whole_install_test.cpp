@@ -18,10 +18,12 @@
 #include "platform/progman/program_manager.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_services.h"
+#include "platform/ui/ui_translation.h"
 #include "resources/install/copy_error_ids.h"
 #include "resources/install/disk_prompt_ids.h"
 #include "resources/install/install_ids.h"
 #include "resources/install/message_box_ids.h"
+#include "resources/translations/translations.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/qt_app.h"
@@ -72,17 +74,22 @@ class WholeInstallTest : public ::testing::Test {
         unsetenv(name.c_str());
     }
     ClearDialogAnswers();
+    InstallTextLanguage(BuiltInTranslations(), "de");
   }
 
   // Runs the installer: dialog 11 gets the destination, the completion
   // message is confirmed, and any other dialog is noted and cancelled.
   int Install(const std::string& destination) {
-    SetDialogAnswer(install_ids::kDialog, [destination](UiDialog& dialog) {
+    SetDialogAnswer(install_ids::kDialog, [this, destination](UiDialog& dialog) {
+      destinationDialog = {
+          dialog.windowTitle().toStdString(), dialog.ItemText(install_ids::kHeading),
+          dialog.ItemText(install_ids::kCopyTo), dialog.ItemText(install_ids::kCancel)};
       dialog.SetItemText(install_ids::kDirectory, destination);
       dialog.ClickItem(install_ids::kOk);
     });
     SetDialogAnswer(message_box_ids::kInformationDialog, [this](UiDialog& dialog) {
       completion = dialog.ItemText(message_box_ids::kText);
+      completionCaption = dialog.windowTitle().toStdString();
       dialog.ClickItem(message_box_ids::kOk);
     });
     SetDialogAnswer(0, [this](UiDialog& dialog) {
@@ -95,7 +102,9 @@ class WholeInstallTest : public ::testing::Test {
   ScratchDir dir;
   fs::path start;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-  std::string completion;
+  // Caption, heading, the field's label and the Cancel button of dialog 11.
+  std::vector<std::string> destinationDialog;
+  std::string completion, completionCaption;
   std::vector<int> unexpected;
 };
 
@@ -225,6 +234,32 @@ TEST_F(WholeInstallTest, InstallsAWorkingKryvoxWithItsMenuAndFileTypes) {
   for (const std::string& name : ListTree(dir.path()))
     EXPECT_THAT(name, ::testing::Not(HasSubstr(kGroupId)));
   EXPECT_THAT(ReadFile(dir / "config/mimeapps.list"), ::testing::Not(HasSubstr(kGroupId)));
+}
+
+// In English the installer speaks English; the group it makes keeps its
+// German identity, so that installing again in German replaces it.
+TEST_F(WholeInstallTest, InEnglishItSpeaksEnglishAndAnotherLanguageReplacesTheSameGroup) {
+  const std::string dest = dir / "kryvox";
+  InstallTextLanguage(BuiltInTranslations(), "en");
+  ASSERT_EQ(Install(dest), 0);
+  EXPECT_TRUE(unexpected.empty());
+  EXPECT_THAT(destinationDialog,
+              ElementsAre("Kryvox for Windows Version 3.2 - Installation",
+                          "Kryvox for Windows Installation", "Copy to:", "Cancel"));
+  EXPECT_EQ(completion, "Kryvox for Windows 3.2 installation complete.");
+  EXPECT_EQ(completionCaption, "Kryvox 3.2 Installation");
+
+  const std::string apps = dir / "data/applications";
+  const std::string directories = dir / "data/desktop-directories";
+  const auto items = ListDir(apps);
+  EXPECT_THAT(ListDir(directories), ElementsAre(kGroupId + ".directory"));
+
+  InstallTextLanguage(BuiltInTranslations(), "de");
+  ASSERT_EQ(Install(dest), 0);
+  EXPECT_EQ(completion, "Kryvox für Windows 3.2 Installation vollständig.");
+  EXPECT_THAT(ListDir(directories), ElementsAre(kGroupId + ".directory"));
+  EXPECT_EQ(ListDir(apps), items);
+  EXPECT_THAT(ListDir(dir / "config/menus/applications-merged"), ElementsAre(kGroupId + ".menu"));
 }
 
 // Without an INF it can load, the installer says why and ends.

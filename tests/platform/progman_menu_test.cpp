@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "base/text_translation.h"
 #include "platform/progman/dde_commands.h"
 #include "platform/progman/menu_files.h"
 #include "platform/progman/program_manager.h"
@@ -110,6 +111,44 @@ TEST_F(ProgmanMenuTest, ItemsNeedAGroupAndNamesStayInTheMenuFolders) {
   EXPECT_THAT(ListDir(dir / "data/applications"), ::testing::Contains("progman-escape-x.desktop"));
   EXPECT_THAT(ListDir(dir.path()), ElementsAre("config", "data", "kvx"));
   EXPECT_FALSE(manager->Execute("[nosuchcommand(x)]"));
+}
+
+// Names are given in German and name the files; the entries show them in
+// English where the menu's translations have it, the German as Name[de].
+TEST_F(ProgmanMenuTest, EntriesShowTheEnglishNameWithTheGermanBesideIt) {
+  SetTextTranslator([](std::string_view language, std::string_view context,
+                       std::string_view german) -> std::string_view {
+    if (language != "en" || context != kMenuNameContext) return german;
+    if (german == "Kryvox für Windows 3.2") return "Kryvox for Windows 3.2";
+    if (german == "Werkzeug") return "Tool";
+    return german;
+  });
+  // The program's own keys cannot name it otherwise.
+  WriteFile(dir / "kvx/tool.desktop", "[Desktop Entry]\nName[de]=Anders\nName=Other\n");
+  auto manager = MakeMenuProgramManager();
+  const std::string group = "Kryvox für Windows 3.2";
+  EXPECT_TRUE(manager->Execute("[creategroup(" + group + ")][additem(" + (dir / "kvx/tool") +
+                               ",Werkzeug)][additem(" + (dir / "kvx/viewer") + ",Viewer)]"));
+  SetTextTranslator(nullptr);
+
+  const std::string id = "progman-kryvox-fuer-windows-3-2";
+  EXPECT_THAT(ReadFile(dir / ("data/desktop-directories/" + id + ".directory")),
+              HasSubstr("Name=Kryvox for Windows 3.2\nName[de]=Kryvox für Windows 3.2\n"));
+  EXPECT_THAT(ReadFile(dir / ("config/menus/applications-merged/" + id + ".menu")),
+              HasSubstr("<Name>Kryvox für Windows 3.2</Name>"));
+  const std::string tool = ReadFile(dir / ("data/applications/" + id + "-werkzeug.desktop"));
+  EXPECT_THAT(tool, HasSubstr("\nName=Tool\nName[de]=Werkzeug\n"));
+  EXPECT_THAT(tool, ::testing::Not(HasSubstr("Other")));
+  EXPECT_THAT(tool, ::testing::Not(HasSubstr("Anders")));
+  // A name without a translation is the entry's one name.
+  const std::string viewer = ReadFile(dir / ("data/applications/" + id + "-viewer.desktop"));
+  EXPECT_THAT(viewer, HasSubstr("\nName=Viewer\n"));
+  EXPECT_THAT(viewer, ::testing::Not(HasSubstr("Name[")));
+  const RunResult valid =
+      RunProgram("/usr/bin/desktop-file-validate",
+                 {"desktop-file-validate", dir / ("data/desktop-directories/" + id + ".directory")},
+                 dir.path());
+  EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
 }
 
 }  // namespace
