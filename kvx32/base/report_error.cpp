@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "base/text_translation.h"
+#include "kvx32/base/filled_text.h"
 #include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 
@@ -17,14 +19,24 @@ constexpr int kTableIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
 std::string_view BuiltInText(int id) {
   switch (id) {
     case string_ids::kNoMemory:
-      return "Fehler beim Allocieren von Speicher";
+      return Translate("KVX32 strings", "Fehler beim Allocieren von Speicher");
     case string_ids::kNoLock:
-      return "Fehler beim Sperren eines SpeicherSegments";
+      return Translate("KVX32 strings", "Fehler beim Sperren eines SpeicherSegments");
     case string_ids::kNoString:
-      return "Fehler beim Laden einer StringRessource";
+      return Translate("KVX32 strings", "Fehler beim Laden einer StringRessource");
     default:
       return {};
   }
+}
+
+// The message and its detail; a message that names nothing ends as its
+// language punctuates an exclamation (German "... !", English "...!").
+std::string Composed(std::string text, std::string_view detail) {
+  if (detail == kNoDetail) {
+    if (const auto exclaimed = LoadString(string_ids::kExclaimed))
+      return FilledText(*exclaimed, {text});
+  }
+  return text + std::string(detail);
 }
 
 void ToStandardError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
@@ -56,7 +68,6 @@ int ReportError(int messageId, std::string_view detail) {
   } else {
     return 0;
   }
-  text += detail;
-  (installedReporter != nullptr ? installedReporter : ToStandardError)(text);
+  (installedReporter != nullptr ? installedReporter : ToStandardError)(Composed(text, detail));
   return 1;
 }

@@ -11,7 +11,8 @@
 // names no message.
 int ReportError(int messageId, std::string_view detail);
 
-// The detail of a message that names no file: the text ends in " !".
+// The detail of a message that names no file: the text ends in " !" (in
+// the form of text 166, "!" in English).
 inline constexpr std::string_view kNoDetail = " !";
 
 // A string-table text; one the table does not hold is reported as message

@@ -4,6 +4,7 @@
 
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/out_of_memory.h"
+#include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/file_information.h"
 #include "kvx32/dialogs/selection_dialog.h"
 #include "kvx32/messages/error_window.h"
@@ -21,13 +22,13 @@ namespace {
 // the accessibility bridge which way each one moves the lines.
 struct TransferDescription {
   int id;
-  const char* text;
+  int stringId;
 };
 constexpr TransferDescription kTransferDescriptions[] = {
-    {kMarkedDown, "Markierte Zeilen in die untere Liste"},
-    {kAllDown, "Alle Zeilen in die untere Liste"},
-    {kAllUp, "Alle Zeilen in die obere Liste"},
-    {kMarkedUp, "Markierte Zeilen in die obere Liste"},
+    {kMarkedDown, string_ids::kMarkedDownDescription},
+    {kAllDown, string_ids::kAllDownDescription},
+    {kAllUp, string_ids::kAllUpDescription},
+    {kMarkedUp, string_ids::kMarkedUpDescription},
 };
 
 }  // namespace
@@ -36,7 +37,12 @@ ListTransferDialog::ListTransferDialog(const DialogTemplate& dialogTemplate, QWi
                                        int chosenList, int helpContext)
     : UiDialog(dialogTemplate, parent), chosenList_(chosenList), helpContext_(helpContext) {
   for (const TransferDescription& d : kTransferDescriptions) {
-    if (QWidget* button = Item(d.id)) button->setAccessibleDescription(QString::fromUtf8(d.text));
+    QWidget* button = Item(d.id);
+    const auto text = LoadStringOrReport(d.stringId);
+    if (button != nullptr && text) {
+      button->setAccessibleDescription(
+          QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
+    }
   }
 }
 

@@ -7,15 +7,11 @@
 #include "kvx32/base/drive_routines.h"
 #include "kvx32/base/name_routines.h"
 #include "kvx32/base/operation_state.h"
+#include "kvx32/base/report_error.h"
 #include "kvx32/dialogs/main_dialog.h"
 #include "kvx32/dialogs/selection_dialog.h"
 #include "resources/dialogs/main_ids.h"
-
-namespace {
-
-constexpr const char* kSelectionInput = ">> Auswahl Liste <<";
-
-}  // namespace
+#include "resources/strings/string_ids.h"
 
 void MAINDLGPROC::SelectFiles() {
   OperationState& op = Operation();
@@ -29,7 +25,10 @@ void MAINDLGPROC::SelectFiles() {
   // Browsing in the dialog changed the current directory.
   ChangeDirectory(op.returnDirectory);
   if (!op.selectionPresent) return;
-  SetItemText(main_ids::kInputField, kSelectionInput);
+  // The field shows that the selection is the input; the text itself is
+  // never read back as a name.
+  if (const auto text = LoadStringOrReport(string_ids::kSelectionInput))
+    SetItemText(main_ids::kInputField, *text);
   Command(main_ids::kOriginal);
   op.outputName = NextFreeArchiveName(Settings().DAN, OutputExtension());
   SetItemText(main_ids::kOutputField, op.outputName);

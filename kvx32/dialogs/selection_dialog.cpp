@@ -7,6 +7,7 @@
 
 #include "kvx32/base/app_settings.h"
 #include "kvx32/base/date_text.h"
+#include "kvx32/base/filled_text.h"
 #include "kvx32/base/operation_state.h"
 #include "kvx32/base/out_of_memory.h"
 #include "kvx32/base/report_error.h"
@@ -44,11 +45,13 @@ bool IsDriveLine(const std::string& line) { return DirectoryLinePrefix(line).end
 }  // namespace
 
 std::string SelectionSummary(std::int64_t files, std::int64_t bytes) {
-  const bool plural = files > 1;
-  char text[96];
-  std::snprintf(text, sizeof text, "%lld Datei%c%c,     %lld KByte", static_cast<long long>(files),
-                plural ? 'e' : ' ', plural ? 'n' : ' ', static_cast<long long>(bytes / 1024));
-  return text;
+  const std::string kilobytes = std::to_string(bytes / 1024);
+  const std::string count = std::to_string(files);
+  if (files == 0) {
+    return FilledText(LoadStringOrReport(string_ids::kSummaryNoFile).value_or(""), {kilobytes});
+  }
+  const int textId = files > 1 ? string_ids::kSummaryFiles : string_ids::kSummaryOneFile;
+  return FilledText(LoadStringOrReport(textId).value_or(""), {count, kilobytes});
 }
 
 ARCHIVDLGPROC::ARCHIVDLGPROC(UiDialog& mainDialog, std::int64_t capacity)

@@ -57,6 +57,7 @@ class ARCHIVDLGPROC : public UiDialog {
   std::int64_t totalBytes_ = 0;
 };
 
-// The summary line: "%d Datei%c%c,     %ld KByte" with "en" for more than one
-// file, two blanks otherwise, and the total in whole KByte.
+// The summary line, "3 Dateien,     4 KByte": the number of files (by
+// string 163, 164 or 165, as none, one and more read in the user's
+// language) and the total in whole KByte.
 std::string SelectionSummary(std::int64_t files, std::int64_t bytes);

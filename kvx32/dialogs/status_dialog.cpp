@@ -93,7 +93,8 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
       // The check mark only for a run without errors; errors get the cross.
       const bool errors = ::ErrorsOccurred();
       ShowPictures(pictures_[6], pictures_[errors ? 8 : 7]);
-      NamePictures(kLockedName, errors ? kCrossRightName : kCheckName);
+      NamePictures(string_ids::kPictureLocked,
+                   errors ? string_ids::kPictureCrossRight : string_ids::kPictureCheck);
       break;
     }
     case kCancelled: {
@@ -101,7 +102,7 @@ void STATUSDLGPROC::OnCommand(int id, int notification) {
       if (!text) break;
       SetItemText(kPhase, *text);
       ShowPictures(pictures_[8], pictures_[8]);
-      NamePictures(kCrossLeftName, kCrossRightName);
+      NamePictures(string_ids::kPictureCrossLeft, string_ids::kPictureCrossRight);
       break;
     }
     case kCancel:
@@ -256,9 +257,13 @@ void STATUSDLGPROC::ShowPictures(const QPixmap& left, const QPixmap& right) {
   if (auto* label = dynamic_cast<QLabel*>(Item(kPictureRight))) label->setPixmap(right);
 }
 
-void STATUSDLGPROC::NamePictures(const char* left, const char* right) {
-  if (QWidget* picture = Item(kPictureLeft)) picture->setAccessibleName(QString::fromUtf8(left));
-  if (QWidget* picture = Item(kPictureRight)) picture->setAccessibleName(QString::fromUtf8(right));
+void STATUSDLGPROC::NamePictures(int leftText, int rightText) {
+  const auto name = [](int stringId) {
+    const std::string_view text = LoadStringOrReport(stringId).value_or("");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  };
+  if (QWidget* picture = Item(kPictureLeft)) picture->setAccessibleName(name(leftText));
+  if (QWidget* picture = Item(kPictureRight)) picture->setAccessibleName(name(rightText));
 }
 
 void STATUSDLGPROC::AnimationStep() {

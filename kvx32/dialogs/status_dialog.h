@@ -59,8 +59,9 @@ class STATUSDLGPROC : public UiDialog, public ProgressSink {
   void ShowFigures(bool final = false);
   void ShowTimes(const StatusTimes::Figures& times, int elapsedId, int rateId, int leftId);
   void ShowPictures(const QPixmap& left, const QPixmap& right);
-  // The pictures' names for the accessibility bridge, by what they show.
-  void NamePictures(const char* left, const char* right);
+  // The pictures' names for the accessibility bridge, by what they show:
+  // the string-table texts kPictureLocked to kPictureCrossRight.
+  void NamePictures(int leftText, int rightText);
   void AnimationStep();
   void ConfirmCancel();
   void Close();

@@ -95,7 +95,7 @@ class DecryptRun {
   const KeyMaterial& KeyFor(CipherMethod method) { return request_.KeyFor(method); }
   FdFile CreateOutput() { return static_cast<FdFile&&>(plain_); }
   void OnStoredDataRead(CipherMethod method) { sink_.ShowMethod(method); }
-  void OnDecrypting() { sink_.SetPhase(kPhaseDecrypt); }
+  void OnDecrypting() { sink_.SetPhase(PhaseText(kPhaseDecrypt)); }
   TransformObserver* Observer() { return &figures_; }
   bool Install(FdFile& plain, const EntryHeader& header);
   bool OnFailure(ExtractFailure failure);
@@ -200,7 +200,7 @@ bool DecryptRun::Prepare(const EntryHeader& header) {
   }
   plain_ = FdFile(fd);
   figures_.StartFile(fileSize_);
-  sink_.SetPhase(kPhaseCopy);
+  sink_.SetPhase(PhaseText(kPhaseCopy));
   return true;
 }
 

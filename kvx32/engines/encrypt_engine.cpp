@@ -141,7 +141,7 @@ int EncryptRun::Run() {
     return kOperationDone;
   }
   if (selfDecrypting_) {
-    sink_.SetPhase(kPhaseStub);
+    sink_.SetPhase(PhaseText(kPhaseStub));
     if (SFXFILE(temporary_.fd()) != static_cast<std::int32_t>(kSfxArchiveOffset)) {
       ReportError(kWriteFailed, ShownArchive());
       return CancelPath();
@@ -241,7 +241,7 @@ bool EncryptRun::StoreMember(FdFile& source, const std::string& name, const std:
     return Abandon(kEnterPassword, kNoDetail);
   }
   if (!writer_) writer_.emplace(temporary_, method_, key, MemberWriter::kOneThread);
-  sink_.SetPhase(kPhaseEncrypt);
+  sink_.SetPhase(PhaseText(kPhaseEncrypt));
   figures_.StartFile(size);
   // The member's transform starts each range it writes going to the disk.
   int transform = kTransformDone;
@@ -289,7 +289,7 @@ int EncryptRun::Merge() {
     if (MemberNameMatches(header.memberName(), names)) {
       if (!SkipMember(oldArchive_, header.storedSize())) Abandon(kReadFailed, kNoDetail);
     } else {
-      sink_.SetPhase(kPhaseMerge);
+      sink_.SetPhase(PhaseText(kPhaseMerge));
       // Reported chunk by chunk, so that a large member leaves the window
       // alive and a cancel is served in the middle of it.
       figures_.StartSideWork();
@@ -330,7 +330,7 @@ int EncryptRun::Finish() {
       return CancelPath();
     }
   }
-  sink_.SetPhase(kPhaseCopy);
+  sink_.SetPhase(PhaseText(kPhaseCopy));
   const int moved = InstallArchive(temporaryPending_, temporary_, archivePath_, mode, [this] {
     sink_.Pump();
     return !sink_.CancelRequested();

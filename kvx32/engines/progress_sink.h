@@ -20,7 +20,7 @@ class ProgressSink {
   // Hands waiting window events on without new figures (between the members
   // an engine copies).
   virtual void Pump() = 0;
-  // The phase, one of the texts of kvx32/engines/phase_texts.h.
+  // The phase, one of the texts of kvx32/engines/phase_texts.h, translated.
   virtual void SetPhase(std::string_view text) = 0;
   // The current file, in the display set, already shortened by the engine.
   virtual void SetCurrentFile(std::string_view text) = 0;

@@ -67,7 +67,7 @@ bool WipeEngine(const OperationRequest& request, ProgressSink& sink, UserQuestio
     return false;
   }
   const bool deleteOnly = request.deleteOnly;
-  sink.SetPhase(deleteOnly ? kPhaseDeleteOnly : kPhaseWipe);
+  sink.SetPhase(PhaseText(deleteOnly ? kPhaseDeleteOnly : kPhaseWipe));
   for (const FileTableEntry& entry : table.entries) {
     if (sink.CancelRequested()) break;
     sink.SetFilesToProcess(--filesLeft);
@@ -81,7 +81,7 @@ bool WipeEngine(const OperationRequest& request, ProgressSink& sink, UserQuestio
     if (sink.CancelRequested()) return true;
   }
   if (request.removeEmptyDirectories) {
-    sink.SetPhase(kPhaseRemoveDirectories);
+    sink.SetPhase(PhaseText(kPhaseRemoveDirectories));
     RemoveEmptyDirectories(".");
   }
   return false;

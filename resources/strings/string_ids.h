@@ -141,4 +141,40 @@ inline constexpr int kDosVersion = 90;
 inline constexpr int kFreeMemory = 91;
 inline constexpr int kFreeResources = 92;
 
+// The main dialog's input field for an accepted selection.
+inline constexpr int kSelectionInput = 146;
+
+// The status dialog's pictures at the end: a closed lock and a check mark
+// (finished), a cross (errors, cancelled).
+inline constexpr int kPictureLocked = 147;
+inline constexpr int kPictureCheck = 148;
+inline constexpr int kPictureCrossLeft = 149;
+inline constexpr int kPictureCrossRight = 150;
+
+// The list dialogs' transfer buttons, as the accessibility bridge
+// describes them.
+inline constexpr int kMarkedDownDescription = 151;
+inline constexpr int kAllDownDescription = 152;
+inline constexpr int kAllUpDescription = 153;
+inline constexpr int kMarkedUpDescription = 154;
+
+// The phases the engines show in the status dialog.
+inline constexpr int kPhaseEncrypt = 155;
+inline constexpr int kPhaseDecrypt = 156;
+inline constexpr int kPhaseMerge = 157;
+inline constexpr int kPhaseCopy = 158;
+inline constexpr int kPhaseStub = 159;
+inline constexpr int kPhaseWipe = 160;
+inline constexpr int kPhaseDeleteOnly = 161;
+inline constexpr int kPhaseRemoveDirectories = 162;
+
+// The selection summary by the number of files: %1 is the number (not for
+// none), then the kilobytes.
+inline constexpr int kSummaryNoFile = 163;
+inline constexpr int kSummaryOneFile = 164;
+inline constexpr int kSummaryFiles = 165;
+
+// A message without a detail: %1 is the message.
+inline constexpr int kExclaimed = 166;
+
 }  // namespace string_ids

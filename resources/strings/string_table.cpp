@@ -139,6 +139,33 @@ constexpr StringEntry kStrings[] = {
      "Die untere Liste ist leer. Übernehmen Sie Dateien mit \"alles\" oder \"markierte\" in "
      "die untere Liste, oder brechen Sie ab."},
     {145, "Diese markierten Dateien erfüllen die Suchkriterien nicht und wurden nicht übernommen:"},
+    // The main dialog's input field while a selection stands for the input.
+    {146, ">> Auswahl Liste <<"},
+    // What the status dialog's two pictures show at the end.
+    {147, "Geschlossenes Schloss"},
+    {148, "Haken"},
+    {149, "Kreuz (links)"},
+    {150, "Kreuz (rechts)"},
+    // Which way a list dialog's transfer buttons move the lines.
+    {151, "Markierte Zeilen in die untere Liste"},
+    {152, "Alle Zeilen in die untere Liste"},
+    {153, "Alle Zeilen in die obere Liste"},
+    {154, "Markierte Zeilen in die obere Liste"},
+    // The engines' phases in the status dialog.
+    {155, "Chiffrieren"},
+    {156, "Dechiffrieren"},
+    {157, "Mischen"},
+    {158, "Kopieren"},
+    {159, "Schreiben von SFX Header"},
+    {160, "Vernichten"},
+    {161, "einfaches Löschen"},
+    {162, "Leere Verzeichnisse werden entfernt"},
+    // The selection summary: no file, one file, more files (%1 files, %2 KByte).
+    {163, "0 Datei  ,     %1 KByte"},
+    {164, "%1 Datei  ,     %2 KByte"},
+    {165, "%1 Dateien,     %2 KByte"},
+    // A message that names nothing, %1, ends in an exclamation mark.
+    {166, "%1 !"},
 };
 
 }  // namespace
