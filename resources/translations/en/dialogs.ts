@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Wählen Sie das Ausgabe Verzeichnis, in daß Ihre Datei(en) chiffriert bzw. dechiffriert werden sollen.</source>
-        <translation>Choose the output directory into which your file(s) are to be encrypted or decrypted.</translation>
+        <translation>Choose the output directory for your encrypted or decrypted file(s).</translation>
     </message>
     <message>
         <source>Ausgabe Verzeichnis:</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Platz in KByte:</source>
-        <translation>Free KBytes:</translation>
+        <translation>Free Space/KByte:</translation>
     </message>
     <message>
         <source>Auswahl/KByte:</source>
@@ -1110,7 +1110,7 @@
     </message>
     <message>
         <source>Wählen Sie hier die Kriterien aus, nach denen die Dateien zusammengestellt werden sollen.</source>
-        <translation>Choose the criteria by which the files are to be gathered.</translation>
+        <translation>Choose the criteria by which the files are selected.</translation>
     </message>
     <message>
         <source>&amp;Alle Dateien auswählen, Kriterien ignorieren</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>e&amp;xakte Übereinstimmung</source>
-        <translation>e&amp;xact match</translation>
+        <translation>E&amp;xact match</translation>
     </message>
     <message>
         <source>S&amp;ystem</source>
@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>&amp;Auswählen...</source>
-        <translation>&amp;Select...</translation>
+        <translation>&amp;Select Files...</translation>
     </message>
     <message>
         <source>&amp;Beenden	Alt+F4</source>
