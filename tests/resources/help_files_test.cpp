@@ -83,7 +83,7 @@ TEST(HelpFilesTest, BothEditionsHoldTheSameTopicsAndLinksOfTheirOwn) {
     EXPECT_EQ(linksOf[0], linksOf[1]) << edition.english;
   }
   // The English edition is English: its headings are not the German ones.
-  EXPECT_NE(Read(kHelpSources / "KVX32E.HLP").find("<h2>Selecting files</h2>"), std::string::npos);
+  EXPECT_NE(Read(kHelpSources / "KVX32E.HLP").find("<h2>Selecting Files</h2>"), std::string::npos);
   EXPECT_EQ(Read(kHelpSources / "KVX32E.HLP").find("Dateien"), std::string::npos);
 }
 
