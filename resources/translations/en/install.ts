@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Es wird folgende Datei kopiert ...</source>
-        <translation>Copying the following file...</translation>
+        <translation>Installing files...</translation>
     </message>
     <message>
         <source>Plattenplatz reicht für vollständige Installation nicht aus. Beenden Sie die Installation und löschen Sie einige Dateien um diesen Platz zu erhöhen !</source>
