@@ -6,12 +6,15 @@
 #include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kvx32/base/help_path.h"
@@ -85,6 +88,70 @@ TEST(HelpFilesTest, BothEditionsHoldTheSameTopicsAndLinksOfTheirOwn) {
   // The English edition is English: its headings are not the German ones.
   EXPECT_NE(Read(kHelpSources / "KVX32E.HLP").find("<h2>Selecting Files</h2>"), std::string::npos);
   EXPECT_EQ(Read(kHelpSources / "KVX32E.HLP").find("Dateien"), std::string::npos);
+}
+
+// XML's and HTML's escapes undone.
+std::string Unescaped(std::string text) {
+  for (const auto& [escape, character] :
+       {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+        std::pair{"&apos;", "'"}, std::pair{"&amp;", "&"}}) {
+    for (std::size_t at; (at = text.find(escape)) != std::string::npos;)
+      text.replace(at, std::string_view(escape).size(), character);
+  }
+  return text;
+}
+
+// A program's text as the user reads it: the mnemonic marks gone, a menu
+// item's key left off.
+std::string AsShown(const std::string& text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size() && text[i] != '\t'; ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+// Every German source text, or every English translation, of the programs.
+std::vector<std::string> ProgramTexts(const char* element) {
+  std::vector<std::string> texts;
+  const std::regex pattern(std::string("<") + element + "(?: [^>]*)?>([^<]*)</" + element + ">");
+  for (const auto& file :
+       fs::directory_iterator(fs::path(KRYVOX_SOURCE_DIR) / "resources/translations/en")) {
+    for (const std::string& text : Matches(Read(file.path()), pattern))
+      texts.push_back(AsShown(Unescaped(text)));
+  }
+  return texts;
+}
+
+// The help sets a control, menu or message in bold by the text it shows
+// (emphasis is <strong>): each bold text, or each part of one joined by
+// " / ", stands in a text of the program in the help's language.
+TEST(HelpFilesTest, BoldTextsAreTheProgramsTextsOfTheLanguage) {
+  struct Edition {
+    const char* element;
+    std::vector<const char*> files;
+  };
+  for (const Edition& edition : {Edition{"source", {"KVX32G.HLP", "WinHelp.hlp"}},
+                                 Edition{"translation", {"KVX32E.HLP", "WinHelpE.hlp"}}}) {
+    const std::vector<std::string> texts = ProgramTexts(edition.element);
+    ASSERT_GT(texts.size(), 400u);
+    for (const char* name : edition.files) {
+      SCOPED_TRACE(name);
+      for (std::string bold : Matches(Read(kHelpSources / name), std::regex("<b>([^<]*)</b>"))) {
+        bold = std::regex_replace(Unescaped(bold), std::regex("\\s+"), " ");
+        if (bold.ends_with(':')) bold.pop_back();
+        for (std::size_t start = 0, end; start <= bold.size(); start = end + 3) {
+          end = std::min(bold.find(" / ", start), bold.size());
+          const std::string part = bold.substr(start, end - start);
+          EXPECT_TRUE(std::any_of(
+              texts.begin(), texts.end(),
+              [&](const std::string& text) { return text.find(part) != std::string::npos; }))
+              << "no text of the program reads \"" << part << "\"";
+        }
+      }
+    }
+  }
 }
 
 class HelpLanguageTest : public ::testing::Test {
