@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,10 @@ struct Appearance {
   std::string_view language;
   double fontScale;
 };
+
+void PrintTo(const Appearance& appearance, std::ostream* out) {
+  *out << appearance.language << " at " << appearance.fontScale << " times the font";
+}
 
 class DialogLayoutTest : public ::testing::TestWithParam<Appearance> {
  protected:
