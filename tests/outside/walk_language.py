@@ -12,6 +12,7 @@ checks the language chosen, not the wording."""
 
 import glob
 import os
+import shutil
 import stat
 import sys
 import tempfile
@@ -141,6 +142,7 @@ def start_in(lang, program, walk):
     finally:
         process.terminate()
         process.wait()
+        shutil.rmtree(work, ignore_errors=True)
 
 
 def main():

@@ -47,6 +47,8 @@ using Seen = std::map<std::string, std::string>;
 // A read-only file that someone else removes while kvx32 asks whether to
 // delete it all the same.
 constexpr char kVanishing[] = "NUR-LESEN.TXT";
+// The dialog number whose answer takes every dialog without one of its own.
+constexpr int kAnyOtherDialog = 0;
 
 Seen seen;
 fs::path work;
@@ -114,7 +116,7 @@ void AnswerDialogs() {
     poll->start(10);
   });
   // Anything else would wait for a person: it is noted and ended.
-  SetDialogAnswer(0, [](UiDialog& d) {
+  SetDialogAnswer(kAnyOtherDialog, [](UiDialog& d) {
     seen["unexpected dialog " + std::to_string(d.Number())] = Text(d.windowTitle());
     d.EndDialog(2);
   });
