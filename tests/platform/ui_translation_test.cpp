@@ -92,7 +92,7 @@ TEST_F(UiTranslation, ThreadsGetTheSameViews) {
   // Texts no other test of this program asks for, so that the threads make
   // their translations first.
   const Asked asked[] = {
-      {"", kMenu, "&Bearbeiten", "&Edit"},
+      {"", kMenu, "&Bearbeiten", "E&dit"},
       {"", kMenu, "&Optionen", "&Options"},
       {"en", kMenu, "F1=&Hilfe", "F1=&Help"},
       {"en", "KVX32 Dialog11Question", "Frage", "Question"},

@@ -110,8 +110,8 @@ TEST(Mnemonics, AreUniqueWithinEachPopupAndAmongTheTitles) {
 
 // The main dialog stands in the main window beside the menu bar: a letter
 // that a popup title and a button share is ambiguous there, and Alt with it
-// only moves the focus to the button instead of pressing it. English gives
-// 'E' to both "&Edit" and "&Encrypt"; both texts are fixed for now.
+// only moves the focus to the button instead of pressing it. So English
+// writes "E&dit", the button being "&Encrypt".
 TEST(Mnemonics, AreUniqueAmongTheMainWindowsTitlesAndButtons) {
   for (std::string_view languageName : kTextLanguages) {
     TestApplication();
@@ -121,8 +121,7 @@ TEST(Mnemonics, AreUniqueAmongTheMainWindowsTitlesAndButtons) {
         kMenuKvx32, &window, [](int) {}, [](int) {}));
     const auto mainDialog = LoadDialog(*EveryDialogTemplate().front().dialogTemplate);
     for (const QString& text : MnemonicTexts(*mainDialog)) texts.push_back(text);
-    EXPECT_EQ(Clashes(texts), languageName == "en" ? "'E': \"&Edit\" \"&Encrypt\"\n" : "")
-        << "main window in " << languageName;
+    EXPECT_EQ(Clashes(texts), "") << "main window in " << languageName;
   }
 }
 

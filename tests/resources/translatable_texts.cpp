@@ -76,8 +76,8 @@ void AddSourceCalls(std::vector<TranslatableText>& out) {
       content << in.rdbuf();
       const std::string text = content.str();
       for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-        out.push_back({(*it)[1].str(), Unescaped((*it)[2].str()),
-                       fs::relative(entry.path(), root).string()});
+        out.push_back(
+            {(*it)[1].str(), Unescaped((*it)[2].str()), fs::relative(entry.path(), root).string()});
       }
     }
   }

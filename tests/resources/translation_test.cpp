@@ -33,7 +33,8 @@ const TranslationFile& English() {
 // printf conversions in order, then Qt's %1..%9 sorted (their order in a
 // sentence may change).
 std::string Placeholders(const std::string& text) {
-  static const std::regex printfConversion(R"(%[-+ #0]*[0-9]*(\.[0-9]+)?(hh|h|ll|l|z)?[diouxXscp%])");
+  static const std::regex printfConversion(
+      R"(%[-+ #0]*[0-9]*(\.[0-9]+)?(hh|h|ll|l|z)?[diouxXscp%])");
   static const std::regex qtArgument(R"(%[1-9])");
   std::string conversions;
   for (std::sregex_iterator it(text.begin(), text.end(), printfConversion), end; it != end; ++it)
@@ -101,7 +102,8 @@ std::vector<std::pair<std::string, std::string>> SourceEntries(const std::string
       xml.readNext();
       if (!xml.isStartElement()) continue;
       if (xml.name() == u"name") context = xml.readElementText().toStdString();
-      if (xml.name() == u"source") entries.emplace_back(context, xml.readElementText().toStdString());
+      if (xml.name() == u"source")
+        entries.emplace_back(context, xml.readElementText().toStdString());
     }
     EXPECT_FALSE(xml.hasError()) << entry.path() << ": " << xml.errorString().toStdString();
   }

@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation>&amp;Edit</translation>
+        <translation>E&amp;dit</translation>
     </message>
     <message>
         <source>&amp;Chiffrieren...</source>
