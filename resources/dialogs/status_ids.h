@@ -28,15 +28,10 @@ inline constexpr int kDes2 = 374;
 inline constexpr int kDes3 = 375;
 inline constexpr int kPictureLeft = 905;
 inline constexpr int kPictureRight = 906;
-// What the two pictures show, as the accessibility bridge reads it: the
-// turning key while the operation runs, then a closed lock and a check mark
-// (finished), or two crosses (cancelled).
+// What the two pictures show while the operation runs, as the accessibility
+// bridge reads it (the string table names them at the end).
 inline constexpr const char* kWorkingLeftName = "Schlüssel dreht sich im Schloss (links)";
 inline constexpr const char* kWorkingRightName = "Schlüssel dreht sich im Schloss (rechts)";
-inline constexpr const char* kLockedName = "Geschlossenes Schloss";
-inline constexpr const char* kCheckName = "Haken";
-inline constexpr const char* kCrossLeftName = "Kreuz (links)";
-inline constexpr const char* kCrossRightName = "Kreuz (rechts)";
 inline constexpr int kClose = 1;
 inline constexpr int kCancel = 2;
 

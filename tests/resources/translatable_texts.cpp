@@ -9,6 +9,7 @@
 #include "platform/ui/menu_template.h"
 #include "resources/install/install_strings.h"
 #include "resources/menus/menus.h"
+#include "resources/strings/string_ids.h"
 #include "resources/strings/string_table.h"
 #include "tests/resources/every_dialog.h"
 
@@ -90,7 +91,8 @@ std::vector<TranslatableText> EveryTranslatableText() {
   SetTextTranslator(nullptr);
   std::vector<TranslatableText> out;
   for (int id = 0; id <= kLastStringId; ++id) {
-    if (const auto text = LoadString(id))
+    // The accelerator table's name is looked up, never shown.
+    if (const auto text = LoadString(id); text && id != string_ids::kAcceleratorName)
       Add(out, kStringTableContext, std::string(*text).c_str(), "string " + std::to_string(id));
     if (const auto text = LoadInstallString(id); text && !IsInstallFileKey(id))
       Add(out, kInstallStringContext, std::string(*text).c_str(),

@@ -228,10 +228,6 @@
         <translation>Create a Kryvox-compatible output file</translation>
     </message>
     <message>
-        <source>Accelerators</source>
-        <translation>Accelerators</translation>
-    </message>
-    <message>
         <source> existiert schon!  Überschreiben ?</source>
         <translation> already exists!  Overwrite it?</translation>
     </message>
