@@ -20,11 +20,13 @@
 #include "platform/drives/drive_table.h"
 #include "platform/progman/program_manager.h"
 #include "platform/ui/ui_services.h"
+#include "platform/ui/ui_translation.h"
 #include "resources/install/copy_error_ids.h"
 #include "resources/install/disk_prompt_ids.h"
 #include "resources/install/install_ids.h"
 #include "resources/install/message_box_ids.h"
 #include "resources/install/progress_ids.h"
+#include "resources/translations/translations.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -82,6 +84,24 @@ TEST_F(InstallDialogsTest, CaptionsReadFensterTitelFromTheInf) {
     EXPECT_EQ(shown, caption);
     EXPECT_EQ(prompt.Path(), "/media/disk2");
   }
+}
+
+// The INF stays German; what the dialogs take from it is shown translated.
+TEST_F(InstallDialogsTest, InEnglishTheDiskPromptShowsTheInfsTextsInEnglish) {
+  const auto inf = InfFile::Load(KRYVOX_DIST_DIR "/DISK1/KVX32G.INF");
+  ASSERT_TRUE(inf);
+  InstallTextLanguage(BuiltInTranslations(), "en");
+  std::vector<std::string> shown;
+  SetDialogAnswer(disk_prompt_ids::kDialog, [&](UiDialog& dialog) {
+    shown = {dialog.windowTitle().toStdString(), dialog.ItemText(disk_prompt_ids::kNeeds),
+             dialog.ItemText(disk_prompt_ids::kLabel)};
+    dialog.ClickItem(disk_prompt_ids::kCancel);
+  });
+  DISKDLGPROC prompt(*inf, '2', "/src/DISK2", nullptr);
+  EXPECT_EQ(prompt.RunModal(), 1);
+  InstallTextLanguage(BuiltInTranslations(), "de");
+  EXPECT_THAT(shown, ElementsAre("Kryvox for Windows 3.2 Installation",
+                                 "The installation needs the following disk", "Kryvox Disk 2"));
 }
 
 TEST_F(InstallDialogsTest, CopyErrorTexts) {

@@ -253,11 +253,15 @@ TEST_F(WholeInstallTest, InEnglishItSpeaksEnglishAndAnotherLanguageReplacesTheSa
   const std::string directories = dir / "data/desktop-directories";
   const auto items = ListDir(apps);
   EXPECT_THAT(ListDir(directories), ElementsAre(kGroupId + ".directory"));
+  // The menu shows the group in English, in German on a German desktop.
+  const std::string names = "Name=Kryvox for Windows 3.2\nName[de]=Kryvox für Windows 3.2\n";
+  EXPECT_THAT(ReadFile(directories + "/" + kGroupId + ".directory"), HasSubstr(names));
 
   InstallTextLanguage(BuiltInTranslations(), "de");
   ASSERT_EQ(Install(dest), 0);
   EXPECT_EQ(completion, "Kryvox für Windows 3.2 Installation vollständig.");
   EXPECT_THAT(ListDir(directories), ElementsAre(kGroupId + ".directory"));
+  EXPECT_THAT(ReadFile(directories + "/" + kGroupId + ".directory"), HasSubstr(names));
   EXPECT_EQ(ListDir(apps), items);
   EXPECT_THAT(ListDir(dir / "config/menus/applications-merged"), ElementsAre(kGroupId + ".menu"));
 }

@@ -219,4 +219,94 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>KVX32G.INF</name>
+    <message>
+        <source>Kryvox für Windows 3.2 Installation</source>
+        <translation>Kryvox for Windows 3.2 Installation</translation>
+    </message>
+    <message>
+        <source>Kryvox Diskette 1</source>
+        <translation>Kryvox Disk 1</translation>
+    </message>
+    <message>
+        <source>Kryvox Diskette 2</source>
+        <translation>Kryvox Disk 2</translation>
+    </message>
+    <message>
+        <source>Kryvox 32</source>
+        <translation>Kryvox 32</translation>
+    </message>
+    <message>
+        <source>KVD</source>
+        <translation>KVD</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Hilfe</source>
+        <translation>Help on Help</translation>
+    </message>
+    <message>
+        <source>Hilfe (englisch)</source>
+        <translation>Help (English)</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Hilfe (englisch)</source>
+        <translation>Help on Help (English)</translation>
+    </message>
+    <message>
+        <source>KVD Handbuch</source>
+        <translation>KVD Manual</translation>
+    </message>
+    <message>
+        <source>Programmsymbol</source>
+        <translation>Program Icon</translation>
+    </message>
+    <message>
+        <source>Menüeintrag Kryvox 32</source>
+        <translation>Menu Entry Kryvox 32</translation>
+    </message>
+    <message>
+        <source>Menüeintrag KVD</source>
+        <translation>Menu Entry KVD</translation>
+    </message>
+    <message>
+        <source>Dateitypen</source>
+        <translation>File Types</translation>
+    </message>
+    <message>
+        <source>TRICIPH DES Bibliothek</source>
+        <translation>TRICIPH DES Library</translation>
+    </message>
+    <message>
+        <source>KVXSFX Bibliothek</source>
+        <translation>KVXSFX Library</translation>
+    </message>
+    <message>
+        <source>Kryvox für Windows 3.2</source>
+        <translation>Kryvox for Windows 3.2</translation>
+    </message>
+</context>
+<context>
+    <name>Program Manager</name>
+    <message>
+        <source>Kryvox für Windows 3.2</source>
+        <translation>Kryvox for Windows 3.2</translation>
+    </message>
+    <message>
+        <source>Kryvox 32</source>
+        <translation>Kryvox 32</translation>
+    </message>
+    <message>
+        <source>KVD</source>
+        <translation>KVD</translation>
+    </message>
+</context>
 </TS>
