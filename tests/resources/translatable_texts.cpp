@@ -1,11 +1,15 @@
 #include "tests/resources/translatable_texts.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "base/text_translation.h"
+#include "install/engine/inf_file.h"
+#include "install/program/inf_texts.h"
 #include "platform/ui/menu_template.h"
 #include "resources/install/install_strings.h"
 #include "resources/menus/menus.h"
@@ -84,6 +88,17 @@ void AddSourceCalls(std::vector<TranslatableText>& out) {
   }
 }
 
+// The values of the distribution's KVX32G.INF that the installer shows.
+void AddInfTexts(std::vector<TranslatableText>& out) {
+  const auto inf = InfFile::Load(KRYVOX_DIST_DIR "/DISK1/KVX32G.INF");
+  if (!inf) {
+    ADD_FAILURE() << "the distribution's KVX32G.INF is not built";
+    return;
+  }
+  for (const InfText& text : ShownInfTexts(*inf))
+    out.push_back({std::string(text.context), text.german, "KVX32G.INF"});
+}
+
 }  // namespace
 
 std::vector<TranslatableText> EveryTranslatableText() {
@@ -101,5 +116,6 @@ std::vector<TranslatableText> EveryTranslatableText() {
   AddTemplates(out);
   AddMenu(out, kMenuKvx32);
   AddSourceCalls(out);
+  AddInfTexts(out);
   return out;
 }
