@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>Dateimaske (regulärer Ausdruck):</source>
-        <translation>File Mask (Regular Expression):</translation>
+        <translation>File Mask (Wildcards):</translation>
     </message>
     <message>
         <source>Datei Attribute:</source>
