@@ -2,6 +2,7 @@
 
 #include "base/text_translation.h"
 #include "install/program/dialog_setup.h"
+#include "platform/ui/charset.h"
 #include "resources/install/install_strings.h"
 #include "resources/install/install_templates.h"
 #include "resources/install/message_box_ids.h"
@@ -18,7 +19,7 @@ constexpr int kTextWidth = 360;
 MSGBOXPROC::MSGBOXPROC(const DialogTemplate& dialogTemplate, std::string_view text,
                        std::string_view caption, QWidget* parent)
     : UiDialog(dialogTemplate, parent), text_(text) {
-  setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  setWindowTitle(ToDisplay(caption));
   if (QWidget* label = Item(kText)) label->setMinimumWidth(kTextWidth);
 }
 

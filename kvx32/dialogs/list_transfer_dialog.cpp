@@ -9,6 +9,7 @@
 #include "kvx32/dialogs/selection_dialog.h"
 #include "kvx32/messages/error_window.h"
 #include "kvx32/messages/help_requests.h"
+#include "platform/ui/charset.h"
 #include "resources/dialogs/list_transfer_ids.h"
 #include "resources/strings/string_ids.h"
 #include "select/display_line.h"
@@ -39,10 +40,7 @@ ListTransferDialog::ListTransferDialog(const DialogTemplate& dialogTemplate, QWi
   for (const TransferDescription& d : kTransferDescriptions) {
     QWidget* button = Item(d.id);
     const auto text = LoadStringOrReport(d.stringId);
-    if (button != nullptr && text) {
-      button->setAccessibleDescription(
-          QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
-    }
+    if (button != nullptr && text) button->setAccessibleDescription(ToDisplay(*text));
   }
 }
 

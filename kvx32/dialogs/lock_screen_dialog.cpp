@@ -7,6 +7,7 @@
 #include "kvx32/base/screen_lock_state.h"
 #include "kvx32/base/user_passwords.h"
 #include "kvx32/dialogs/screen_view.h"
+#include "platform/ui/charset.h"
 #include "platform/ui/screen_lock_services.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/lock_screen_ids.h"
@@ -101,7 +102,7 @@ void LOCKSCREENDLGPROC::Ok() {
     return;
   }
   if (const auto text = LoadStringOrReport(string_ids::kWrongDes1Password)) {
-    setWindowTitle(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
+    setWindowTitle(ToDisplay(*text));
   }
   LockState().ticks = 0;
   SetFocusItem(ids::kPassword);

@@ -11,6 +11,7 @@
 #include "kvx32/messages/dialog_overwrite_prompt.h"
 #include "kvx32/messages/message_dialogs.h"
 #include "kvx32/messages/pump_messages.h"
+#include "platform/ui/charset.h"
 #include "platform/ui/ui_services.h"
 #include "resources/dialogs/status_ids.h"
 #include "resources/dialogs/templates.h"
@@ -259,8 +260,7 @@ void STATUSDLGPROC::ShowPictures(const QPixmap& left, const QPixmap& right) {
 
 void STATUSDLGPROC::NamePictures(int leftText, int rightText) {
   const auto name = [](int stringId) {
-    const std::string_view text = LoadStringOrReport(stringId).value_or("");
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToDisplay(LoadStringOrReport(stringId).value_or(""));
   };
   if (QWidget* picture = Item(kPictureLeft)) picture->setAccessibleName(name(leftText));
   if (QWidget* picture = Item(kPictureRight)) picture->setAccessibleName(name(rightText));

@@ -26,9 +26,9 @@ class HelpWindow : public QMainWindow {
     setCentralWidget(page);
     browser_ = new QTextBrowser(page);
     browser_->setOpenExternalLinks(false);
-    auto* contents = new QPushButton(HelpText(Translate("Help window", "&Inhalt")), page);
-    auto* back = new QPushButton(HelpText(Translate("Help window", "&Zurück")), page);
-    auto* close = new QPushButton(HelpText(Translate("Help window", "&Schließen")), page);
+    auto* contents = new QPushButton(UiText("Help window", "&Inhalt"), page);
+    auto* back = new QPushButton(UiText("Help window", "&Zurück"), page);
+    auto* close = new QPushButton(UiText("Help window", "&Schließen"), page);
     connect(contents, &QPushButton::clicked, this, [this] { ScrollToTop(); });
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
@@ -50,7 +50,7 @@ class HelpWindow : public QMainWindow {
   bool Open(const std::filesystem::path& file, std::optional<int> context) {
     file_ = file;
     const QString name = QString::fromStdString(file.filename().string());
-    setWindowTitle(HelpText(Translate("Help window", "Hilfe - %1")).arg(name));
+    setWindowTitle(UiText("Help window", "Hilfe - %1").arg(name));
     const QString path = QString::fromStdString(file.string());
     const bool readable = QFile(path).open(QIODevice::ReadOnly);
     if (readable) {

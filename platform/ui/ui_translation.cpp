@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/charset.h"
+
 namespace {
 
 struct LoadedLanguage {
@@ -87,7 +89,7 @@ std::string_view InstallTextLanguage(std::span<const TranslationFile> translatio
 
 QString UiText(std::string_view context, std::string_view german) {
   const std::string_view text = Translate(context, german);
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return ToDisplay(text);
 }
 
 const char* TranslatedTemplateText(std::string_view context, const char* german) {
