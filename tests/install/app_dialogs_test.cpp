@@ -20,14 +20,13 @@
 #include "platform/drives/drive_table.h"
 #include "platform/progman/program_manager.h"
 #include "platform/ui/ui_services.h"
-#include "platform/ui/ui_translation.h"
 #include "resources/install/copy_error_ids.h"
 #include "resources/install/disk_prompt_ids.h"
 #include "resources/install/install_ids.h"
 #include "resources/install/message_box_ids.h"
 #include "resources/install/progress_ids.h"
-#include "resources/translations/translations.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/text_language.h"
 
 namespace {
 
@@ -90,16 +89,17 @@ TEST_F(InstallDialogsTest, CaptionsReadFensterTitelFromTheInf) {
 TEST_F(InstallDialogsTest, InEnglishTheDiskPromptShowsTheInfsTextsInEnglish) {
   const auto inf = InfFile::Load(KRYVOX_DIST_DIR "/DISK1/KVX32G.INF");
   ASSERT_TRUE(inf);
-  InstallTextLanguage(BuiltInTranslations(), "en");
   std::vector<std::string> shown;
-  SetDialogAnswer(disk_prompt_ids::kDialog, [&](UiDialog& dialog) {
-    shown = {dialog.windowTitle().toStdString(), dialog.ItemText(disk_prompt_ids::kNeeds),
-             dialog.ItemText(disk_prompt_ids::kLabel)};
-    dialog.ClickItem(disk_prompt_ids::kCancel);
-  });
-  DISKDLGPROC prompt(*inf, '2', "/src/DISK2", nullptr);
-  EXPECT_EQ(prompt.RunModal(), 1);
-  InstallTextLanguage(BuiltInTranslations(), "de");
+  {
+    const TextLanguage english("en");
+    SetDialogAnswer(disk_prompt_ids::kDialog, [&](UiDialog& dialog) {
+      shown = {dialog.windowTitle().toStdString(), dialog.ItemText(disk_prompt_ids::kNeeds),
+               dialog.ItemText(disk_prompt_ids::kLabel)};
+      dialog.ClickItem(disk_prompt_ids::kCancel);
+    });
+    DISKDLGPROC prompt(*inf, '2', "/src/DISK2", nullptr);
+    EXPECT_EQ(prompt.RunModal(), 1);
+  }
   EXPECT_THAT(shown, ElementsAre("Kryvox for Windows 3.2 Installation",
                                  "The installation needs the following disk", "Kryvox Disk 2"));
 }

@@ -8,10 +8,8 @@
 #include "install/program/progress_bar.h"
 #include "kvx32/dialogs/gauge.h"
 #include "kvx32/dialogs/screen_view.h"
-#include "platform/ui/ui_translation.h"
 #include "resources/dialogs/templates.h"
 #include "resources/install/install_templates.h"
-#include "resources/translations/translations.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -91,9 +89,3 @@ std::vector<QWidget*> VisibleControls(const QWidget& dialog) {
   CollectControls(dialog, dialog, controls);
   return controls;
 }
-
-TextLanguage::TextLanguage(std::string_view language) {
-  InstallTextLanguage(BuiltInTranslations(), language);
-}
-
-TextLanguage::~TextLanguage() { InstallTextLanguage(BuiltInTranslations(), "de"); }

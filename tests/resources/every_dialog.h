@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/ui_dialog.h"
+#include "tests/support/text_language.h"
 
 // Every dialog template of kvx32 and of the installer, with the program it
 // belongs to, for tests that look at all of them.
@@ -26,13 +27,3 @@ std::vector<QWidget*> VisibleControls(const QWidget& dialog);
 
 // The languages the dialogs are checked in: the design's German and English.
 inline constexpr std::string_view kTextLanguages[] = {"de", "en"};
-
-// While it lives, dialogs and menus built speak `language` ("de", "en");
-// German again afterwards.
-class TextLanguage {
- public:
-  explicit TextLanguage(std::string_view language);
-  ~TextLanguage();
-  TextLanguage(const TextLanguage&) = delete;
-  TextLanguage& operator=(const TextLanguage&) = delete;
-};
