@@ -9,8 +9,8 @@ import tempfile
 
 import atspi_drive as ui
 import check
+from captions import MAIN
 
-MAIN = "Kryvox für Windows"
 program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/bin/kvx32")
 work = tempfile.mkdtemp(prefix="kvx-walk.")
 with open(os.path.join(work, "BRIEF.TXT"), "w") as f:

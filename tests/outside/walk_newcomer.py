@@ -17,16 +17,10 @@ import time
 
 import atspi_drive as ui
 import check
+from captions import (
+    MAIN, OUTPUT_DIRECTORY, DECRYPT_LIST, DECRYPT_PASSWORD, STATUS, INFORMATION, WARNING,
+    LOCK, ALL_DOWN)
 
-MAIN = "Kryvox für Windows"
-OUTPUT_DIRECTORY = "Ausgabe Verzeichnis bestimmen"
-DECRYPT_LIST = "Dateien dechiffrieren"
-DECRYPT_PASSWORD = "Passwort für die Dechiffrierung"
-STATUS = "Status Information"
-INFORMATION = "Information"
-WARNING = "Warnung"
-LOCK = "Geben Sie Ihr DES I Passwort zur Entriegelung ein !"
-ALL_DOWN = "Alles in die untere Liste"
 REPORT = "Bericht 2024.txt"
 LONG = "Ein recht langer Verzeichnisname mit Umlauten äöü"
 KEY = "Sesam-42"

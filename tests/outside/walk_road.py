@@ -14,20 +14,11 @@ import tempfile
 
 import atspi_drive as ui
 import check
+from captions import (
+    MAIN, SELECTION, CRITERIA, FILE_INFO, ENCRYPT_LIST, DECRYPT_LIST, WIPE_LIST,
+    OUTPUT_DIRECTORY, ENCRYPT_PASSWORD, DECRYPT_PASSWORD, STATUS, ALL_DOWN)
 
-MAIN = "Kryvox für Windows"
-SELECTION = "Dateien auswählen"
-CRITERIA = "Experten Einstellungen"
-FILE_INFO = "Datei Information"
-ENCRYPT_LIST = "Dateien chiffrieren"
-DECRYPT_LIST = "Dateien dechiffrieren"
-WIPE_LIST = "Dateien vernichten (Wipe)"
-OUTPUT_DIRECTORY = "Ausgabe Verzeichnis bestimmen"
-ENCRYPT_PASSWORD = "Passwort für die Chiffrierung"
-DECRYPT_PASSWORD = "Passwort für die Dechiffrierung"
-STATUS = "Status Information"
 PASSWORD = "Sesam-42"
-ALL_DOWN = "Alles in die untere Liste"
 
 # The tree the walk works on: the criteria take the .TXT files below DATEN
 # and leave the picture and the binary file alone; BRIEF.TXT is picked by hand.

@@ -10,13 +10,8 @@ import tempfile
 
 import atspi_drive as ui
 import check
+from captions import MAIN, ABOUT, SETUP, USER_PASSWORDS, HEX_PAD, LOCK
 
-MAIN = "Kryvox für Windows"
-ABOUT = "Info"
-SETUP = "Setup"
-USER_PASSWORDS = "Benutzer Passwörter"
-HEX_PAD = "Hexadezimal Passwort"
-LOCK = "Geben Sie Ihr DES I Passwort zur Entriegelung ein !"
 WRONG = "Falsches DES I Passwort"
 # "KEY1" as the hex pad takes it, digit by digit.
 DES1_DIGITS = "4B455931"

@@ -1,0 +1,23 @@
+"""The captions of kvx32's windows as the German texts read them (the walks
+run in the C locale), and the texts of a few controls the walks look for."""
+
+MAIN = "Kryvox für Windows"
+ABOUT = "Info"
+SETUP = "Setup"
+SELECTION = "Dateien auswählen"
+CRITERIA = "Experten Einstellungen"
+FILE_INFO = "Datei Information"
+ENCRYPT_LIST = "Dateien chiffrieren"
+DECRYPT_LIST = "Dateien dechiffrieren"
+WIPE_LIST = "Dateien vernichten (Wipe)"
+OUTPUT_DIRECTORY = "Ausgabe Verzeichnis bestimmen"
+ENCRYPT_PASSWORD = "Passwort für die Chiffrierung"
+DECRYPT_PASSWORD = "Passwort für die Dechiffrierung"
+USER_PASSWORDS = "Benutzer Passwörter"
+HEX_PAD = "Hexadezimal Passwort"
+STATUS = "Status Information"
+INFORMATION = "Information"
+WARNING = "Warnung"
+LOCK = "Geben Sie Ihr DES I Passwort zur Entriegelung ein !"
+# The transfer button's accessible name in the list dialogs.
+ALL_DOWN = "Alles in die untere Liste"
