@@ -198,6 +198,14 @@ TEST(KvdWipe, FileNamedLikeTheRenameTarget) {
   EXPECT_EQ(ListDir(dir.path()), Names{});
 }
 
+// Runs kvd w -r -f in work while work/SUB is swapped, again and again,
+// for a link to outside.
+void WipeWhileSubIsSwappedForOutside(const ScratchDir& root) {
+  SwappingLink swapping(root / "work/SUB", "../outside");
+  RunKvd({"w", "-r", "-f", "*.TXT"}, root / "work", "y");
+  EXPECT_GT(swapping.exchanges(), 10);
+}
+
 // A directory found below the one named, swapped for a link outside again
 // and again while the wipe runs: nothing outside is zeroed, renamed or
 // removed.
@@ -207,11 +215,7 @@ TEST(KvdWipe, DirectorySwappedForALinkMeanwhileLeadsNothingOut) {
     WriteFile(root / ("work/SUB/F" + std::to_string(i) + ".TXT"), "wipe me");
     WriteFile(root / ("outside/F" + std::to_string(i) + ".TXT"), "keep");
   }
-  {
-    SwappingLink swapping(root / "work/SUB", "../outside");
-    RunKvd({"w", "-r", "-f", "*.TXT"}, root / "work", "y");
-    EXPECT_GT(swapping.exchanges(), 10);
-  }
+  WipeWhileSubIsSwappedForOutside(root);
   const std::vector<std::string> outside = ListDir(root / "outside");
   ASSERT_EQ(outside.size(), 300u);
   for (const std::string& name : outside) {
@@ -231,11 +235,7 @@ TEST(KvdWipe, ForcedReadOnlyClearingFollowsNoSwappedLink) {
     chmod((root / ("work/SUB/" + name)).c_str(), 0444);
     chmod((root / ("outside/" + name)).c_str(), 0444);
   }
-  {
-    SwappingLink swapping(root / "work/SUB", "../outside");
-    RunKvd({"w", "-r", "-f", "*.TXT"}, root / "work", "y");
-    EXPECT_GT(swapping.exchanges(), 10);
-  }
+  WipeWhileSubIsSwappedForOutside(root);
   const std::vector<std::string> outside = ListDir(root / "outside");
   ASSERT_EQ(outside.size(), 300u);
   for (const std::string& name : outside) {
